@@ -1,0 +1,67 @@
+// digitrans-script: the program on the headless machine, driven by tokens.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/script.h"
+#include "shell/program.h"
+
+namespace {
+
+void printUsage(std::FILE* out) {
+    std::fputs(
+        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--] TOKEN...\n"
+        "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
+        "        wait=SECONDS, shot=FILE\n",
+        out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    headless::ScriptOptions options;
+    std::vector<std::string> tokens;
+    bool tokensOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&](const char* name) -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "digitrans-script: %s needs a value\n", name);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (tokensOnly) {
+            tokens.emplace_back(arg);
+        } else if (arg == "--") {
+            tokensOnly = true;
+        } else if (arg == "--png") {
+            options.pngFile = value("--png");
+        } else if (arg == "--trace") {
+            options.traceFile = value("--trace");
+        } else if (arg == "--gap") {
+            const std::string text = value("--gap");
+            char* end = nullptr;
+            options.gapSeconds = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0' || !(options.gapSeconds >= 0)) {
+                std::fprintf(stderr, "digitrans-script: --gap needs a number of seconds >= 0\n");
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            printUsage(stdout);
+            return 0;
+        } else {
+            tokens.emplace_back(arg);
+        }
+    }
+    try {
+        const auto steps = headless::parseScript(tokens);
+        return headless::runScript(steps, options, shell::runProgram).exitStatus;
+    } catch (const headless::ScriptError& e) {
+        std::fprintf(stderr, "digitrans-script: %s\n", e.what());
+        printUsage(stderr);
+        return 2;
+    }
+}

@@ -1,0 +1,195 @@
+// The machine every screen draws on: the 640 x 480 surface with its
+// palette and drawing state, cell text, the keyboard with its key traps,
+// the clock, tones, the pseudo-random generator and the font kit.
+//
+// Screen code calls these operations in straight-line order, as the
+// lessons are described; the machine never calls back into screen code
+// except through key-trap handlers, and those only at key-reading
+// operations (keyWaiting, readKey, waitKeyPress, awaitKey, inputNumber).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "gfx/cp437.h"
+#include "gfx/font_kit.h"
+#include "gfx/numbers.h"
+#include "gfx/platform.h"
+#include "gfx/surface.h"
+#include "gfx/trace.h"
+
+namespace gfx {
+
+enum class LineKind { Plain, Box, FilledBox };
+
+// Key numbers of the trap operations.
+namespace trap {
+inline constexpr int F1 = 1;  // F1..F10 are 1..10
+inline constexpr int Up = 11;
+inline constexpr int Left = 12;
+inline constexpr int Right = 13;
+inline constexpr int Down = 14;
+inline constexpr int F11 = 30;
+inline constexpr int F12 = 31;
+}  // namespace trap
+
+// Two-character key strings of keys without a character, as readKey
+// returns them.
+namespace key {
+inline const std::string Return = "\r";
+inline const std::string Escape = "\x1b";
+inline std::string extended(unsigned char scanCode) { return std::string{'\0', char(scanCode)}; }
+inline const std::string Up = extended(scan::Up);
+inline const std::string Down = extended(scan::Down);
+inline const std::string Left = extended(scan::Left);
+inline const std::string Right = extended(scan::Right);
+inline std::string function(int n) {
+    return extended(n <= 10 ? scan::F1 + n - 1 : n == 11 ? scan::F11 : scan::F12);
+}
+}  // namespace key
+
+class Machine final : private KeySink {
+public:
+    static constexpr int kKeyBufferSize = 15;
+    static constexpr double kTicksPerSecond = 18.2;
+
+    explicit Machine(Platform& platform);
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // --- surface and drawing state ---------------------------------------
+    void openSurface();
+    void clearScreen();
+    void setColour(int foreground);
+    void setColour(int foreground, int background);
+    int foreground() const { return foreground_; }
+
+    // `line` with both points; `lineTo` starts at the last referenced point.
+    // style walks a 16-bit pattern from the first point (plain lines only).
+    void line(Coord x1, Coord y1, Coord x2, Coord y2, int colour,
+              LineKind kind = LineKind::Plain, uint16_t style = 0xFFFF);
+    void lineTo(Coord x2, Coord y2, int colour, LineKind kind = LineKind::Plain,
+                uint16_t style = 0xFFFF);
+    void circle(Coord cx, Coord cy, Coord r, int colour);
+    // The arc from `start` to `end` (radians, counter-clockwise on the screen from +x).
+    void circle(Coord cx, Coord cy, Coord r, int colour, float start, float end);
+    void paint(Coord x, Coord y, int fill, int border);
+    void pset(Coord x, Coord y, int colour);
+    int point(int x, int y) const;  // colour index at (x, y), -1 outside
+
+    int lastX() const { return lastX_; }
+    int lastY() const { return lastY_; }
+    void setLastPoint(int x, int y) {
+        lastX_ = x;
+        lastY_ = y;
+    }
+
+    // --- figure strings (gfx/figure.cpp) ---------------------------------
+    void draw(std::string_view figureString);
+    int penColour() const { return penColour_; }
+    int penAngle() const { return penAngle_; }
+
+    // --- proportional text (the font kit) --------------------------------
+    void drawText(int y, int x, int colour, int font, int spacing, std::string_view text);
+    FontKit& kit() { return kit_; }
+    const FontKit& kit() const { return kit_; }
+
+    // --- cell text ---------------------------------------------------------
+    void locate(int row, int col);
+    void printText(std::string_view text, bool lineFeed = false);
+    void printNumber(float x);
+    void printFormatted(std::string_view format, float x);
+    int cursorRow() const { return row_; }
+    int cursorCol() const { return col_; }
+
+    // Prints the prompt, reads a line with echo (BACKSPACE deletes, RETURN
+    // ends) and returns its value; 0 for a line that is not a number.
+    float inputNumber(std::string_view prompt);
+    // The same, returning the line as typed.
+    std::string inputLine(std::string_view prompt);
+
+    // --- keyboard and traps -----------------------------------------------
+    bool keyWaiting();
+    std::string readKey();
+    // Blocks until the next key press, trapped or not; does not consume an
+    // ordinary key, runs a trapped key's handler before returning.
+    void waitKeyPress();
+    // Blocks until a key is waiting, running the handlers of trapped keys
+    // that arrive meanwhile: the non-spinning form of "loop until
+    // keyWaiting". Does not consume the key.
+    void awaitKey();
+    // The non-spinning form of "poll readKey until it returns a key".
+    std::string waitForKey();
+    // Discards every waiting key.
+    void flushKeys();
+
+    void keyTrapOn(int n);
+    void keyTrapOff(int n);
+    void onKey(int n, std::function<void()> handler);
+
+    // --- time, tones, random ----------------------------------------------
+    void delay(double seconds);
+    void tone(double hz, double ticks);
+    void beep();
+    float random();
+    double now() { return platform_.now(); }
+
+    // Shows the surface now (the machine also does this at every wait).
+    void present();
+
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+    const Palette& palette() const { return surface_.palette; }
+
+    // Recording of drawn texts and tones for the headless runner and tests.
+    void enableTrace(bool on) { tracing_ = on; }
+    Trace& trace() { return trace_; }
+    void traceKey(std::string token);
+    void traceExit();
+
+private:
+    struct Trap {
+        bool on = false;
+        std::function<void()> handler;
+        bool running = false;
+    };
+
+    void keyPressed(KeyPress key) override;
+    static int trapNumberOf(KeyPress key);
+    Trap* trapOf(int n);
+    void pumpKeys();
+    bool runPendingHandlers();
+    void waitForInput(double seconds);
+    void presentIfDue();
+    void plot(int x, int y, int colour) { surface_.set(x, y, colour); }
+    void plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style);
+    void drawCell(int row, int col, unsigned char code);
+    void record(TraceRecord r);
+
+    Platform& platform_;
+    Surface surface_;
+    FontKit kit_;
+    Trace trace_;
+    bool tracing_ = false;
+
+    int foreground_ = 15;
+    int lastX_ = 320, lastY_ = 240;
+    int penColour_ = 15;
+    int penAngle_ = 0;
+    int row_ = 1, col_ = 1;
+
+    std::deque<std::string> keys_;
+    std::deque<int> pendingTraps_;
+    std::array<Trap, 32> traps_{};
+    bool trapArrived_ = false;
+
+    uint32_t seed_ = 0;
+    double lastPresent_ = 0;
+    unsigned drawCalls_ = 0;
+};
+
+}  // namespace gfx

@@ -1,0 +1,42 @@
+// Number conversions shared by the machine and the lessons.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace gfx {
+
+// A real converted to a whole number: nearest integer, halves to the even
+// neighbour. Values beyond the int range saturate.
+inline int roundHalfEven(double v) {
+    if (!(v == v)) return 0;  // NaN
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(std::nearbyint(v));  // default rounding mode: to even
+}
+
+// A pixel coordinate or length. Callers pass whole numbers or the reals
+// they computed; reals are rounded as every conversion of the system is.
+struct Coord {
+    int v;
+    constexpr Coord(int i) : v(i) {}
+    Coord(float f) : v(roundHalfEven(f)) {}
+    Coord(double d) : v(roundHalfEven(d)) {}
+    constexpr operator int() const { return v; }
+};
+
+// Shortest decimal form of a single-precision value with at most 7
+// significant digits: a leading blank for values >= 0, "-" for negative
+// ones, no decimal point for whole values ("numberToString").
+std::string numberToString(float x);
+
+// The number laid out in a "#" field such as "##.#", "###" or "##.#kHz"
+// ("formatNumber").
+std::string formatNumber(std::string_view format, float x);
+
+// The leading decimal number of s, 0 if s does not start with one
+// ("parseNumber"). Leading blanks are skipped.
+float parseNumber(std::string_view s);
+
+}  // namespace gfx

@@ -1,0 +1,70 @@
+// The thin layer under the machine: a place to show frames, a source of key
+// presses, a clock and a tone generator. The desktop build implements it
+// with SDL, the headless runner with a virtual clock and scripted keys.
+#pragma once
+
+#include "gfx/surface.h"
+
+namespace gfx {
+
+// A key press as the machine sees it: a code page 437 character, or a key
+// without a character named by its scan code.
+struct KeyPress {
+    bool extended = false;  // true: CHR$(0) + scanCode
+    unsigned char code = 0;  // character, or scan code when extended
+};
+
+// Scan codes of the keys without a character.
+namespace scan {
+inline constexpr unsigned char F1 = 59;  // F1..F10 are 59..68
+inline constexpr unsigned char F11 = 133;
+inline constexpr unsigned char F12 = 134;
+inline constexpr unsigned char Up = 72;
+inline constexpr unsigned char Left = 75;
+inline constexpr unsigned char Right = 77;
+inline constexpr unsigned char Down = 80;
+}  // namespace scan
+
+// Where a platform delivers the key presses it has collected.
+class KeySink {
+public:
+    virtual void keyPressed(KeyPress key) = 0;
+
+protected:
+    ~KeySink() = default;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Shows the surface through the palette.
+    virtual void present(const Surface& surface) = 0;
+
+    // Hands over the key presses collected so far, without waiting.
+    virtual void pollKeys(KeySink& sink) = 0;
+
+    // Blocks until a key press arrives or `seconds` have passed on the
+    // platform clock, handing over what arrived. Never spins.
+    virtual void waitKeys(KeySink& sink, double seconds) = 0;
+
+    // Called when the program asks for a key and the buffer is empty. The
+    // headless runner hands over its next scripted key here; a desktop
+    // platform has nothing to add.
+    virtual void keyBufferEmpty(KeySink& sink) { (void)sink; }
+
+    // Seconds on a monotonic clock (virtual on the headless platform).
+    virtual double now() = 0;
+
+    // Queues a square-wave tone; tones sound one after another.
+    virtual void tone(int hz, double seconds) = 0;
+
+    // Lets the queued tones play out (the program is about to end).
+    virtual void finishTones() {}
+};
+
+// Thrown by a platform to end the program from wherever it is waiting: the
+// window was closed, or the script has run out of keys.
+struct ProgramEnd {};
+
+}  // namespace gfx

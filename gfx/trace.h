@@ -1,0 +1,35 @@
+// A record of what the program showed and played, in call order. The
+// headless runner writes it as JSON lines; screen tests read it directly.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace gfx {
+
+struct TraceRecord {
+    std::string op;  // clearScreen, drawText, printText, tone, beep, key, exit
+    int y = 0, x = 0, colour = 0, font = 0, spacing = 0;  // drawText
+    int row = 0, col = 0;                                // printText (and colour)
+    int hz = 0, ticks = 0;                               // tone
+    std::string text;  // code page 437 for drawText/printText; the token for key
+
+    bool operator==(const TraceRecord&) const = default;
+};
+
+class Trace {
+public:
+    void add(TraceRecord record) { records_.push_back(std::move(record)); }
+    const std::vector<TraceRecord>& records() const { return records_; }
+    void clear() { records_.clear(); }
+
+    // One JSON object per line, with the fields of each op in a fixed order.
+    void writeJsonLines(std::ostream& out) const;
+    static std::string toJson(const TraceRecord& record);
+
+private:
+    std::vector<TraceRecord> records_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,24 @@
+#include "lessons/common/lesson_ui.h"
+
+#include <string>
+
+#include "shell/lesson_ending.h"
+
+namespace lessons {
+
+void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour) {
+    m.drawText(y + 2, x + 2, colour, 31, 1, std::string(1, arrowGlyph));
+    m.drawText(y, x, colour, 31, 1, std::string(1, kKeyCapGlyph));
+}
+
+shell::Screen leaveLesson(shell::App& app) {
+    app.m.awaitKey();
+    app.m.flushKeys();
+    shell::drawFooterCaption(app);
+    app.m.awaitKey();
+    app.m.flushKeys();
+    shell::resetKeyTraps(app.m);
+    return shell::Screen::MainMenu;
+}
+
+}  // namespace lessons

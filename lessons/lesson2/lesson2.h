@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace lesson2 {
+
+// Menu key 2. Returns the screen to run next (the main menu).
+shell::Screen runBinaryLesson(shell::App& app);
+
+}  // namespace lesson2

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace lesson3 {
+
+// Menu key 3. Returns the screen to run next (the main menu).
+shell::Screen runHexLesson(shell::App& app);
+
+}  // namespace lesson3

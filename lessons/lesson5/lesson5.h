@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace lesson5 {
+
+// Menu key 5. Returns the screen to run next (the main menu).
+shell::Screen enterLesson5(shell::App& app);
+
+}  // namespace lesson5

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace lesson8 {
+
+// Menu key 8. Returns the screen to run next (the main menu).
+shell::Screen enterLesson8(shell::App& app);
+
+}  // namespace lesson8

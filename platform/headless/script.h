@@ -1,0 +1,55 @@
+// The headless runner: scripted keys on a virtual clock, PNG screenshots
+// and a trace of what was drawn and played.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gfx/machine.h"
+
+namespace headless {
+
+// One token of a script: a key (as a KeyPress plus its token name), a
+// pause of virtual time, or a screenshot.
+struct ScriptStep {
+    enum class Kind { Key, Wait, Shot };
+    Kind kind = Kind::Key;
+    gfx::KeyPress key;
+    std::string token;   // the key token as written, for the trace
+    double seconds = 0;  // Wait
+    std::string file;    // Shot
+};
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Parses the tokens; throws ScriptError naming the first unknown token.
+std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens);
+
+struct ScriptOptions {
+    double gapSeconds = 0.5;
+    std::string pngFile;    // written at the end when not empty
+    std::string traceFile;  // written at the end when not empty
+};
+
+struct ScriptResult {
+    int exitStatus = 0;
+    bool programEnded = false;  // the program ended by itself
+    gfx::Surface surface;       // the screen at the end
+    gfx::Trace trace;
+    double virtualSeconds = 0;  // the clock at the end
+};
+
+// Runs `program` on a headless machine with the scripted keys. The
+// program is usually shell::runProgram; tests may run a single screen.
+ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
+                       const std::function<int(gfx::Machine&)>& program);
+
+// Writes the surface as a 640 x 480 RGB PNG through its palette.
+void writePng(const gfx::Surface& surface, const std::string& file);
+
+}  // namespace headless

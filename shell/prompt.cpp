@@ -1,0 +1,15 @@
+#include "shell/prompt.h"
+
+namespace shell {
+
+void blinkPrompt(gfx::Machine& m, int y, int x, int questionColour, int invertedColour,
+                 int eraseColour) {
+    m.drawText(y, x, questionColour, 31, 0, "?");
+    m.delay(0.2);
+    m.drawText(y, x, eraseColour, 31, 0, "?");
+    m.drawText(y, x, invertedColour, 31, 0, "¿"_cp);
+    m.delay(0.2);
+    m.drawText(y, x, eraseColour, 31, 0, "¿"_cp);
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+// Runs screens of the program on the headless machine for screen tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/script.h"
+#include "shell/app.h"
+
+namespace testing_support {
+
+// Start-up, then `first` and the screens it transfers to, with the keys of
+// `tokens` (digitrans-script tokens). The run ends when the tokens are used
+// up (after one more gap) or when the program ends.
+headless::ScriptResult runScreens(shell::Screen first, const std::vector<std::string>& tokens,
+                                  double gapSeconds = 0.5);
+
+// The whole program from start-up with the main menu.
+headless::ScriptResult runProgram(const std::vector<std::string>& tokens,
+                                  double gapSeconds = 0.5);
+
+}  // namespace testing_support
