@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Generates gfx/cell_glyphs.cpp, the 8 x 16 glyphs of the cell text.
+
+The glyphs come from the VGA console fonts of Debian's console-setup-linux
+package (/usr/share/consolefonts), which are built from u_vga16.bdf by
+Dmitry Bolkhovityanov under an MIT-style licence (see README.md). Each code
+page 437 code is mapped to its Unicode character, and the character is
+looked up in the fonts' Unicode tables: FullGreek-VGA16 has the proper
+double-line box drawing and the symbols below 32, Uni2-VGA16 the Latin
+letters the first one lacks.
+
+    tools/make_cell_glyphs.py [--fonts DIR] [--out FILE]
+"""
+
+import argparse
+import gzip
+import os
+import struct
+import sys
+
+FONTS = ["FullGreek-VGA16.psf.gz", "Uni2-VGA16.psf.gz"]
+
+PSF1_MAGIC = b"\x36\x04"
+PSF2_MAGIC = b"\x72\xb5\x4a\x86"
+
+# The pictures of codes 1..31 and 127; Python's cp437 codec gives control
+# characters there.
+LOW_CODES = [
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+]
+DELETE_CODE = 0x2302
+
+# Fonts often carry the pointers at the neighbouring code points.
+ALTERNATIVES = {0x25BA: [0x25B6], 0x25C4: [0x25C0]}
+
+# Codes that are blank by definition.
+BLANK = {0x00, 0x20, 0xFF}
+
+
+def unicode_of(code):
+    if code < 32:
+        return LOW_CODES[code]
+    if code == 127:
+        return DELETE_CODE
+    return ord(bytes([code]).decode("cp437"))
+
+
+class PsfFont:
+    """A PSF1 or PSF2 console font with its Unicode table."""
+
+    def __init__(self, path):
+        with gzip.open(path) if path.endswith(".gz") else open(path, "rb") as f:
+            data = f.read()
+        self.name = os.path.basename(path)
+        self.glyphs = []
+        self.index = {}  # code point -> glyph number
+        if data[:2] == PSF1_MAGIC:
+            self._read_psf1(data)
+        elif data[:4] == PSF2_MAGIC:
+            self._read_psf2(data)
+        else:
+            raise ValueError(f"{path}: not a PSF font")
+        if self.width != 8 or self.height != 16:
+            raise ValueError(f"{path}: {self.width} x {self.height} glyphs, need 8 x 16")
+
+    def _read_psf1(self, data):
+        mode, height = data[2], data[3]
+        count = 512 if mode & 1 else 256
+        self.width, self.height = 8, height
+        self.glyphs = [data[4 + i * height : 4 + (i + 1) * height] for i in range(count)]
+        if not mode & 6:
+            raise ValueError(f"{self.name}: no Unicode table")
+        offset, glyph = 4 + count * height, 0
+        while glyph < count and offset + 1 < len(data):
+            (value,) = struct.unpack_from("<H", data, offset)
+            offset += 2
+            if value == 0xFFFF:
+                glyph += 1
+            elif value == 0xFFFE:
+                # Combining sequences follow; they name no single character.
+                while struct.unpack_from("<H", data, offset)[0] != 0xFFFF:
+                    offset += 2
+            else:
+                self.index.setdefault(value, glyph)
+
+    def _read_psf2(self, data):
+        _, header, flags, count, size, height, width = struct.unpack_from("<7I", data, 4)
+        self.width, self.height = width, height
+        self.glyphs = [data[header + i * size : header + (i + 1) * size] for i in range(count)]
+        if not flags & 1:
+            raise ValueError(f"{self.name}: no Unicode table")
+        offset, glyph = header + count * size, 0
+        while glyph < count and offset < len(data):
+            byte = data[offset]
+            if byte == 0xFF:
+                glyph += 1
+                offset += 1
+            elif byte == 0xFE:
+                while data[offset] != 0xFF:
+                    offset += 1
+            else:
+                length = 1 if byte < 0x80 else 2 if byte < 0xE0 else 3 if byte < 0xF0 else 4
+                char = data[offset : offset + length].decode("utf-8")
+                offset += length
+                self.index.setdefault(ord(char), glyph)
+
+    def glyph(self, codepoint):
+        for candidate in [codepoint] + ALTERNATIVES.get(codepoint, []):
+            if candidate in self.index:
+                return self.glyphs[self.index[candidate]]
+        return None
+
+
+def collect(fonts):
+    table = []
+    for code in range(256):
+        if code in BLANK:
+            table.append((bytes(16), "blank"))
+            continue
+        codepoint = unicode_of(code)
+        for font in fonts:
+            glyph = font.glyph(codepoint)
+            if glyph is not None:
+                table.append((glyph, f"U+{codepoint:04X}"))
+                break
+        else:
+            names = ", ".join(font.name for font in fonts)
+            raise SystemExit(f"code {code:#04x} (U+{codepoint:04X}) is in none of {names}")
+    return table
+
+
+def render(table, fonts):
+    lines = [
+        "// Generated by tools/make_cell_glyphs.py from the console fonts",
+        "// " + ", ".join(font.name for font in fonts) + " (see README.md for their",
+        "// origin and licence). Do not edit; run the generator instead.",
+        '#include "gfx/cell_glyphs.h"',
+        "",
+        "namespace gfx {",
+        "",
+        "// clang-format off",
+        "const std::array<std::array<uint8_t, 16>, 256> kCellGlyphs = {{",
+    ]
+    for code, (glyph, name) in enumerate(table):
+        rows = ", ".join(f"0x{row:02X}" for row in glyph)
+        lines.append(f"    {{{{{rows}}}}},  // {code:02X} {name}")
+    lines += ["}};", "// clang-format on", "", "}  // namespace gfx", ""]
+    return "\n".join(lines)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--fonts", default="/usr/share/consolefonts")
+    parser.add_argument("--out", default=os.path.join(here, "..", "gfx", "cell_glyphs.cpp"))
+    args = parser.parse_args()
+    fonts = [PsfFont(os.path.join(args.fonts, name)) for name in FONTS]
+    text = render(collect(fonts), fonts)
+    with open(args.out, "w", encoding="ascii") as f:
+        f.write(text)
+    print(f"wrote {os.path.normpath(args.out)}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
