@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Makes sure the Debian packages that build and test digitrans are there.
+# As root it installs what is missing; otherwise it prints the command that
+# would and fails, so that nothing half-built is started.
+set -euo pipefail
+
+PACKAGES=(
+    cmake g++ make pkg-config
+    libsdl2-dev libpng-dev nlohmann-json3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang-format
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if ! command -v apt-get >/dev/null; then
+    echo "digitrans needs these Debian packages: ${missing[*]}" >&2
+    exit 1
+fi
+if [ "$(id -u)" -ne 0 ]; then
+    echo "digitrans needs some packages; install them with:" >&2
+    echo "    sudo apt-get install ${missing[*]}" >&2
+    exit 1
+fi
+echo "Installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${missing[@]}"
