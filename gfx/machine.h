@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gfx/cp437.h"
 #include "gfx/font_kit.h"
@@ -42,7 +43,9 @@ inline constexpr int F12 = 31;
 namespace key {
 inline const std::string Return = "\r";
 inline const std::string Escape = "\x1b";
-inline std::string extended(unsigned char scanCode) { return std::string{'\0', char(scanCode)}; }
+inline std::string extended(unsigned char scanCode) {
+    return std::string{'\0', char(scanCode)};
+}
 inline const std::string Up = extended(scan::Up);
 inline const std::string Down = extended(scan::Down);
 inline const std::string Left = extended(scan::Left);
@@ -53,7 +56,7 @@ inline std::string function(int n) {
 }  // namespace key
 
 class Machine final : private KeySink {
-public:
+  public:
     static constexpr int kKeyBufferSize = 15;
     static constexpr double kTicksPerSecond = 18.2;
 
@@ -70,8 +73,8 @@ public:
 
     // `line` with both points; `lineTo` starts at the last referenced point.
     // style walks a 16-bit pattern from the first point (plain lines only).
-    void line(Coord x1, Coord y1, Coord x2, Coord y2, int colour,
-              LineKind kind = LineKind::Plain, uint16_t style = 0xFFFF);
+    void line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind kind = LineKind::Plain,
+              uint16_t style = 0xFFFF);
     void lineTo(Coord x2, Coord y2, int colour, LineKind kind = LineKind::Plain,
                 uint16_t style = 0xFFFF);
     void circle(Coord cx, Coord cy, Coord r, int colour);
@@ -151,7 +154,7 @@ public:
     void traceKey(std::string token);
     void traceExit();
 
-private:
+  private:
     struct Trap {
         bool on = false;
         std::function<void()> handler;
@@ -162,8 +165,8 @@ private:
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
     void pumpKeys();
+    bool scriptedKeyArrived();
     bool runPendingHandlers();
-    void waitForInput(double seconds);
     void presentIfDue();
     void plot(int x, int y, int colour) { surface_.set(x, y, colour); }
     void plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style);
@@ -185,7 +188,11 @@ private:
     std::deque<std::string> keys_;
     std::deque<int> pendingTraps_;
     std::array<Trap, 32> traps_{};
-    bool trapArrived_ = false;
+    bool keyArrived_ = false;
+
+    std::vector<uint32_t> paintStamps_;
+    std::vector<int> paintStack_;
+    uint32_t paintStamp_ = 0;
 
     uint32_t seed_ = 0;
     double lastPresent_ = 0;

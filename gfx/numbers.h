@@ -1,6 +1,7 @@
 // Number conversions shared by the machine and the lessons.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>

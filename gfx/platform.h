@@ -10,7 +10,7 @@ namespace gfx {
 // A key press as the machine sees it: a code page 437 character, or a key
 // without a character named by its scan code.
 struct KeyPress {
-    bool extended = false;  // true: CHR$(0) + scanCode
+    bool extended = false;   // true: CHR$(0) + scanCode
     unsigned char code = 0;  // character, or scan code when extended
 };
 
@@ -27,15 +27,15 @@ inline constexpr unsigned char Down = 80;
 
 // Where a platform delivers the key presses it has collected.
 class KeySink {
-public:
+  public:
     virtual void keyPressed(KeyPress key) = 0;
 
-protected:
+  protected:
     ~KeySink() = default;
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Shows the surface through the palette.
@@ -48,10 +48,14 @@ public:
     // platform clock, handing over what arrived. Never spins.
     virtual void waitKeys(KeySink& sink, double seconds) = 0;
 
-    // Called when the program asks for a key and the buffer is empty. The
+    // Called when the program asks for a key and the buffer is empty;
+    // `willWait` tells whether it is about to block until one arrives. The
     // headless runner hands over its next scripted key here; a desktop
     // platform has nothing to add.
-    virtual void keyBufferEmpty(KeySink& sink) { (void)sink; }
+    virtual void keyBufferEmpty(KeySink& sink, bool willWait) {
+        (void)sink;
+        (void)willWait;
+    }
 
     // Seconds on a monotonic clock (virtual on the headless platform).
     virtual double now() = 0;

@@ -11,15 +11,15 @@ namespace gfx {
 struct TraceRecord {
     std::string op;  // clearScreen, drawText, printText, tone, beep, key, exit
     int y = 0, x = 0, colour = 0, font = 0, spacing = 0;  // drawText
-    int row = 0, col = 0;                                // printText (and colour)
-    int hz = 0, ticks = 0;                               // tone
+    int row = 0, col = 0;                                 // printText (and colour)
+    int hz = 0, ticks = 0;                                // tone
     std::string text;  // code page 437 for drawText/printText; the token for key
 
     bool operator==(const TraceRecord&) const = default;
 };
 
 class Trace {
-public:
+  public:
     void add(TraceRecord record) { records_.push_back(std::move(record)); }
     const std::vector<TraceRecord>& records() const { return records_; }
     void clear() { records_.clear(); }
@@ -28,7 +28,7 @@ public:
     void writeJsonLines(std::ostream& out) const;
     static std::string toJson(const TraceRecord& record);
 
-private:
+  private:
     std::vector<TraceRecord> records_;
 };
 

@@ -16,7 +16,6 @@ headless::ScriptResult runScreens(shell::Screen first, const std::vector<std::st
                                   double gapSeconds = 0.5);
 
 // The whole program from start-up with the main menu.
-headless::ScriptResult runProgram(const std::vector<std::string>& tokens,
-                                  double gapSeconds = 0.5);
+headless::ScriptResult runProgram(const std::vector<std::string>& tokens, double gapSeconds = 0.5);
 
 }  // namespace testing_support

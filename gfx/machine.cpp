@@ -1,0 +1,246 @@
+// Surface, drawing state and pixel primitives of the machine.
+#include "gfx/machine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace gfx {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// Radii beyond this cannot show a useful arc on a 640 x 480 surface; they
+// are ignored instead of costing seconds.
+constexpr int kLargestRadius = 100000;
+
+}  // namespace
+
+Machine::Machine(Platform& platform) : platform_(platform) {}
+
+void Machine::openSurface() {
+    surface_ = Surface{};
+    foreground_ = 15;
+    penColour_ = 15;
+    penAngle_ = 0;
+    lastX_ = kWidth / 2;
+    lastY_ = kHeight / 2;
+    row_ = col_ = 1;
+    present();
+}
+
+void Machine::clearScreen() {
+    surface_.pixels.fill(0);
+    row_ = col_ = 1;
+    record({.op = "clearScreen"});
+    presentIfDue();
+}
+
+void Machine::setColour(int foreground) {
+    foreground_ = foreground & 15;
+}
+
+void Machine::setColour(int foreground, int background) {
+    foreground_ = foreground & 15;
+    surface_.palette.reg[0] = static_cast<uint8_t>(((background % 64) + 64) % 64);
+    presentIfDue();
+}
+
+int Machine::point(int x, int y) const {
+    return Surface::inside(x, y) ? surface_.at(x, y) : -1;
+}
+
+// Pixel i of the line from (x1, y1) lies i steps along the major axis and
+// round(i * minor / major) along the minor one. Computing it directly lets
+// the walk start and stop at the surface edge, so a line far outside costs
+// only its visible part, while the pixels and the style pattern stay those
+// of the whole line walked from its first point.
+void Machine::plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style) {
+    const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
+    const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const bool xMajor = adx >= ady;
+    const int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    const int64_t start = xMajor ? x1 : y1;
+    const int smajor = xMajor ? sx : sy;
+    const int64_t limit = xMajor ? kWidth - 1 : kHeight - 1;
+
+    // Steps whose major coordinate lies on the surface.
+    int64_t first = 0, last = major;
+    const auto stepOf = [&](int64_t coordinate) { return (coordinate - start) * smajor; };
+    int64_t lo = stepOf(smajor > 0 ? 0 : limit), hi = stepOf(smajor > 0 ? limit : 0);
+    first = std::max(first, lo);
+    last = std::min(last, hi);
+    for (int64_t i = first; i <= last; ++i) {
+        if (((style >> (15 - (i & 15))) & 1) == 0) continue;
+        const int64_t along = major == 0 ? 0 : (2 * i * minor + major) / (2 * major);
+        const int64_t mx = start + i * smajor;
+        const int64_t mn = (xMajor ? y1 : x1) + along * (xMajor ? sy : sx);
+        const int64_t px = xMajor ? mx : mn, py = xMajor ? mn : mx;
+        if (px >= 0 && px < kWidth && py >= 0 && py < kHeight)
+            surface_.pixels[py * kWidth + px] = static_cast<uint8_t>(colour & 15);
+    }
+}
+
+void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind kind,
+                   uint16_t style) {
+    const int ax = x1, ay = y1, bx = x2, by = y2;
+    switch (kind) {
+        case LineKind::Plain:
+            plainLine(ax, ay, bx, by, colour, style);
+            break;
+        case LineKind::Box:
+            plainLine(ax, ay, bx, ay, colour, 0xFFFF);
+            plainLine(bx, ay, bx, by, colour, 0xFFFF);
+            plainLine(bx, by, ax, by, colour, 0xFFFF);
+            plainLine(ax, by, ax, ay, colour, 0xFFFF);
+            break;
+        case LineKind::FilledBox: {
+            const int left = std::max(std::min(ax, bx), 0);
+            const int right = std::min(std::max(ax, bx), kWidth - 1);
+            const int top = std::max(std::min(ay, by), 0);
+            const int bottom = std::min(std::max(ay, by), kHeight - 1);
+            for (int y = top; y <= bottom; ++y) {
+                auto* row = &surface_.pixels[y * kWidth];
+                std::fill(row + left, row + right + 1, static_cast<uint8_t>(colour & 15));
+            }
+            break;
+        }
+    }
+    lastX_ = bx;
+    lastY_ = by;
+    presentIfDue();
+}
+
+void Machine::lineTo(Coord x2, Coord y2, int colour, LineKind kind, uint16_t style) {
+    line(lastX_, lastY_, x2, y2, colour, kind, style);
+}
+
+void Machine::circle(Coord cx, Coord cy, Coord r, int colour) {
+    circle(cx, cy, r, colour, 0.0f, static_cast<float>(kTwoPi));
+}
+
+void Machine::circle(Coord cx, Coord cy, Coord r, int colour, float start, float end) {
+    lastX_ = cx;
+    lastY_ = cy;
+    const int radius = r;
+    if (radius < 0 || radius > kLargestRadius) return;
+    const double from = std::clamp(static_cast<double>(std::fabs(start)), 0.0, kTwoPi);
+    const double to = std::clamp(static_cast<double>(std::fabs(end)), 0.0, kTwoPi);
+    const bool full = to - from >= kTwoPi - 1e-6;
+    // The angle of a pixel, counter-clockwise on the screen (y grows down).
+    const auto onArc = [&](int ox, int oy) {
+        if (full) return true;
+        double a = std::atan2(-static_cast<double>(oy), static_cast<double>(ox));
+        if (a < 0) a += kTwoPi;
+        return from <= to ? (a >= from - 1e-9 && a <= to + 1e-9)
+                          : (a >= from - 1e-9 || a <= to + 1e-9);
+    };
+    const auto plotOctants = [&](int ox, int oy) {
+        const int pts[8][2] = {{ox, oy},   {oy, ox},   {-oy, ox}, {-ox, oy},
+                               {-ox, -oy}, {-oy, -ox}, {oy, -ox}, {ox, -oy}};
+        for (const auto& p : pts)
+            if (onArc(p[0], p[1])) plot(cx + p[0], cy + p[1], colour);
+    };
+    // Midpoint circle.
+    int x = radius, y = 0, err = 1 - radius;
+    while (x >= y) {
+        plotOctants(x, y);
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+    presentIfDue();
+}
+
+void Machine::paint(Coord sx, Coord sy, int fill, int border) {
+    const int x0 = sx, y0 = sy;
+    lastX_ = x0;
+    lastY_ = y0;
+    if (!Surface::inside(x0, y0)) return;
+    const uint8_t borderIndex = static_cast<uint8_t>(border & 15);
+    const uint8_t fillIndex = static_cast<uint8_t>(fill & 15);
+    if (surface_.at(x0, y0) == borderIndex) return;
+
+    // Scanline flood fill over the pixels that are not border. Pixels that
+    // already have the fill colour must not stop it, so filled pixels are
+    // marked with this fill's stamp (no clearing of the map between fills).
+    if (paintStamps_.empty()) paintStamps_.assign(kWidth * kHeight, 0);
+    if (++paintStamp_ == 0) {
+        paintStamps_.assign(kWidth * kHeight, 0);
+        paintStamp_ = 1;
+    }
+    const uint32_t stamp = paintStamp_;
+    uint8_t* const pixels = surface_.pixels.data();
+    uint32_t* const stamps = paintStamps_.data();
+    const auto open = [&](int i) { return pixels[i] != borderIndex && stamps[i] != stamp; };
+    paintStack_.clear();
+    paintStack_.push_back(y0 * kWidth + x0);
+    while (!paintStack_.empty()) {
+        const int seed = paintStack_.back();
+        paintStack_.pop_back();
+        if (!open(seed)) continue;
+        const int y = seed / kWidth, rowStart = y * kWidth;
+        int left = seed, right = seed;
+        while (left > rowStart && open(left - 1)) --left;
+        while (right < rowStart + kWidth - 1 && open(right + 1)) ++right;
+        for (int i = left; i <= right; ++i) {
+            stamps[i] = stamp;
+            pixels[i] = fillIndex;
+        }
+        for (const int dy : {-kWidth, kWidth}) {
+            if (left + dy < 0 || left + dy >= kWidth * kHeight) continue;
+            bool inRun = false;
+            for (int i = left + dy; i <= right + dy; ++i) {
+                const bool o = open(i);
+                if (o && !inRun) paintStack_.push_back(i);
+                inRun = o;
+            }
+        }
+    }
+    presentIfDue();
+}
+
+void Machine::pset(Coord x, Coord y, int colour) {
+    plot(x, y, colour);
+    lastX_ = x;
+    lastY_ = y;
+    presentIfDue();
+}
+
+void Machine::drawText(int y, int x, int colour, int font, int spacing, std::string_view text) {
+    kit_.drawText(surface_, y, x, colour, font, spacing, text);
+    if (tracing_) {
+        record({.op = "drawText",
+                .y = y,
+                .x = x,
+                .colour = colour & 15,
+                .font = font,
+                .spacing = spacing,
+                .text = std::string(text)});
+    }
+    presentIfDue();
+}
+
+void Machine::present() {
+    platform_.present(surface_);
+    lastPresent_ = platform_.now();
+}
+
+// Long drawings show their progress: at least every 16 ms a frame goes out.
+// The clock is read only every 64 calls, so the primitives stay cheap.
+void Machine::presentIfDue() {
+    if ((++drawCalls_ & 63) != 0) return;
+    if (platform_.now() - lastPresent_ >= 0.016) present();
+}
+
+void Machine::record(TraceRecord r) {
+    if (tracing_) trace_.add(std::move(r));
+}
+
+}  // namespace gfx

@@ -1,0 +1,99 @@
+// Cell text of the machine: the 80 x 30 grid of 8 x 16 cells.
+#include <algorithm>
+
+#include "gfx/cell_glyphs.h"
+#include "gfx/machine.h"
+
+namespace gfx {
+
+namespace {
+constexpr int kRows = 30;
+constexpr int kCols = 80;
+constexpr char kBackspace = 8;
+constexpr char kReturn = 13;
+}  // namespace
+
+void Machine::locate(int row, int col) {
+    row_ = std::clamp(row, 1, kRows);
+    col_ = std::clamp(col, 1, kCols);
+}
+
+void Machine::drawCell(int row, int col, unsigned char code) {
+    const auto& glyph = kCellGlyphs[code];
+    const int x0 = 8 * (col - 1), y0 = 16 * (row - 1);
+    for (int r = 0; r < 16; ++r) {
+        uint8_t* px = &surface_.pixels[(y0 + r) * kWidth + x0];
+        for (int i = 0; i < 8; ++i)
+            px[i] = (glyph[r] >> (7 - i)) & 1 ? static_cast<uint8_t>(foreground_) : 0;
+    }
+}
+
+void Machine::printText(std::string_view text, bool lineFeed) {
+    if (!text.empty()) {
+        record({.op = "printText",
+                .colour = foreground_,
+                .row = row_,
+                .col = col_,
+                .text = std::string(text)});
+    }
+    for (const char ch : text) {
+        if (col_ > kCols) {  // the row is full: go on at the start of the next one
+            col_ = 1;
+            row_ = std::min(row_ + 1, kRows);
+        }
+        drawCell(row_, col_, static_cast<unsigned char>(ch));
+        ++col_;
+    }
+    if (lineFeed) {
+        col_ = 1;
+        row_ = std::min(row_ + 1, kRows);
+    } else if (col_ > kCols) {
+        col_ = 1;
+        row_ = std::min(row_ + 1, kRows);
+    }
+    presentIfDue();
+}
+
+void Machine::printNumber(float x) {
+    printText(numberToString(x) + " ");
+}
+
+void Machine::printFormatted(std::string_view format, float x) {
+    printText(formatNumber(format, x));
+}
+
+std::string Machine::inputLine(std::string_view prompt) {
+    printText(prompt);
+    const int row = row_;
+    int col = col_;  // where the next typed character goes
+    std::string line;
+    for (;;) {
+        const std::string key = waitForKey();
+        if (key.size() != 1) continue;  // keys without a character
+        const char ch = key[0];
+        if (ch == kReturn) break;
+        if (ch == kBackspace) {
+            if (line.empty()) continue;
+            line.pop_back();
+            --col;
+            locate(row, col);
+            printText(" ");
+            continue;
+        }
+        // Control characters are not typed; the line ends with the text row.
+        if (static_cast<unsigned char>(ch) < 32 || col > kCols) continue;
+        locate(row, col);
+        printText(key);
+        ++col;
+        line.push_back(ch);
+    }
+    row_ = std::min(row + 1, kRows);
+    col_ = 1;
+    return line;
+}
+
+float Machine::inputNumber(std::string_view prompt) {
+    return parseNumber(inputLine(prompt));
+}
+
+}  // namespace gfx

@@ -1,0 +1,98 @@
+#include "gfx/numbers.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace gfx {
+
+namespace {
+
+// The fewest significant digits (1 to 7) that read back as the same float.
+int shortestPrecision(float x) {
+    char buf[32];
+    for (int p = 1; p < 7; ++p) {
+        std::snprintf(buf, sizeof buf, "%.*g", p, static_cast<double>(x));
+        if (std::strtof(buf, nullptr) == x) return p;
+    }
+    return 7;
+}
+
+std::string stripTrailingZeros(std::string s) {
+    if (s.find('.') == std::string::npos) return s;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+std::string numberToString(float x) {
+    if (x != x) return " NaN";
+    if (x == 0) return " 0";
+    const std::string sign = x < 0 ? "-" : " ";
+    const float magnitude = std::fabs(x);
+    const int p = shortestPrecision(magnitude);
+    char buf[64];
+    if (magnitude >= 1e7f || magnitude < 1e-4f) {
+        // Too long for plain digits: mantissa and a two-digit exponent.
+        std::snprintf(buf, sizeof buf, "%.*E", p - 1, static_cast<double>(magnitude));
+        std::string s = buf;
+        const auto e = s.find('E');
+        std::string mantissa = stripTrailingZeros(s.substr(0, e));
+        return sign + mantissa + s.substr(e);
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int decimals = std::max(0, p - 1 - exponent);
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(magnitude));
+    return sign + stripTrailingZeros(buf);
+}
+
+std::string formatNumber(std::string_view format, float x) {
+    // The field is the first run of '#' and '.'; everything else is literal.
+    const auto begin = format.find_first_of("#.");
+    if (begin == std::string_view::npos) return std::string(format);
+    auto end = format.find_first_not_of("#.", begin);
+    if (end == std::string_view::npos) end = format.size();
+    const std::string_view field = format.substr(begin, end - begin);
+    const auto point = field.find('.');
+    const int decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(field.size() - point - 1);
+
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(x));
+    std::string digits = buf;
+    if (digits == "-0" || digits.find_first_not_of("-0.") == std::string::npos) {
+        if (digits[0] == '-') digits.erase(0, 1);  // no "-0.0"
+    }
+    std::string laidOut;
+    if (digits.size() > field.size()) {
+        laidOut = "%" + digits;  // does not fit: marked, as number formatting does
+    } else {
+        laidOut = std::string(field.size() - digits.size(), ' ') + digits;
+    }
+    return std::string(format.substr(0, begin)) + laidOut + std::string(format.substr(end));
+}
+
+float parseNumber(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    std::string number;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number.push_back(s[i++]);
+    bool anyDigit = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        number.push_back(s[i++]);
+        anyDigit = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        number.push_back(s[i++]);
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            number.push_back(s[i++]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) return 0;
+    return std::strtof(number.c_str(), nullptr);
+}
+
+}  // namespace gfx

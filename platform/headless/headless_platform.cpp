@@ -1,0 +1,50 @@
+#include "platform/headless/headless_platform.h"
+
+#include <algorithm>
+
+namespace headless {
+
+namespace {
+constexpr double kPollSeconds = 0.001;
+}
+
+HeadlessPlatform::HeadlessPlatform(const std::vector<ScriptStep>& steps, double gapSeconds)
+    : steps_(steps), gap_(gapSeconds), due_(gapSeconds) {}
+
+void HeadlessPlatform::waitKeys(gfx::KeySink&, double seconds) {
+    if (seconds > 0) now_ += seconds;
+}
+
+// The program asks for a key and has none. A key goes in at the first such
+// poll once it is due; a program about to block lets virtual time run on to
+// that moment, a poll that does not wait costs a millisecond, so no loop
+// can hang the run. The steps up to the next key are carried out in one
+// go. After the last key the run ends at the first poll one gap later.
+void HeadlessPlatform::keyBufferEmpty(gfx::KeySink& sink, bool willWait) {
+    if (now_ < due_) {
+        if (!willWait) {
+            now_ += kPollSeconds;
+            return;
+        }
+        now_ = due_;
+    }
+    while (next_ < steps_.size()) {
+        const ScriptStep& step = steps_[next_++];
+        switch (step.kind) {
+            case ScriptStep::Kind::Key:
+                if (machine_) machine_->traceKey(step.token);
+                sink.keyPressed(step.key);
+                due_ = now_ + gap_;
+                return;
+            case ScriptStep::Kind::Wait:
+                due_ = now_ + step.seconds;
+                return;  // the program runs on until it polls again
+            case ScriptStep::Kind::Shot:
+                if (machine_) writePng(machine_->surface(), step.file);
+                break;
+        }
+    }
+    throw gfx::ProgramEnd{};
+}
+
+}  // namespace headless

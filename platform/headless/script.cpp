@@ -1,0 +1,142 @@
+#include "platform/headless/script.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "gfx/cp437.h"
+#include "platform/headless/headless_platform.h"
+
+namespace headless {
+
+namespace {
+
+const std::map<std::string, gfx::KeyPress>& namedKeys() {
+    static const std::map<std::string, gfx::KeyPress> keys = [] {
+        std::map<std::string, gfx::KeyPress> k{
+            {"RET", {false, 13}},
+            {"ESC", {false, 27}},
+            {"BS", {false, 8}},
+            {"TAB", {false, 9}},
+            {"SPACE", {false, 32}},
+            {"UP", {true, gfx::scan::Up}},
+            {"DOWN", {true, gfx::scan::Down}},
+            {"LEFT", {true, gfx::scan::Left}},
+            {"RIGHT", {true, gfx::scan::Right}},
+            {"F11", {true, gfx::scan::F11}},
+            {"F12", {true, gfx::scan::F12}},
+        };
+        for (int n = 1; n <= 10; ++n)
+            k["F" + std::to_string(n)] = {true, static_cast<unsigned char>(gfx::scan::F1 + n - 1)};
+        return k;
+    }();
+    return keys;
+}
+
+// A token that is exactly one character: its code page 437 code, or -1.
+int singleCharacter(const std::string& token) {
+    std::size_t i = 0;
+    const char32_t cp = cp437::decodeUtf8(token, i);
+    if (i != token.size() || cp == 0xFFFD) return -1;
+    return cp437::fromUnicode(cp);
+}
+
+ScriptStep parseToken(const std::string& token) {
+    ScriptStep step;
+    if (token.rfind("wait=", 0) == 0) {
+        const std::string value = token.substr(5);
+        char* end = nullptr;
+        step.seconds = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0' || !(step.seconds >= 0) || step.seconds > 1e6)
+            throw ScriptError("wait= needs a number of seconds from 0 to 1000000: '" + token + "'");
+        step.kind = ScriptStep::Kind::Wait;
+        return step;
+    }
+    if (token.rfind("shot=", 0) == 0) {
+        step.file = token.substr(5);
+        if (step.file.empty()) throw ScriptError("shot= needs a file name");
+        step.kind = ScriptStep::Kind::Shot;
+        return step;
+    }
+    step.token = token;
+    if (const auto it = namedKeys().find(token); it != namedKeys().end()) {
+        step.key = it->second;
+        return step;
+    }
+    const int code = singleCharacter(token);
+    if (code < 32) throw ScriptError("unknown token '" + token + "'");
+    step.key = {false, static_cast<unsigned char>(code)};
+    return step;
+}
+
+}  // namespace
+
+std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens) {
+    std::vector<ScriptStep> steps;
+    steps.reserve(tokens.size());
+    for (const std::string& t : tokens) steps.push_back(parseToken(t));
+    return steps;
+}
+
+ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
+                       const std::function<int(gfx::Machine&)>& program) {
+    HeadlessPlatform platform(steps, options.gapSeconds);
+    auto machine = std::make_unique<gfx::Machine>(platform);
+    platform.attach(*machine);
+    machine->enableTrace(true);
+
+    ScriptResult result;
+    try {
+        result.exitStatus = program(*machine);
+        result.programEnded = true;
+        machine->traceExit();
+    } catch (const gfx::ProgramEnd&) {
+        result.exitStatus = 0;
+    }
+    result.surface = machine->surface();
+    result.trace = machine->trace();
+    result.virtualSeconds = platform.now();
+
+    if (!options.pngFile.empty()) writePng(result.surface, options.pngFile);
+    if (!options.traceFile.empty()) {
+        std::ofstream out(options.traceFile, std::ios::binary);
+        if (!out) throw ScriptError("cannot write the trace to '" + options.traceFile + "'");
+        result.trace.writeJsonLines(out);
+    }
+    return result;
+}
+
+void writePng(const gfx::Surface& surface, const std::string& file) {
+    std::FILE* fp = std::fopen(file.c_str(), "wb");
+    if (!fp) throw ScriptError("cannot write the screenshot '" + file + "'");
+    std::vector<png_byte> row(gfx::kWidth * 3);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(fp);
+        throw ScriptError("cannot encode the screenshot '" + file + "'");
+    }
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, gfx::kWidth, gfx::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < gfx::kHeight; ++y) {
+        for (int x = 0; x < gfx::kWidth; ++x) {
+            const uint32_t rgb = surface.palette.rgbOfIndex(surface.at(x, y));
+            row[3 * x] = static_cast<png_byte>(rgb >> 16);
+            row[3 * x + 1] = static_cast<png_byte>(rgb >> 8);
+            row[3 * x + 2] = static_cast<png_byte>(rgb);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(fp);
+}
+
+}  // namespace headless

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gfx/cp437.h"
+#include "gfx/numbers.h"
+
+namespace {
+
+TEST(FormatNumber, LaysTheValueOutInItsField) {
+    const struct {
+        const char* format;
+        float value;
+        std::string expected;
+    } cases[] = {
+        {"##.#", 2.5f, " 2.5"},    {"####", 37, "  37"},       {"##.#kHz", 8, " 8.0kHz"},
+        {"###µs", 42, " 42\xE6s"}, {" ###", 7, "   7"},        {"#", 3, "3"},
+        {"##", -5, "-5"},          {"###.#", 12.34f, " 12.3"}, {"##.#", 0.04f, " 0.0"},
+        {"##.#", -0.04f, " 0.0"},  {"###", 1234, "%1234"},
+    };
+    for (const auto& c : cases) {
+        const std::string format = cp437::fromUtf8(c.format);
+        EXPECT_EQ(gfx::formatNumber(format, c.value), c.expected) << c.format << " " << c.value;
+    }
+}
+
+TEST(NumberToString, IsTheShortestFormWithASignPlace) {
+    const struct {
+        float value;
+        const char* expected;
+    } cases[] = {
+        {0, " 0"},        {5, " 5"},           {-3, "-3"},     {2047, " 2047"},
+        {0.5f, " 0.5"},   {-12.25f, "-12.25"}, {0.1f, " 0.1"}, {1.0f / 3, " 0.3333333"},
+        {1e7f, " 1E+07"}, {123456, " 123456"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gfx::numberToString(c.value), c.expected) << c.value;
+}
+
+TEST(ParseNumber, ReadsTheLeadingNumberOnly) {
+    const struct {
+        const char* text;
+        float expected;
+    } cases[] = {
+        {"7", 7}, {"  42", 42}, {"-3.5", -3.5f}, {"+8", 8}, {"12abc", 12}, {".5", 0.5f},
+        {"f", 0}, {"", 0},      {"\r", 0},       {"-", 0},  {"1 2", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gfx::parseNumber(c.text), c.expected) << c.text;
+    EXPECT_EQ(gfx::parseNumber(std::string{'\0', 'H'}), 0);
+}
+
+TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
+    EXPECT_EQ(gfx::roundHalfEven(2.5), 2);
+    EXPECT_EQ(gfx::roundHalfEven(3.5), 4);
+    EXPECT_EQ(gfx::roundHalfEven(-2.5), -2);
+    EXPECT_EQ(gfx::roundHalfEven(1046.5), 1046);
+    EXPECT_EQ(gfx::roundHalfEven(698.46), 698);
+    EXPECT_EQ(gfx::roundHalfEven(1e30), 2147483647);
+}
+
+TEST(Cp437, LiteralsAndRoundTrips) {
+    EXPECT_EQ("Übertragung"_cp,
+              "\x9A"
+              "bertragung");
+    EXPECT_EQ("äöüßµ°±»«─┘¿"_cp, "\x84\x94\x81\xE1\xE6\xF8\xF1\xAF\xAE\xC4\xD9\xA8");
+    EXPECT_EQ(cp437::fromUtf8("Grüße €"),
+              "Gr\x81\xE1"
+              "e ?");
+    std::string all;
+    for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
+    EXPECT_EQ(cp437::fromUtf8(cp437::toUtf8(all)), all);
+}
+
+}  // namespace
