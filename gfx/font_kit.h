@@ -14,7 +14,7 @@
 namespace gfx {
 
 class FontKit {
-  public:
+public:
     static constexpr int kOutOfMemory = 120;
 
     // Installs the kit; calls kitConfigure exactly once before returning.
@@ -45,7 +45,7 @@ class FontKit {
     // Advance width of text in pixels: the sum of glyph width + spacing.
     int textWidth(int font, int spacing, std::string_view text) const;
 
-  private:
+private:
     std::span<const uint8_t> fontOf(int id) const;
 
     std::array<std::span<const uint8_t>, 256> registry_{};

@@ -37,9 +37,7 @@ void Machine::clearScreen() {
     presentIfDue();
 }
 
-void Machine::setColour(int foreground) {
-    foreground_ = foreground & 15;
-}
+void Machine::setColour(int foreground) { foreground_ = foreground & 15; }
 
 void Machine::setColour(int foreground, int background) {
     foreground_ = foreground & 15;
@@ -47,9 +45,7 @@ void Machine::setColour(int foreground, int background) {
     presentIfDue();
 }
 
-int Machine::point(int x, int y) const {
-    return Surface::inside(x, y) ? surface_.at(x, y) : -1;
-}
+int Machine::point(int x, int y) const { return Surface::inside(x, y) ? surface_.at(x, y) : -1; }
 
 // Pixel i of the line from (x1, y1) lies i steps along the major axis and
 // round(i * minor / major) along the minor one. Computing it directly lets
@@ -87,9 +83,7 @@ void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind 
                    uint16_t style) {
     const int ax = x1, ay = y1, bx = x2, by = y2;
     switch (kind) {
-        case LineKind::Plain:
-            plainLine(ax, ay, bx, by, colour, style);
-            break;
+        case LineKind::Plain: plainLine(ax, ay, bx, by, colour, style); break;
         case LineKind::Box:
             plainLine(ax, ay, bx, ay, colour, 0xFFFF);
             plainLine(bx, ay, bx, by, colour, 0xFFFF);

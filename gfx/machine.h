@@ -43,9 +43,7 @@ inline constexpr int F12 = 31;
 namespace key {
 inline const std::string Return = "\r";
 inline const std::string Escape = "\x1b";
-inline std::string extended(unsigned char scanCode) {
-    return std::string{'\0', char(scanCode)};
-}
+inline std::string extended(unsigned char scanCode) { return std::string{'\0', char(scanCode)}; }
 inline const std::string Up = extended(scan::Up);
 inline const std::string Down = extended(scan::Down);
 inline const std::string Left = extended(scan::Left);
@@ -56,7 +54,7 @@ inline std::string function(int n) {
 }  // namespace key
 
 class Machine final : private KeySink {
-  public:
+public:
     static constexpr int kKeyBufferSize = 15;
     static constexpr double kTicksPerSecond = 18.2;
 
@@ -154,7 +152,7 @@ class Machine final : private KeySink {
     void traceKey(std::string token);
     void traceExit();
 
-  private:
+private:
     struct Trap {
         bool on = false;
         std::function<void()> handler;

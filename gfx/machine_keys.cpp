@@ -16,9 +16,7 @@ namespace {
 // again; only bounds the sleep, it is no polling interval.
 constexpr double kKeyWaitSeconds = 1.0;
 
-bool validTrap(int n) {
-    return (n >= 1 && n <= 14) || n == 30 || n == 31;
-}
+bool validTrap(int n) { return (n >= 1 && n <= 14) || n == 30 || n == 31; }
 
 }  // namespace
 
@@ -27,26 +25,17 @@ int Machine::trapNumberOf(KeyPress key) {
     const int code = key.code;
     if (code >= scan::F1 && code < scan::F1 + 10) return code - scan::F1 + 1;
     switch (code) {
-        case scan::Up:
-            return trap::Up;
-        case scan::Left:
-            return trap::Left;
-        case scan::Right:
-            return trap::Right;
-        case scan::Down:
-            return trap::Down;
-        case scan::F11:
-            return trap::F11;
-        case scan::F12:
-            return trap::F12;
-        default:
-            return 0;
+        case scan::Up: return trap::Up;
+        case scan::Left: return trap::Left;
+        case scan::Right: return trap::Right;
+        case scan::Down: return trap::Down;
+        case scan::F11: return trap::F11;
+        case scan::F12: return trap::F12;
+        default: return 0;
     }
 }
 
-Machine::Trap* Machine::trapOf(int n) {
-    return validTrap(n) ? &traps_[n] : nullptr;
-}
+Machine::Trap* Machine::trapOf(int n) { return validTrap(n) ? &traps_[n] : nullptr; }
 
 void Machine::keyPressed(KeyPress key) {
     keyArrived_ = true;
@@ -90,9 +79,7 @@ bool Machine::runPendingHandlers() {
     return ran;
 }
 
-void Machine::pumpKeys() {
-    platform_.pollKeys(*this);
-}
+void Machine::pumpKeys() { platform_.pollKeys(*this); }
 
 bool Machine::scriptedKeyArrived() {
     keyArrived_ = false;
@@ -193,12 +180,8 @@ float Machine::random() {
     return static_cast<float>(seed_ >> 8) * (1.0f / 16777216.0f);
 }
 
-void Machine::traceKey(std::string token) {
-    record({.op = "key", .text = std::move(token)});
-}
+void Machine::traceKey(std::string token) { record({.op = "key", .text = std::move(token)}); }
 
-void Machine::traceExit() {
-    record({.op = "exit"});
-}
+void Machine::traceExit() { record({.op = "exit"}); }
 
 }  // namespace gfx

@@ -54,9 +54,7 @@ void Machine::printText(std::string_view text, bool lineFeed) {
     presentIfDue();
 }
 
-void Machine::printNumber(float x) {
-    printText(numberToString(x) + " ");
-}
+void Machine::printNumber(float x) { printText(numberToString(x) + " "); }
 
 void Machine::printFormatted(std::string_view format, float x) {
     printText(formatNumber(format, x));
@@ -92,8 +90,6 @@ std::string Machine::inputLine(std::string_view prompt) {
     return line;
 }
 
-float Machine::inputNumber(std::string_view prompt) {
-    return parseNumber(inputLine(prompt));
-}
+float Machine::inputNumber(std::string_view prompt) { return parseNumber(inputLine(prompt)); }
 
 }  // namespace gfx

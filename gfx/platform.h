@@ -27,15 +27,15 @@ inline constexpr unsigned char Down = 80;
 
 // Where a platform delivers the key presses it has collected.
 class KeySink {
-  public:
+public:
     virtual void keyPressed(KeyPress key) = 0;
 
-  protected:
+protected:
     ~KeySink() = default;
 };
 
 class Platform {
-  public:
+public:
     virtual ~Platform() = default;
 
     // Shows the surface through the palette.

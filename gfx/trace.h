@@ -19,7 +19,7 @@ struct TraceRecord {
 };
 
 class Trace {
-  public:
+public:
     void add(TraceRecord record) { records_.push_back(std::move(record)); }
     const std::vector<TraceRecord>& records() const { return records_; }
     void clear() { records_.clear(); }
@@ -28,7 +28,7 @@ class Trace {
     void writeJsonLines(std::ostream& out) const;
     static std::string toJson(const TraceRecord& record);
 
-  private:
+private:
     std::vector<TraceRecord> records_;
 };
 

@@ -15,30 +15,18 @@ namespace shell {
 
 Screen runScreen(App& app, Screen screen) {
     switch (screen) {
-        case Screen::MainMenu:
-            return mainMenu(app);
-        case Screen::Lesson1:
-            return lesson1::enterLesson1(app);
-        case Screen::Lesson2:
-            return lesson2::runBinaryLesson(app);
-        case Screen::Lesson3:
-            return lesson3::runHexLesson(app);
-        case Screen::Lesson4:
-            return lesson4::enterLesson4(app);
-        case Screen::Lesson5:
-            return lesson5::enterLesson5(app);
-        case Screen::Lesson7:
-            return lesson7::enterLesson7(app);
-        case Screen::Lesson8:
-            return lesson8::enterLesson8(app);
-        case Screen::Lesson9:
-            return lesson9::enterLesson9(app);
-        case Screen::ColourSelection:
-            return colourSelection(app);
-        case Screen::ExitConfirmation:
-            return exitConfirmation(app);
-        case Screen::End:
-            break;
+        case Screen::MainMenu: return mainMenu(app);
+        case Screen::Lesson1: return lesson1::enterLesson1(app);
+        case Screen::Lesson2: return lesson2::runBinaryLesson(app);
+        case Screen::Lesson3: return lesson3::runHexLesson(app);
+        case Screen::Lesson4: return lesson4::enterLesson4(app);
+        case Screen::Lesson5: return lesson5::enterLesson5(app);
+        case Screen::Lesson7: return lesson7::enterLesson7(app);
+        case Screen::Lesson8: return lesson8::enterLesson8(app);
+        case Screen::Lesson9: return lesson9::enterLesson9(app);
+        case Screen::ColourSelection: return colourSelection(app);
+        case Screen::ExitConfirmation: return exitConfirmation(app);
+        case Screen::End: break;
     }
     return Screen::End;
 }

@@ -7,12 +7,8 @@ Screen mainMenu(App& app) {
     return Screen::End;
 }
 
-Screen colourSelection(App&) {
-    return Screen::MainMenu;
-}
+Screen colourSelection(App&) { return Screen::MainMenu; }
 
-Screen exitConfirmation(App&) {
-    return Screen::End;
-}
+Screen exitConfirmation(App&) { return Screen::End; }
 
 }  // namespace shell

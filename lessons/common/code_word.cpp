@@ -3,9 +3,7 @@
 
 namespace lessons {
 
-std::string_view codeWordFigure(int) {
-    return {};
-}
+std::string_view codeWordFigure(int) { return {}; }
 void drawCodeWord(gfx::Machine&, int) {}
 
 }  // namespace lessons

@@ -11,7 +11,7 @@
 namespace headless {
 
 class HeadlessPlatform final : public gfx::Platform {
-  public:
+public:
     HeadlessPlatform(const std::vector<ScriptStep>& steps, double gapSeconds);
 
     // The machine whose screen the shots show and whose trace gets the keys.
@@ -24,7 +24,7 @@ class HeadlessPlatform final : public gfx::Platform {
     double now() override { return now_; }
     void tone(int, double) override {}
 
-  private:
+private:
     const std::vector<ScriptStep>& steps_;
     std::size_t next_ = 0;
     double gap_;

@@ -85,7 +85,7 @@ TEST(KeyTraps, SwitchingATrapOffDropsItsWaitingPresses) {
 
 // Delivers a burst of keys at once, as a held-down key would.
 class BurstPlatform final : public gfx::Platform {
-  public:
+public:
     void present(const gfx::Surface&) override {}
     void pollKeys(gfx::KeySink& sink) override {
         for (; burst > 0; --burst) sink.keyPressed({false, 'k'});

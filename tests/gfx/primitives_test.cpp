@@ -13,7 +13,7 @@ namespace {
 using gfx::LineKind;
 
 class Primitives : public ::testing::Test {
-  protected:
+protected:
     Primitives() { m.openSurface(); }
 
     // Every pixel of the given colour.

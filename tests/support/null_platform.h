@@ -7,7 +7,7 @@
 namespace testing_support {
 
 class NullPlatform final : public gfx::Platform {
-  public:
+public:
     void present(const gfx::Surface&) override { ++presents; }
     void pollKeys(gfx::KeySink&) override {}
     void waitKeys(gfx::KeySink&, double seconds) override { clock += seconds; }
