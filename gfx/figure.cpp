@@ -38,7 +38,9 @@ public:
         skipFiller();
         return i_ >= s_.size();
     }
-    char nextLetter() { return static_cast<char>(std::toupper(static_cast<unsigned char>(s_[i_++]))); }
+    char nextLetter() {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(s_[i_++])));
+    }
 
     // The letter at the reading position without taking it, 0 if none.
     char peekLetter() {
@@ -185,6 +187,7 @@ void Machine::draw(std::string_view figureString) {
 
     lastX_ = static_cast<int>(x);
     lastY_ = static_cast<int>(y);
+    presentIfDue();
 }
 
 }  // namespace gfx
