@@ -12,7 +12,6 @@ void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour) {
 }
 
 shell::Screen leaveLesson(shell::App& app) {
-    app.m.awaitKey();
     app.m.flushKeys();
     shell::drawFooterCaption(app);
     app.m.awaitKey();

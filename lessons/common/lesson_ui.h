@@ -16,9 +16,10 @@ inline constexpr char kArrowLeftGlyph = 24;
 // (x + 2, y + 2), then the 11 x 11 key cap at (x, y).
 void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour);
 
-// The usual end of a lesson, two key presses: wait for a key, discard the
-// waiting keys, show the footer caption; wait for a key, discard, switch
-// the traps off. Returns the main menu.
+// The usual end of a lesson, after the key that ends it has arrived (it
+// may still be waiting): discard the waiting keys and show the footer
+// caption; wait for the next key, discard it and switch the traps off.
+// Leaving thus takes two presses. Returns the main menu.
 shell::Screen leaveLesson(shell::App& app);
 
 }  // namespace lessons

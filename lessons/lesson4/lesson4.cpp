@@ -1,10 +1,82 @@
+// Lesson 4: addition and subtraction of dual numbers, negative dual
+// numbers. One screen, three interactive modes chosen in the footer.
 #include "lessons/lesson4/lesson4.h"
+
+#include "lessons/common/lesson_ui.h"
+#include "lessons/common/mode_selection.h"
+#include "lessons/lesson4/arithmetic_panels.h"
+#include "lessons/lesson4/lesson4_footers.h"
+#include "lessons/lesson4/lesson4_state.h"
+#include "lessons/lesson4/negative_panel.h"
+#include "shell/globals.h"
 
 namespace lesson4 {
 
+namespace {
+
+void drawScreen(Lesson4& l) {
+    gfx::Machine& m = l.m;
+    const shell::ColourScheme& c = l.c;
+    m.clearScreen();
+    for (int n : {1, 2, 3}) m.keyTrapOff(n);
+    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
+    m.line(1, 17, 638, 17, c.colWhite);
+    m.line(1, 463, 638, 463, c.colWhite);
+    m.drawText(0, 5, c.colBlue, 34, 1,
+               " >>>>>     Addition und Subtraktion von Dualzahlen - negative Dualzahlen   <<<<< ");
+    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
+    m.line(320, 18, 320, 462, c.colWhite);
+    m.drawText(20, 4, c.colWhite, 31, 1, "Addition von Dualzahlen");
+    m.drawText(20, 325, c.colWhite, 31, 1, "Darstellung von negativen Zahlen im Dualcode");
+    m.drawText(279, 4, c.colWhite, 31, 1, "Subtraktion von Dualzahlen");
+    l.originX = 0;
+    l.originY = 0;
+    l.negativeValue = -1;
+    showAdditionPanel(l);
+    showSubtractionPanel(l);
+    showNegativePanel(l);
+    drawCodePulses(l);
+    showComplement(l);
+}
+
+void additionMode(Lesson4& l) {
+    drawAdditionFooter(l);
+    l.additionStep = 1;
+    lessons::runMode(l.app, {gfx::trap::Left, [&l] { stepAddition(l); }, gfx::trap::Right,
+                             [&l] { resetAddition(l); }, nullptr});
+}
+
+void subtractionMode(Lesson4& l) {
+    drawSubtractionFooter(l);
+    l.subtractionStep = 1;
+    lessons::runMode(l.app, {gfx::trap::Left, [&l] { stepSubtraction(l); }, gfx::trap::Right,
+                             [&l] { resetSubtraction(l); }, nullptr});
+}
+
+void negationMode(Lesson4& l) {
+    drawNegationFooter(l);
+    lessons::runMode(l.app, {gfx::trap::Up, [&l] { raiseNegative(l); }, gfx::trap::Down,
+                             [&l] { lowerNegative(l); }, [&l] { showComplement(l); }});
+}
+
+}  // namespace
+
 shell::Screen enterLesson4(shell::App& app) {
-    (void)app;
-    return shell::Screen::MainMenu;
+    Lesson4 l(app);
+    drawScreen(l);
+    for (;;) {
+        drawSelectionFooter(l);
+        const std::string key = lessons::selectionKey(app);
+        if (key == "a") {
+            additionMode(l);
+        } else if (key == "s") {
+            subtractionMode(l);
+        } else if (key == "n") {
+            negationMode(l);
+        } else {
+            return lessons::leaveLesson(app);
+        }
+    }
 }
 
 }  // namespace lesson4

@@ -1,0 +1,33 @@
+// The selection footer's key loop and the protocol of the interactive
+// modes that lessons 4 and 5 share.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/app.h"
+
+namespace lessons {
+
+// Reads keys without waiting, blinking the "?"/"¿" prompt at (59, 466) in
+// colX44 between two reads, until a key arrives; returns it (menuKey).
+std::string selectionKey(shell::App& app);
+
+// The two cursor keys of a mode and what they do.
+struct ModeKeys {
+    int firstTrap;
+    std::function<void()> first;
+    int secondTrap;
+    std::function<void()> second;
+    // Runs before every wait, after the handler of the previous key (the
+    // negation mode redraws its panel here).
+    std::function<void()> eachPass;
+};
+
+// Runs a mode whose footer is drawn (and whose traps are on): installs the
+// handlers, waits for a key, and goes on while the keys are the mode's
+// cursor keys. Any other key ends the mode and is consumed (modeKey);
+// the traps are reset. Returns the key that ended it.
+std::string runMode(shell::App& app, const ModeKeys& keys);
+
+}  // namespace lessons

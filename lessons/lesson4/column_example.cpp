@@ -1,0 +1,60 @@
+#include "lessons/lesson4/column_example.h"
+
+namespace lesson4 {
+
+namespace {
+constexpr char kMarkerGlyph[] = "\x18";  // small up arrow of font 32
+}
+
+const ColumnExample kAdditionExample{
+    .resultY = 232,
+    .carryY = 219,
+    .markerY = 243,
+    .results = {"0", "0", "0", "0", "1", "0", "1", "0"},
+    .carries = {"1", "1", "1", "1", "1", "1", "1", "1"},
+};
+
+const ColumnExample kSubtractionExample{
+    .resultY = 442,
+    .carryY = 429,
+    .markerY = 453,
+    .results = {"0", "1", "0", "1", "0", "1", "1", "0"},
+    .carries = {"-", "1", "-", "-", "-", "1", "1", ""},
+};
+
+void drawMarker(Lesson4& l, const ColumnExample& e, int x) {
+    l.m.drawText(e.markerY, x, l.c.colYellow, 32, 1, kMarkerGlyph);
+}
+
+void drawColumnStep(Lesson4& l, const ColumnExample& e, int k) {
+    gfx::Machine& m = l.m;
+    const int x = 270 - 10 * k;
+    const int bg = l.c.colBackground;
+    const int R = e.resultY, C = e.carryY;
+    const std::string_view carry = e.carries[k - 1];
+    if (k == 1) {
+        // The LSB column has no carry coming in: its own cell gets a "-".
+        m.line(260, R, 270, R + 20, bg, gfx::LineKind::FilledBox);
+        m.line(260, C, 270, C + 7, bg, gfx::LineKind::FilledBox);
+        m.line(x - 10, C, x - 1, C + 7, bg, gfx::LineKind::FilledBox);
+        m.drawText(C, 260, l.c.colYellow, 32, 0, "-");
+    } else if (k == 8) {
+        m.line(x, R, x + 9, R + 20, bg, gfx::LineKind::FilledBox);
+    } else {
+        m.line(x, R, x + 9, R + 20, bg, gfx::LineKind::FilledBox);
+        m.line(x - 10, C, x - 1, C + 7, bg, gfx::LineKind::FilledBox);
+    }
+    m.drawText(R, x, l.c.colWhite, 35, k <= 4 ? 0 : 1, e.results[k - 1]);
+    if (!carry.empty()) m.drawText(C, x - 10, l.c.colYellow, 32, 0, carry);
+    drawMarker(l, e, x - 10);
+}
+
+void drawUnsolvedRows(Lesson4& l, const ColumnExample& e) {
+    for (int x = 190; x <= 260; x += 10) {
+        l.m.drawText(e.carryY, x, l.c.colYellow, 32, 0, "?");
+        l.m.drawText(e.resultY, x, l.c.colWhite, 35, 0, "?");
+    }
+    drawMarker(l, e, 260);
+}
+
+}  // namespace lesson4

@@ -1,0 +1,36 @@
+// Example 2 of the addition and subtraction panels, solved one column at
+// a time from the LSB with the Left key.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "lessons/lesson4/lesson4_state.h"
+
+namespace lesson4 {
+
+// The fixed digits of one example: for step k (1..8) the result digit of
+// column x = 270 - 10k and the carry or borrow written into the next
+// column (empty: none).
+struct ColumnExample {
+    int resultY;  // R: result row
+    int carryY;   // C: carry or borrow row (font 32)
+    int markerY;  // M: the small arrow under the next column
+    std::array<std::string_view, 8> results;
+    std::array<std::string_view, 8> carries;
+};
+
+extern const ColumnExample kAdditionExample;
+extern const ColumnExample kSubtractionExample;
+
+// Draws step k (1..8) of the example, without the extras of step 8.
+void drawColumnStep(Lesson4& l, const ColumnExample& e, int k);
+
+// The unsolved rows: eight "?" in the carry row and in the result row,
+// the marker under the LSB column.
+void drawUnsolvedRows(Lesson4& l, const ColumnExample& e);
+
+// The small up arrow (font 32, glyph 24) at (x, markerY).
+void drawMarker(Lesson4& l, const ColumnExample& e, int x);
+
+}  // namespace lesson4

@@ -1,0 +1,78 @@
+#include "lessons/lesson4/lesson4_footers.h"
+
+#include "lessons/common/footer.h"
+#include "lessons/common/lesson_ui.h"
+
+namespace lesson4 {
+
+using namespace lessons::footer;
+using lessons::kArrowDownGlyph;
+using lessons::kArrowLeftGlyph;
+using lessons::kArrowRightGlyph;
+using lessons::kArrowUpGlyph;
+
+void drawSelectionFooter(Lesson4& l) {
+    lessons::drawFooter(l.app, {
+                                   text(5, "Wählen:"_cp),
+                                   separator(69),
+                                   text(73, "Addition = a"),
+                                   separator(155),
+                                   text(159, "Subtraktion = s"),
+                                   separator(261),
+                                   text(265, "Negation = n"),
+                                   separator(351),
+                                   separator(487),
+                                   text(491, "<┘=Menü"_cp),
+                                   separator(551),
+                               });
+}
+
+void drawAdditionFooter(Lesson4& l) {
+    l.m.keyTrapOn(gfx::trap::Left);
+    l.m.keyTrapOn(gfx::trap::Right);
+    lessons::drawFooter(l.app, {
+                                   text(5, "Gewählt ist:"_cp),
+                                   text(85, "Addition von Dualzahlen ->"),
+                                   text(266, "Beispiel2: Lösung ="_cp),
+                                   key(396, kArrowLeftGlyph),
+                                   key(411, kArrowRightGlyph),
+                                   text(426, "=zurück"_cp),
+                                   separator(479),
+                                   text(483, "<┘=zurück"_cp),
+                                   separator(551),
+                               });
+}
+
+void drawSubtractionFooter(Lesson4& l) {
+    l.m.keyTrapOn(gfx::trap::Left);
+    l.m.keyTrapOn(gfx::trap::Right);
+    lessons::drawFooter(l.app, {
+                                   text(5, "Gewählt:"_cp),
+                                   text(65, "Subtraktion von Dualzahlen ->"),
+                                   text(266, "Beispiel2: Lösung ="_cp),
+                                   key(396, kArrowLeftGlyph),
+                                   key(411, kArrowRightGlyph),
+                                   text(426, "=zurück"_cp),
+                                   separator(479),
+                                   text(483, "<┘=zurück"_cp),
+                                   separator(551),
+                               });
+}
+
+void drawNegationFooter(Lesson4& l) {
+    l.m.keyTrapOn(gfx::trap::Up);
+    l.m.keyTrapOn(gfx::trap::Down);
+    lessons::drawFooter(l.app, {
+                                   text(5, "Gewählt ist:"_cp),
+                                   text(105, "Negation von Dualzahlen -> Ändern:"_cp),
+                                   separator(351),
+                                   text(356, "NegativZahl<>="),
+                                   key(458, kArrowDownGlyph),
+                                   key(473, kArrowUpGlyph),
+                                   separator(487),
+                                   text(491, "<┘= zck"_cp),
+                                   separator(551),
+                               });
+}
+
+}  // namespace lesson4

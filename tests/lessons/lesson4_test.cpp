@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/cp437.h"
+#include "lessons/lesson4/negative_panel.h"
+#include "tests/support/screen_run.h"
+#include "tests/support/trace_query.h"
+
+namespace {
+
+using shell::Screen;
+using testing_support::drawnTextsAt;
+using testing_support::runScreens;
+using testing_support::timesDrawn;
+
+const std::string kCaption = std::string("ein »Varnelli"_cp) + "\x0d" + std::string("« -Programm"_cp);
+
+std::vector<std::string> repeat(const std::string& token, int n,
+                                std::vector<std::string> before = {}) {
+    for (int i = 0; i < n; ++i) before.push_back(token);
+    return before;
+}
+
+// The texts drawn at (x, y) after the record index `from`.
+std::vector<std::string> textsAt(const headless::ScriptResult& r, int x, int y) {
+    std::vector<std::string> out;
+    for (const auto& t : drawnTextsAt(r.trace, x, y)) out.push_back(t.text);
+    return out;
+}
+
+TEST(Lesson4Selection, CapitalsAndCursorKeysLeaveInTwoPresses) {
+    for (const char* key : {"A", "S", "N", "UP", "RET", "F1"}) {
+        const auto first = runScreens(Screen::Lesson4, {key});
+        EXPECT_EQ(timesDrawn(first.trace, kCaption), 1) << key;
+        EXPECT_EQ(timesDrawn(first.trace, "Gewählt ist:"_cp), 0) << key;
+        EXPECT_FALSE(first.programEnded) << key;
+    }
+}
+
+TEST(Lesson4Selection, KeyEndingAModeIsConsumed) {
+    // "s" ends the addition mode; only the second "s" selects subtraction.
+    const auto r = runScreens(Screen::Lesson4, {"a", "LEFT", "s", "s", "LEFT"});
+    EXPECT_EQ(timesDrawn(r.trace, "Wählen:"_cp), 2);
+    EXPECT_EQ(timesDrawn(r.trace, "Subtraktion von Dualzahlen ->"), 1);
+    EXPECT_EQ(timesDrawn(r.trace, kCaption), 0);
+}
+
+TEST(Lesson4Addition, EightStepsSolveTheExampleAndTheNinthRestoresIt) {
+    const auto solved = runScreens(Screen::Lesson4, repeat("LEFT", 8, {"a"}));
+    // Sum digits from the LSB column leftwards, then the ninth digit.
+    const std::vector<std::pair<int, std::string>> digits = {
+        {260, "0"}, {250, "0"}, {240, "0"}, {230, "0"}, {220, "1"},
+        {210, "0"}, {200, "1"}, {190, "0"}, {180, "1"}};
+    for (const auto& [x, digit] : digits) {
+        const auto drawn = drawnTextsAt(solved.trace, x, 232);
+        ASSERT_FALSE(drawn.empty()) << x;
+        EXPECT_EQ(drawn.back().text, digit) << x;
+        EXPECT_EQ(drawn.back().spacing, x >= 230 ? 0 : 1) << x;
+    }
+    EXPECT_EQ(textsAt(solved, 293, 232), std::vector<std::string>{"336"});
+    EXPECT_EQ(textsAt(solved, 263, 264), std::vector<std::string>{"8"});
+    EXPECT_EQ(textsAt(solved, 180, 219), std::vector<std::string>{"1"});
+
+    const auto restored = runScreens(Screen::Lesson4, repeat("LEFT", 9, {"a"}));
+    EXPECT_EQ(drawnTextsAt(restored.trace, 180, 232).size(), 1u);
+    EXPECT_EQ(textsAt(restored, 260, 232).back(), "?");
+    EXPECT_EQ(timesDrawn(restored.trace,
+                         "Lösen Sie das Beispiel 2 selbst und bestätigen Sie durch Taste      ."_cp),
+              2);
+}
+
+TEST(Lesson4Addition, RightInTheUnsolvedStateRedrawsTheSameAndReenteringRestarts) {
+    const auto r = runScreens(Screen::Lesson4, {"a", "RIGHT", "LEFT", "LEFT", "x", "a", "LEFT"});
+    // After re-entering, the counter starts at 1 again: the LSB column is
+    // drawn a second time although two columns were shown.
+    EXPECT_EQ(textsAt(r, 260, 232), (std::vector<std::string>{"?", "?", "0", "0"}));
+    EXPECT_EQ(textsAt(r, 240, 232), (std::vector<std::string>{"?", "?"}));
+}
+
+TEST(Lesson4Subtraction, StepEightHasNoBorrowCellAndShowsTheDifference) {
+    const auto r = runScreens(Screen::Lesson4, repeat("LEFT", 8, {"s"}));
+    EXPECT_TRUE(drawnTextsAt(r.trace, 180, 429).empty());
+    EXPECT_EQ(textsAt(r, 293, 442), std::vector<std::string>{"106"});
+    std::string difference;
+    for (int x = 190; x <= 260; x += 10) difference += textsAt(r, x, 442).back();
+    EXPECT_EQ(difference, "01101010");
+    EXPECT_EQ(textsAt(r, 260, 429).back(), "-");
+}
+
+TEST(Lesson4Negation, DownStepsToMinusSevenWithCarryMarksOnlyForEvenValues) {
+    const auto r = runScreens(Screen::Lesson4, repeat("DOWN", 8, {"n", "UP"}));
+    EXPECT_EQ(textsAt(r, 518, 135),
+              (std::vector<std::string>{"-1", "-1", "-1", "-2", "-3", "-4", "-5", "-6", "-7",
+                                        "-7", "-7"}));
+    EXPECT_EQ(textsAt(r, 549, 148).back(), "+7");
+    EXPECT_EQ(textsAt(r, 609, 189).size(), 3u);  // -2, -4, -6
+    EXPECT_EQ(textsAt(r, 594, 189).size(), 1u);  // -4
+}
+
+TEST(Lesson4Negation, ValueSurvivesLeavingTheMode) {
+    const auto r = runScreens(Screen::Lesson4, {"n", "DOWN", "DOWN", "x", "n"});
+    EXPECT_EQ(textsAt(r, 518, 135).back(), "-3");
+}
+
+TEST(Lesson4Negation, CodePulsesMatchTheCodeOfEachRow) {
+    // Each figure is 40 pixels long, rises for every run of 1 bits of the
+    // 4-bit code of its value and ends on the base line.
+    for (int i = 0; i < 15; ++i) {
+        const unsigned code = static_cast<unsigned>(7 - i) & 15u;
+        std::string expected;
+        int run = 0;
+        bool high = false;
+        for (int bit = 3; bit >= 0; --bit) {
+            const bool one = (code >> bit) & 1u;
+            if (one != high && run > 0) {
+                expected += "R" + std::to_string(10 * run) + (one ? "U9" : "D9");
+                run = 0;
+            } else if (one != high) {
+                expected += "U9";
+            }
+            high = one;
+            ++run;
+        }
+        expected += "R" + std::to_string(10 * run) + (high ? "D9" : "");
+        EXPECT_EQ(lesson4::kCodePulseFigures[i], expected) << 7 - i;
+    }
+}
+
+}  // namespace

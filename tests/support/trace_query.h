@@ -1,0 +1,43 @@
+// Questions screen tests ask of a trace.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "gfx/trace.h"
+
+namespace testing_support {
+
+// The drawText records, in order, optionally only those at (x, y).
+inline std::vector<gfx::TraceRecord> drawnTexts(const gfx::Trace& trace) {
+    std::vector<gfx::TraceRecord> out;
+    for (const auto& r : trace.records())
+        if (r.op == "drawText") out.push_back(r);
+    return out;
+}
+
+inline std::vector<gfx::TraceRecord> drawnTextsAt(const gfx::Trace& trace, int x, int y) {
+    std::vector<gfx::TraceRecord> out;
+    for (const auto& r : drawnTexts(trace))
+        if (r.x == x && r.y == y) out.push_back(r);
+    return out;
+}
+
+// How often the code page 437 text was drawn.
+inline int timesDrawn(const gfx::Trace& trace, std::string_view text) {
+    const auto texts = drawnTexts(trace);
+    return static_cast<int>(
+        std::count_if(texts.begin(), texts.end(), [&](const auto& r) { return r.text == text; }));
+}
+
+// The index of the first record after `from` that satisfies pred, or -1.
+template <class Pred>
+int findRecord(const gfx::Trace& trace, Pred pred, int from = 0) {
+    const auto& r = trace.records();
+    for (int i = std::max(from, 0); i < static_cast<int>(r.size()); ++i)
+        if (pred(r[i])) return i;
+    return -1;
+}
+
+}  // namespace testing_support
