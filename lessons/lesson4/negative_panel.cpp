@@ -19,12 +19,9 @@ struct Complement {
     bool carryIntoBit2, carryIntoBit1;
 };
 constexpr Complement kComplements[7] = {
-    {"+1", "0001", "1110", "1111", false, false},
-    {"+2", "0010", "1101", "1110", false, true},
-    {"+3", "0011", "1100", "1101", false, false},
-    {"+4", "0100", "1011", "1100", true, true},
-    {"+5", "0101", "1010", "1011", false, false},
-    {"+6", "0110", "1001", "1010", false, true},
+    {"+1", "0001", "1110", "1111", false, false}, {"+2", "0010", "1101", "1110", false, true},
+    {"+3", "0011", "1100", "1101", false, false}, {"+4", "0100", "1011", "1100", true, true},
+    {"+5", "0101", "1010", "1011", false, false}, {"+6", "0110", "1001", "1010", false, true},
     {"+7", "0111", "1000", "1001", false, false},
 };
 
@@ -61,7 +58,8 @@ void codeTable(Lesson4& l) {
     for (int i = 0; i < 15; ++i) {
         const int v = 7 - i;
         const std::string label =
-            v == 0 ? "=  0" : std::string("= ") + (v > 0 ? "+" : "-") + std::to_string(v < 0 ? -v : v);
+            v == 0 ? "=  0"
+                   : std::string("= ") + (v > 0 ? "+" : "-") + std::to_string(v < 0 ? -v : v);
         m.drawText(140 + 11 * i, 442, l.c.colWhite, 35, 1, label);
     }
     m.drawText(307, 373, l.c.colYellow, 32, 0, "MSB        LSB");
@@ -72,8 +70,9 @@ void complementFrame(Lesson4& l) {
     text(l, 476, 115, "Bildung des Zweierkomplements:");
     m.line(476, 126, 626, 126, l.c.colWhite);
     text(l, 476, 135, "Die Zahl     wird berechnet aus der");
-    for (const auto& [y, caption] : {std::pair{148, "positiven Zahl"}, std::pair{163, "invertiert ="},
-                                     std::pair{206, "= negative Zahl"}}) {
+    for (const auto& [y, caption] :
+         {std::pair{148, "positiven Zahl"}, std::pair{163, "invertiert ="},
+          std::pair{206, "= negative Zahl"}}) {
         text(l, 476, y, caption);
         m.drawText(y, 564, l.c.colWhite, 31, 0, kLongRightArrow);
     }
@@ -87,9 +86,9 @@ void complementFrame(Lesson4& l) {
 }  // namespace
 
 const std::array<std::string_view, 15> kCodePulseFigures = {
-    "R10U9R30D9",        "R10U9R20D9R10",     "R10U9R10D9R10U9R10D9", "R10U9R10D9R20",
-    "R20U9R20D9",        "R20U9R10D9R10",     "R30U9R10D9",           "R40",
-    "U9R40D9",           "U9R30D9R10",        "U9R20D9R10U9R10D9",    "U9R20D9R20",
+    "R10U9R30D9",        "R10U9R20D9R10",        "R10U9R10D9R10U9R10D9", "R10U9R10D9R20",
+    "R20U9R20D9",        "R20U9R10D9R10",        "R30U9R10D9",           "R40",
+    "U9R40D9",           "U9R30D9R10",           "U9R20D9R10U9R10D9",    "U9R20D9R20",
     "U9R10D9R10U9R20D9", "U9R10D9R10U9R10D9R10", "U9R10D9R20U9R10D9",
 };
 

@@ -15,7 +15,8 @@ using testing_support::drawnTextsAt;
 using testing_support::runScreens;
 using testing_support::timesDrawn;
 
-const std::string kCaption = std::string("ein »Varnelli"_cp) + "\x0d" + std::string("« -Programm"_cp);
+const std::string kCaption =
+    std::string("ein »Varnelli"_cp) + "\x0d" + std::string("« -Programm"_cp);
 
 std::vector<std::string> repeat(const std::string& token, int n,
                                 std::vector<std::string> before = {}) {
@@ -50,9 +51,9 @@ TEST(Lesson4Selection, KeyEndingAModeIsConsumed) {
 TEST(Lesson4Addition, EightStepsSolveTheExampleAndTheNinthRestoresIt) {
     const auto solved = runScreens(Screen::Lesson4, repeat("LEFT", 8, {"a"}));
     // Sum digits from the LSB column leftwards, then the ninth digit.
-    const std::vector<std::pair<int, std::string>> digits = {
-        {260, "0"}, {250, "0"}, {240, "0"}, {230, "0"}, {220, "1"},
-        {210, "0"}, {200, "1"}, {190, "0"}, {180, "1"}};
+    const std::vector<std::pair<int, std::string>> digits = {{260, "0"}, {250, "0"}, {240, "0"},
+                                                             {230, "0"}, {220, "1"}, {210, "0"},
+                                                             {200, "1"}, {190, "0"}, {180, "1"}};
     for (const auto& [x, digit] : digits) {
         const auto drawn = drawnTextsAt(solved.trace, x, 232);
         ASSERT_FALSE(drawn.empty()) << x;
@@ -66,9 +67,10 @@ TEST(Lesson4Addition, EightStepsSolveTheExampleAndTheNinthRestoresIt) {
     const auto restored = runScreens(Screen::Lesson4, repeat("LEFT", 9, {"a"}));
     EXPECT_EQ(drawnTextsAt(restored.trace, 180, 232).size(), 1u);
     EXPECT_EQ(textsAt(restored, 260, 232).back(), "?");
-    EXPECT_EQ(timesDrawn(restored.trace,
-                         "Lösen Sie das Beispiel 2 selbst und bestätigen Sie durch Taste      ."_cp),
-              2);
+    EXPECT_EQ(
+        timesDrawn(restored.trace,
+                   "Lösen Sie das Beispiel 2 selbst und bestätigen Sie durch Taste      ."_cp),
+        2);
 }
 
 TEST(Lesson4Addition, RightInTheUnsolvedStateRedrawsTheSameAndReenteringRestarts) {
@@ -91,9 +93,8 @@ TEST(Lesson4Subtraction, StepEightHasNoBorrowCellAndShowsTheDifference) {
 
 TEST(Lesson4Negation, DownStepsToMinusSevenWithCarryMarksOnlyForEvenValues) {
     const auto r = runScreens(Screen::Lesson4, repeat("DOWN", 8, {"n", "UP"}));
-    EXPECT_EQ(textsAt(r, 518, 135),
-              (std::vector<std::string>{"-1", "-1", "-1", "-2", "-3", "-4", "-5", "-6", "-7",
-                                        "-7", "-7"}));
+    EXPECT_EQ(textsAt(r, 518, 135), (std::vector<std::string>{"-1", "-1", "-1", "-2", "-3", "-4",
+                                                              "-5", "-6", "-7", "-7", "-7"}));
     EXPECT_EQ(textsAt(r, 549, 148).back(), "+7");
     EXPECT_EQ(textsAt(r, 609, 189).size(), 3u);  // -2, -4, -6
     EXPECT_EQ(textsAt(r, 594, 189).size(), 1u);  // -4
