@@ -11,6 +11,8 @@ inline constexpr char kArrowUpGlyph = 21;
 inline constexpr char kArrowDownGlyph = 22;
 inline constexpr char kArrowRightGlyph = 23;
 inline constexpr char kArrowLeftGlyph = 24;
+// Font 31 draws a long right arrow in place of code page 437's "┼" (197).
+inline constexpr char kLongArrowRightGlyph = '\xC5';
 
 // A cursor-key symbol in font 31, spacing 1: the arrow glyph at
 // (x + 2, y + 2), then the 11 x 11 key cap at (x, y).

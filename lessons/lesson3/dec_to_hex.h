@@ -1,0 +1,25 @@
+// The left half of lesson 3: a typed decimal number 1 ... 255 converted
+// into two hexadecimal digits, stepped with ← and →.
+#pragma once
+
+#include "lessons/lesson3/conversion_keys.h"
+#include "lessons/lesson3/hex_state.h"
+#include "shell/app.h"
+
+namespace lesson3 {
+
+// True for the numbers the left half converts: whole numbers 0 ... 255.
+// A fraction is refused like a number out of range, so no half-drawn
+// result can appear.
+bool isByteNumber(float typed);
+
+ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s);
+
+// The calculation of the left half, below its number line.
+void showDecToHexSteps(shell::App& app, const HexLessonState& s);
+
+// The actions of → and ←: one up or down, within 0 ... 255.
+void incrementByteValue(HexLessonState& s);
+void decrementByteValue(HexLessonState& s);
+
+}  // namespace lesson3

@@ -1,0 +1,10 @@
+// The upper part of lesson 3: what decimal and hexadecimal numbers are.
+#pragma once
+
+#include "shell/app.h"
+
+namespace lesson3 {
+
+void drawHexExplanation(shell::App& app);
+
+}  // namespace lesson3

@@ -1,0 +1,55 @@
+#include "lessons/lesson3/hex_lesson_screen.h"
+
+#include <string>
+
+#include "lessons/common/lesson_ui.h"
+#include "lessons/lesson3/hex_explanation.h"
+#include "lessons/lesson3/hex_footer.h"
+#include "shell/globals.h"
+
+namespace lesson3 {
+
+namespace {
+
+const std::string kArrow(1, lessons::kLongArrowRightGlyph);
+
+void drawFrame(shell::App& app) {
+    auto& m = app.m;
+    const auto& c = app.c;
+    m.setColour(c.colWhite, c.colBackground);
+    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
+    m.line(1, 17, 638, 17, c.colWhite);
+    m.line(1, 463, 638, 463, c.colWhite);
+    m.drawText(0, 10, c.colBlue, 34, 1,
+               " >>>>>     Umrechnung Dezimal-Zahlen  <--->  Hexadezimal-Zahlen       <<<<< ");
+    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
+}
+
+void drawHalves(shell::App& app) {
+    auto& m = app.m;
+    const auto& c = app.c;
+    m.setColour(c.colWhite, c.colBackground);
+    m.line(1, 180, 638, 180, c.colWhite);
+    m.line(320, 181, 320, 462, c.colWhite);
+
+    m.drawText(185, 30, c.colWhite, 31, 1, "Dezimal- " + kArrow + "  Hexadezimal-Umwandlung");
+    m.drawText(225, 30, c.colRed, 31, 1, "Dezimalzahl");
+    m.drawText(225, 130, c.colWhite, 31, 1, kArrow);
+    m.drawText(225, 170, c.colBlue, 31, 1, "Hexadezimalzahl");
+
+    m.drawText(185, 360, c.colWhite, 31, 1, "Hexadezimal- " + kArrow + "  Dezimal-Umwandlung");
+    m.drawText(225, 360, c.colBlue, 31, 1, "Hexadezimalzahl");
+    m.drawText(225, 490, c.colWhite, 31, 1, kArrow);
+    m.drawText(225, 520, c.colRed, 31, 1, "Dezimalzahl");
+}
+
+}  // namespace
+
+void drawHexLessonScreen(shell::App& app) {
+    drawFrame(app);
+    drawHexLessonFooter(app);
+    drawHexExplanation(app);
+    drawHalves(app);
+}
+
+}  // namespace lesson3

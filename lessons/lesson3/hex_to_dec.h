@@ -1,0 +1,21 @@
+// The right half of lesson 3: a two-digit hexadecimal number, typed key by
+// key, converted into its decimal value, stepped with ← and →.
+#pragma once
+
+#include "lessons/lesson3/conversion_keys.h"
+#include "lessons/lesson3/hex_state.h"
+#include "shell/app.h"
+
+namespace lesson3 {
+
+ModeEnd convertHexToDecimal(shell::App& app, HexLessonState& s);
+
+// The calculation of the right half, below its number line.
+void showHexToDecSteps(shell::App& app, const HexLessonState& s);
+
+// The actions of → and ←: one up or down with carry and borrow between the
+// digits, within 00 ... FF; the digits are shown again at once.
+void incrementHexValue(shell::App& app, HexLessonState& s);
+void decrementHexValue(shell::App& app, HexLessonState& s);
+
+}  // namespace lesson3

@@ -1,0 +1,62 @@
+#include "lessons/lesson3/nibble_signals.h"
+
+#include "lessons/common/pulse_figure.h"
+
+namespace lesson3 {
+
+namespace {
+
+constexpr int kBaseLineY = 430;
+constexpr int kBitTextY = 435;
+constexpr int kSecondTextOffset = 42;
+
+bool isNibble(int value) {
+    return value >= 0 && value <= 15;
+}
+
+void drawNibbleSignal(shell::App& app, int value, int textX) {
+    if (!isNibble(value)) return;
+    app.m.draw(nibbleFigure(value));
+    app.m.drawText(kBitTextY, nibbleBitTextX(value, textX), app.c.colWhite, 35, 1,
+                   nibbleBitText(value));
+}
+
+}  // namespace
+
+std::string nibbleFigure(int value) {
+    if (!isNibble(value)) return {};
+    return lessons::pulseFigure(unsigned(value), 4, 10, 40);
+}
+
+std::string nibbleBitText(int value) {
+    std::string text;
+    for (int bit = 3; bit >= 0; --bit) {
+        if (!text.empty()) text += ' ';
+        text += (value >> bit) & 1 ? '1' : '0';
+    }
+    return text;
+}
+
+int nibbleBitTextX(int value, int textX) {
+    switch (value) {
+        case 0:
+        case 1:
+        case 8:
+            return textX - 1;
+        case 14:
+            return textX + 1;
+        case 15:
+            return textX + 2;
+        default:
+            return textX;
+    }
+}
+
+void showNibbleSignals(shell::App& app, const HexLessonState& s, int startX, int textX) {
+    app.m.draw("C" + std::to_string(app.c.colWhite));
+    app.m.draw("BM" + std::to_string(startX) + "," + std::to_string(kBaseLineY));
+    drawNibbleSignal(app, s.highNibble, textX);
+    drawNibbleSignal(app, s.lowNibble, textX + kSecondTextOffset);
+}
+
+}  // namespace lesson3

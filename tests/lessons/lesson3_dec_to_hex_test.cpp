@@ -1,0 +1,157 @@
+// Lesson 3, left half: a typed decimal number shown in hexadecimal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/cp437.h"
+#include "tests/lessons/lesson3_run.h"
+
+namespace lesson3_test {
+namespace {
+
+constexpr int kRow = 16;
+
+std::vector<std::string> typed(const std::string& number) {
+    std::vector<std::string> tokens{"d"};
+    for (char ch : number) tokens.emplace_back(1, ch);
+    tokens.emplace_back("RET");
+    return tokens;
+}
+
+std::string textAt(const gfx::Trace& trace, int x, int y) {
+    const auto r = lastDrawnAt(trace, x, y);
+    return r ? r->text : "<nothing>";
+}
+
+std::string cellAt(const gfx::Trace& trace, int col) {
+    const auto r = lastPrintedAt(trace, kRow, col);
+    return r ? r->text : "<nothing>";
+}
+
+struct Conversion {
+    const char* typed;
+    const char* number;  // red, row 16 from column 7
+    const char* hex;     // blue, columns 27 and 28
+    const char* quotientLine;
+    const char* remainderLine;
+    const char* bits;  // both signals, read from the screen
+    int highBitTextX, lowBitTextX;
+    const char* highBitText;
+    const char* lowBitText;
+};
+
+class DecToHex : public testing::TestWithParam<Conversion> {};
+
+TEST_P(DecToHex, ShowsDigitsCalculationAndSignals) {
+    const Conversion& c = GetParam();
+    const auto run = runLesson3(typed(c.typed));
+    const auto& trace = run.trace;
+
+    const auto number = lastPrintedAt(trace, kRow, 7);
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->text, c.number);
+    EXPECT_EQ(number->colour, redOf(trace));
+    const auto high = lastPrintedAt(trace, kRow, 27);
+    const auto low = lastPrintedAt(trace, kRow, 28);
+    ASSERT_TRUE(high && low);
+    EXPECT_EQ(high->text + low->text, c.hex);
+    EXPECT_EQ(high->colour, blueOf(trace));
+    EXPECT_EQ(low->colour, blueOf(trace));
+
+    EXPECT_EQ(textAt(trace, 265, 295), c.quotientLine);
+    EXPECT_EQ(textAt(trace, 10, 320), c.remainderLine);
+    EXPECT_EQ(textAt(trace, 229, 288), std::string(c.number).substr(1));  // the fraction
+
+    EXPECT_EQ(signalBits(run.surface, 120), c.bits);
+    EXPECT_EQ(textAt(trace, c.highBitTextX, 435), c.highBitText);
+    EXPECT_EQ(textAt(trace, c.lowBitTextX, 435), c.lowBitText);
+    EXPECT_EQ(textAt(trace, 137, 375), std::string(1, c.hex[0]));
+    EXPECT_EQ(textAt(trace, 180, 375), std::string(1, c.hex[1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson3, DecToHex,
+    testing::Values(
+        Conversion{"243", " 243", "F3", "= 15 = F",
+                   "2. Hexadezimalzahl = Restwert =  243 - 16*15 = 3", "11110011", 125, 165,
+                   "1 1 1 1", "0 0 1 1"},
+        Conversion{"65", "  65", "41", "= 4", "2. Hexadezimalzahl = Restwert =  65 - 16*4 = 1",
+                   "01000001", 123, 164, "0 1 0 0", "0 0 0 1"},
+        Conversion{"10", "  10", "0A", "= 0", "2. Hexadezimalzahl = Restwert =  10 - 16*0 = 10 = A",
+                   "00001010", 122, 165, "0 0 0 0", "1 0 1 0"},
+        Conversion{"16", "  16", "10", "= 1", "2. Hexadezimalzahl = Restwert =  16 - 16*1 = 0",
+                   "00010000", 122, 164, "0 0 0 1", "0 0 0 0"},
+        Conversion{"255", " 255", "FF", "= 15 = F",
+                   "2. Hexadezimalzahl = Restwert =  255 - 16*15 = 15 = F", "11111111", 125, 167,
+                   "1 1 1 1", "1 1 1 1"}));
+
+TEST(DecToHex, RefusedNumbersAreAskedForAgainWithoutAResult) {
+    for (const char* refused : {"256", "-1", "12.5", "0.5", "1000"}) {
+        SCOPED_TRACE(refused);
+        const auto run = runLesson3(typed(refused));
+        EXPECT_EQ(timesDrawn(run.trace, "Geben Sie eine dezimale Zahl ein:"), 2);
+        EXPECT_FALSE(lastDrawnAt(run.trace, 10, 270)) << "a calculation was drawn";
+        EXPECT_EQ(signalBits(run.surface, 120), "????????");
+        // The number line is erased again for the next try.
+        EXPECT_EQ(cellAt(run.trace, 7), "?");
+    }
+}
+
+TEST(DecToHex, ANumberTypedAfterARefusedOneIsConverted) {
+    auto tokens = typed("256");
+    for (const char* key : {"6", "5", "RET"}) tokens.emplace_back(key);
+    const auto run = runLesson3(tokens);
+    EXPECT_EQ(cellAt(run.trace, 27) + cellAt(run.trace, 28), "41");
+}
+
+TEST(DecToHex, ZeroLeavesForTheMainMenuAtOnce) {
+    const auto run = runLesson3(typed("0"));
+    const auto after = afterLastKey(run.trace);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().op, "clearScreen") << "the main menu did not follow";
+    EXPECT_EQ(timesDrawn(run.trace, "Berechnungsablauf:"), 0);
+}
+
+struct Stepping {
+    const char* typed;
+    std::vector<std::string> keys;
+    const char* number;
+    const char* hex;
+    const char* bits;
+};
+
+class DecToHexStepping : public testing::TestWithParam<Stepping> {};
+
+TEST_P(DecToHexStepping, ArrowKeysStepTheNumberWithinOneByte) {
+    const Stepping& c = GetParam();
+    auto tokens = typed(c.typed);
+    tokens.insert(tokens.end(), c.keys.begin(), c.keys.end());
+    const auto run = runLesson3(tokens);
+    EXPECT_EQ(cellAt(run.trace, 7), c.number);
+    EXPECT_EQ(cellAt(run.trace, 27) + cellAt(run.trace, 28), c.hex);
+    EXPECT_EQ(signalBits(run.surface, 120), c.bits);
+    // Still waiting with the continue hint, not back in the prompt loop.
+    EXPECT_EQ(textAt(run.trace, 132, 466),
+              std::string("Weiter mit RETURN <┘ oder mit "_cp) + "\xC5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson3, DecToHexStepping,
+    testing::Values(Stepping{"15", {"RIGHT"}, "  16", "10", "00010000"},
+                    Stepping{"254", {"RIGHT", "RIGHT"}, " 255", "FF", "11111111"},
+                    Stepping{"16", {"LEFT"}, "  15", "0F", "00001111"},
+                    Stepping{"1", {"LEFT", "LEFT"}, "   0", "00", "00000000"},
+                    Stepping{"100", {"LEFT", "RIGHT", "RIGHT"}, " 101", "65", "01100101"}));
+
+TEST(DecToHex, TheCalculationIsRedrawnForTheSteppedNumber) {
+    auto tokens = typed("15");
+    tokens.emplace_back("RIGHT");
+    const auto run = runLesson3(tokens);
+    EXPECT_EQ(textAt(run.trace, 10, 320), "2. Hexadezimalzahl = Restwert =  16 - 16*1 = 0");
+    EXPECT_EQ(textAt(run.trace, 122, 435), "0 0 0 1");
+    EXPECT_EQ(textAt(run.trace, 164, 435), "0 0 0 0");
+}
+
+}  // namespace
+}  // namespace lesson3_test

@@ -1,0 +1,67 @@
+#include "tests/lessons/lesson3_run.h"
+
+namespace lesson3_test {
+
+headless::ScriptResult runLesson3(const std::vector<std::string>& tokens) {
+    return testing_support::runScreens(shell::Screen::Lesson3, tokens);
+}
+
+std::optional<gfx::TraceRecord> lastDrawnAt(const gfx::Trace& trace, int x, int y) {
+    std::optional<gfx::TraceRecord> found;
+    for (const auto& r : trace.records())
+        if (r.op == "drawText" && r.x == x && r.y == y) found = r;
+    return found;
+}
+
+std::optional<gfx::TraceRecord> lastPrintedAt(const gfx::Trace& trace, int row, int col) {
+    std::optional<gfx::TraceRecord> found;
+    for (const auto& r : trace.records())
+        if (r.op == "printText" && r.row == row && r.col == col) found = r;
+    return found;
+}
+
+int redOf(const gfx::Trace& trace) {
+    const auto heading = lastDrawnAt(trace, 30, 225);
+    return heading ? heading->colour : -1;
+}
+
+int blueOf(const gfx::Trace& trace) {
+    const auto heading = lastDrawnAt(trace, 170, 225);
+    return heading ? heading->colour : -1;
+}
+
+int timesDrawn(const gfx::Trace& trace, const std::string& text) {
+    int n = 0;
+    for (const auto& r : trace.records())
+        if (r.op == "drawText" && r.text == text) ++n;
+    return n;
+}
+
+std::vector<gfx::TraceRecord> afterLastKey(const gfx::Trace& trace) {
+    std::vector<gfx::TraceRecord> after;
+    for (const auto& r : trace.records()) {
+        if (r.op == "key")
+            after.clear();
+        else
+            after.push_back(r);
+    }
+    return after;
+}
+
+int whiteOf(const gfx::Surface& surface) {
+    return surface.at(0, 0);
+}
+
+std::string signalBits(const gfx::Surface& surface, int startX) {
+    const int white = whiteOf(surface);
+    std::string bits;
+    for (int i = 0; i < 8; ++i) {
+        const int x = startX + 10 * i + 5;
+        const bool high = surface.at(x, 390) == white;
+        const bool low = surface.at(x, 430) == white;
+        bits += high == low ? '?' : high ? '1' : '0';
+    }
+    return bits;
+}
+
+}  // namespace lesson3_test

@@ -1,0 +1,43 @@
+// Looking into a headless run of lesson 3: the texts it drew, the cells it
+// printed and the pulse signals on its surface.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gfx/trace.h"
+#include "platform/headless/script.h"
+#include "tests/support/screen_run.h"
+
+namespace lesson3_test {
+
+// Lesson 3 run with the keys given; the screen stays as the last key left it.
+headless::ScriptResult runLesson3(const std::vector<std::string>& tokens);
+
+// The last drawText at (x, y), if any.
+std::optional<gfx::TraceRecord> lastDrawnAt(const gfx::Trace& trace, int x, int y);
+
+// The last printText starting at (row, col), if any.
+std::optional<gfx::TraceRecord> lastPrintedAt(const gfx::Trace& trace, int row, int col);
+
+// The colour slots as the lesson drew them: the headings of the left half
+// are drawn in colRed (decimal) and colBlue (hexadecimal).
+int redOf(const gfx::Trace& trace);
+int blueOf(const gfx::Trace& trace);
+
+// How often text was drawn with drawText anywhere.
+int timesDrawn(const gfx::Trace& trace, const std::string& text);
+
+// Records after the last scripted key.
+std::vector<gfx::TraceRecord> afterLastKey(const gfx::Trace& trace);
+
+// The eight bits of the two nibble signals whose base line starts at
+// (startX, 430), read from the surface: per bit "1" for a high level at
+// y = 390, "0" for a low one at y = 430, "?" for neither or both.
+std::string signalBits(const gfx::Surface& surface, int startX);
+
+// The colour index of colWhite in the run: the frame's corner pixel.
+int whiteOf(const gfx::Surface& surface);
+
+}  // namespace lesson3_test
