@@ -25,7 +25,7 @@ void drawNibbleSignal(shell::App& app, int value, int textX) {
 
 std::string nibbleFigure(int value) {
     if (!isNibble(value)) return {};
-    return lessons::pulseFigure(unsigned(value), 4, 10, 40);
+    return lessons::pulseFigure(unsigned(value), 4, lessons::kNibblePulse);
 }
 
 std::string nibbleBitText(int value) {

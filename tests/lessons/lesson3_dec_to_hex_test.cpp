@@ -46,7 +46,7 @@ class DecToHex : public testing::TestWithParam<Conversion> {};
 TEST_P(DecToHex, ShowsDigitsCalculationAndSignals) {
     const Conversion& c = GetParam();
     const auto run = runLesson3(typed(c.typed));
-    const auto& trace = run.trace;
+    const auto& trace = run.trace();
 
     const auto number = lastPrintedAt(trace, kRow, 7);
     ASSERT_TRUE(number);
@@ -61,9 +61,10 @@ TEST_P(DecToHex, ShowsDigitsCalculationAndSignals) {
 
     EXPECT_EQ(textAt(trace, 265, 295), c.quotientLine);
     EXPECT_EQ(textAt(trace, 10, 320), c.remainderLine);
-    EXPECT_EQ(textAt(trace, 229, 288), std::string(c.number).substr(1));  // the fraction
+    const std::string typedNumber(c.number);
+    EXPECT_EQ(textAt(trace, 229, 288), typedNumber.substr(typedNumber.find_last_of(' ')));  // " 65"
 
-    EXPECT_EQ(signalBits(run.surface, 120), c.bits);
+    EXPECT_EQ(signalBits(run.surface(), 120), c.bits);
     EXPECT_EQ(textAt(trace, c.highBitTextX, 435), c.highBitText);
     EXPECT_EQ(textAt(trace, c.lowBitTextX, 435), c.lowBitText);
     EXPECT_EQ(textAt(trace, 137, 375), std::string(1, c.hex[0]));
@@ -90,11 +91,11 @@ TEST(DecToHex, RefusedNumbersAreAskedForAgainWithoutAResult) {
     for (const char* refused : {"256", "-1", "12.5", "0.5", "1000"}) {
         SCOPED_TRACE(refused);
         const auto run = runLesson3(typed(refused));
-        EXPECT_EQ(timesDrawn(run.trace, "Geben Sie eine dezimale Zahl ein:"), 2);
-        EXPECT_FALSE(lastDrawnAt(run.trace, 10, 270)) << "a calculation was drawn";
-        EXPECT_EQ(signalBits(run.surface, 120), "????????");
+        EXPECT_EQ(timesDrawn(run.trace(), "Geben Sie eine dezimale Zahl ein:"), 2);
+        EXPECT_FALSE(lastDrawnAt(run.trace(), 10, 270)) << "a calculation was drawn";
+        EXPECT_EQ(signalBits(run.surface(), 120), "????????");
         // The number line is erased again for the next try.
-        EXPECT_EQ(cellAt(run.trace, 7), "?");
+        EXPECT_EQ(cellAt(run.trace(), 7), "?");
     }
 }
 
@@ -102,15 +103,14 @@ TEST(DecToHex, ANumberTypedAfterARefusedOneIsConverted) {
     auto tokens = typed("256");
     for (const char* key : {"6", "5", "RET"}) tokens.emplace_back(key);
     const auto run = runLesson3(tokens);
-    EXPECT_EQ(cellAt(run.trace, 27) + cellAt(run.trace, 28), "41");
+    EXPECT_EQ(cellAt(run.trace(), 27) + cellAt(run.trace(), 28), "41");
 }
 
 TEST(DecToHex, ZeroLeavesForTheMainMenuAtOnce) {
     const auto run = runLesson3(typed("0"));
-    const auto after = afterLastKey(run.trace);
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front().op, "clearScreen") << "the main menu did not follow";
-    EXPECT_EQ(timesDrawn(run.trace, "Berechnungsablauf:"), 0);
+    EXPECT_EQ(run.next, shell::Screen::MainMenu);
+    EXPECT_EQ(timesDrawn(run.trace(), "Berechnungsablauf:"), 0);
+    EXPECT_EQ(timesDrawn(run.trace(), "ein »Varnelli\x0d« -Programm"_cp), 0) << "no caption";
 }
 
 struct Stepping {
@@ -128,11 +128,11 @@ TEST_P(DecToHexStepping, ArrowKeysStepTheNumberWithinOneByte) {
     auto tokens = typed(c.typed);
     tokens.insert(tokens.end(), c.keys.begin(), c.keys.end());
     const auto run = runLesson3(tokens);
-    EXPECT_EQ(cellAt(run.trace, 7), c.number);
-    EXPECT_EQ(cellAt(run.trace, 27) + cellAt(run.trace, 28), c.hex);
-    EXPECT_EQ(signalBits(run.surface, 120), c.bits);
+    EXPECT_EQ(cellAt(run.trace(), 7), c.number);
+    EXPECT_EQ(cellAt(run.trace(), 27) + cellAt(run.trace(), 28), c.hex);
+    EXPECT_EQ(signalBits(run.surface(), 120), c.bits);
     // Still waiting with the continue hint, not back in the prompt loop.
-    EXPECT_EQ(textAt(run.trace, 132, 466),
+    EXPECT_EQ(textAt(run.trace(), 132, 466),
               std::string("Weiter mit RETURN <┘ oder mit "_cp) + "\xC5");
 }
 
@@ -148,9 +148,9 @@ TEST(DecToHex, TheCalculationIsRedrawnForTheSteppedNumber) {
     auto tokens = typed("15");
     tokens.emplace_back("RIGHT");
     const auto run = runLesson3(tokens);
-    EXPECT_EQ(textAt(run.trace, 10, 320), "2. Hexadezimalzahl = Restwert =  16 - 16*1 = 0");
-    EXPECT_EQ(textAt(run.trace, 122, 435), "0 0 0 1");
-    EXPECT_EQ(textAt(run.trace, 164, 435), "0 0 0 0");
+    EXPECT_EQ(textAt(run.trace(), 10, 320), "2. Hexadezimalzahl = Restwert =  16 - 16*1 = 0");
+    EXPECT_EQ(textAt(run.trace(), 122, 435), "0 0 0 1");
+    EXPECT_EQ(textAt(run.trace(), 164, 435), "0 0 0 0");
 }
 
 }  // namespace

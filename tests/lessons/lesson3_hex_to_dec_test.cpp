@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/cp437.h"
 #include "tests/lessons/lesson3_run.h"
 
 namespace lesson3_test {
@@ -45,7 +46,7 @@ class HexToDec : public testing::TestWithParam<Conversion> {};
 TEST_P(HexToDec, ShowsValueCalculationAndSignals) {
     const Conversion& c = GetParam();
     const auto run = runLesson3(withKeys({"h"}, c.keys));
-    const auto& trace = run.trace;
+    const auto& trace = run.trace();
 
     const auto high = lastPrintedAt(trace, kRow, 51);
     const auto low = lastPrintedAt(trace, kRow, 52);
@@ -64,7 +65,7 @@ TEST_P(HexToDec, ShowsValueCalculationAndSignals) {
     const auto further = lastDrawnAt(trace, 400, 325);
     EXPECT_EQ(further ? std::optional(further->text) : std::nullopt, c.digitLine);
 
-    EXPECT_EQ(signalBits(run.surface, 420), c.bits);
+    EXPECT_EQ(signalBits(run.surface(), 420), c.bits);
     EXPECT_TRUE(lastDrawnAt(trace, c.highBitTextX, 435));
     EXPECT_TRUE(lastDrawnAt(trace, c.lowBitTextX, 435));
     EXPECT_EQ(textAt(trace, 437, 375), std::string(1, c.hex[0]));
@@ -120,25 +121,24 @@ INSTANTIATE_TEST_SUITE_P(Lesson3, HexToDec,
 
 TEST(HexToDec, KeysThatAreNoHexadecimalDigitArePassedOver) {
     const auto run = runLesson3({"h", "g", "4", "x", "SPACE", "RIGHT", "1"});
-    EXPECT_EQ(cellAt(run.trace, 51) + cellAt(run.trace, 52), "41");
-    EXPECT_EQ(cellAt(run.trace, 68), " 65 ");
-    for (const auto& r : run.trace.records())
+    EXPECT_EQ(cellAt(run.trace(), 51) + cellAt(run.trace(), 52), "41");
+    EXPECT_EQ(cellAt(run.trace(), 68), " 65 ");
+    for (const auto& r : run.trace().records())
         EXPECT_FALSE(r.op == "printText" && (r.text == "g" || r.text == "x"))
             << "shown: " << r.text;
 }
 
 TEST(HexToDec, ReturnAsFirstDigitLeavesForTheMainMenu) {
     const auto run = runLesson3({"h", "RET"});
-    const auto after = afterLastKey(run.trace);
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front().op, "clearScreen") << "the main menu did not follow";
+    EXPECT_EQ(run.next, shell::Screen::MainMenu);
+    EXPECT_EQ(timesDrawn(run.trace(), "ein »Varnelli\x0d« -Programm"_cp), 0) << "no caption";
 }
 
 TEST(HexToDec, ReturnAsSecondDigitAsksForBothDigitsAgain) {
     const auto run = runLesson3({"h", "7", "RET", "4", "1"});
-    EXPECT_EQ(timesDrawn(run.trace, "Geben Sie eine 2-stellige hexadezimale Zahl ein:"), 2);
-    EXPECT_EQ(cellAt(run.trace, 68), " 65 ");
-    EXPECT_EQ(timesDrawn(run.trace, "Berechnungsablauf:"), 1);
+    EXPECT_EQ(timesDrawn(run.trace(), "Geben Sie eine 2-stellige hexadezimale Zahl ein:"), 2);
+    EXPECT_EQ(cellAt(run.trace(), 68), " 65 ");
+    EXPECT_EQ(timesDrawn(run.trace(), "Berechnungsablauf:"), 1);
 }
 
 struct Stepping {
@@ -153,9 +153,9 @@ class HexToDecStepping : public testing::TestWithParam<Stepping> {};
 TEST_P(HexToDecStepping, ArrowKeysCarryAndBorrowBetweenTheDigits) {
     const Stepping& c = GetParam();
     const auto run = runLesson3(withKeys({"h"}, c.keys));
-    EXPECT_EQ(cellAt(run.trace, 51) + cellAt(run.trace, 52), c.hex);
-    EXPECT_EQ(cellAt(run.trace, 68), c.number);
-    EXPECT_EQ(signalBits(run.surface, 420), c.bits);
+    EXPECT_EQ(cellAt(run.trace(), 51) + cellAt(run.trace(), 52), c.hex);
+    EXPECT_EQ(cellAt(run.trace(), 68), c.number);
+    EXPECT_EQ(signalBits(run.surface(), 420), c.bits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HexToDec, SteppingRedrawsTheCalculationInItsTwoLineForm) {
     const auto run = runLesson3({"h", "0", "9", "RIGHT"});
-    EXPECT_EQ(textAt(run.trace, 400, 310), "= 0 * 16  + A * 1   = ");
-    EXPECT_EQ(textAt(run.trace, 400, 325), "= 0 * 16  + 10 * 1   =  10");
+    EXPECT_EQ(textAt(run.trace(), 400, 310), "= 0 * 16  + A * 1   = ");
+    EXPECT_EQ(textAt(run.trace(), 400, 325), "= 0 * 16  + 10 * 1   =  10");
 }
 
 }  // namespace

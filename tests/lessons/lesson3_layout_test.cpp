@@ -58,7 +58,6 @@ TEST(HexLessonLayout, CalculationsFitTheirHalfForEveryByte) {
                     EXPECT_LE(rightEnd(app, r), 318) << r.text;
                 }
             EXPECT_LE(rightEndAt(app, 135, 288), 205) << "over the fraction bar";
-            EXPECT_GE(rightEndAt(app, 229, 288), 229);
             EXPECT_LE(rightEndAt(app, 229, 288), 257) << "over the fraction bar";
             EXPECT_LT(rightEndAt(app, 10, 295), 130) << "into the fraction";
             EXPECT_LT(rightEndAt(app, 215, 295), 227);

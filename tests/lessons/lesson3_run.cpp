@@ -1,9 +1,19 @@
 #include "tests/lessons/lesson3_run.h"
 
+#include "lessons/lesson3/lesson3.h"
+#include "shell/startup.h"
+
 namespace lesson3_test {
 
-headless::ScriptResult runLesson3(const std::vector<std::string>& tokens) {
-    return testing_support::runScreens(shell::Screen::Lesson3, tokens);
+LessonRun runLesson3(const std::vector<std::string>& tokens) {
+    LessonRun run;
+    run.result = headless::runScript(headless::parseScript(tokens), {}, [&run](gfx::Machine& m) {
+        shell::App app(m);
+        if (!shell::startUp(app)) return 1;
+        run.next = lesson3::runHexLesson(app);
+        return 0;
+    });
+    return run;
 }
 
 std::optional<gfx::TraceRecord> lastDrawnAt(const gfx::Trace& trace, int x, int y) {
@@ -30,7 +40,7 @@ int blueOf(const gfx::Trace& trace) {
     return heading ? heading->colour : -1;
 }
 
-int timesDrawn(const gfx::Trace& trace, const std::string& text) {
+int timesDrawn(const gfx::Trace& trace, std::string_view text) {
     int n = 0;
     for (const auto& r : trace.records())
         if (r.op == "drawText" && r.text == text) ++n;
@@ -48,9 +58,7 @@ std::vector<gfx::TraceRecord> afterLastKey(const gfx::Trace& trace) {
     return after;
 }
 
-int whiteOf(const gfx::Surface& surface) {
-    return surface.at(0, 0);
-}
+int whiteOf(const gfx::Surface& surface) { return surface.at(0, 0); }
 
 std::string signalBits(const gfx::Surface& surface, int startX) {
     const int white = whiteOf(surface);

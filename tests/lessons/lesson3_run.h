@@ -4,16 +4,25 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/trace.h"
 #include "platform/headless/script.h"
-#include "tests/support/screen_run.h"
+#include "shell/app.h"
 
 namespace lesson3_test {
 
-// Lesson 3 run with the keys given; the screen stays as the last key left it.
-headless::ScriptResult runLesson3(const std::vector<std::string>& tokens);
+// Lesson 3 run after start-up with the keys given. `next` is the screen
+// the lesson handed over to, empty if it was still running when the keys
+// were used up.
+struct LessonRun {
+    headless::ScriptResult result;
+    std::optional<shell::Screen> next;
+    const gfx::Trace& trace() const { return result.trace; }
+    const gfx::Surface& surface() const { return result.surface; }
+};
+LessonRun runLesson3(const std::vector<std::string>& tokens);
 
 // The last drawText at (x, y), if any.
 std::optional<gfx::TraceRecord> lastDrawnAt(const gfx::Trace& trace, int x, int y);
@@ -27,7 +36,7 @@ int redOf(const gfx::Trace& trace);
 int blueOf(const gfx::Trace& trace);
 
 // How often text was drawn with drawText anywhere.
-int timesDrawn(const gfx::Trace& trace, const std::string& text);
+int timesDrawn(const gfx::Trace& trace, std::string_view text);
 
 // Records after the last scripted key.
 std::vector<gfx::TraceRecord> afterLastKey(const gfx::Trace& trace);

@@ -11,14 +11,14 @@
 namespace lesson3_test {
 namespace {
 
-bool drawn(const gfx::Trace& trace, int x, int y, const std::string& text) {
+bool drawn(const gfx::Trace& trace, int x, int y, std::string_view text) {
     const auto r = lastDrawnAt(trace, x, y);
     return r && r->text == text;
 }
 
 TEST(HexLesson, OpensWithExplanationHeadingsAndBlinkingChoice) {
     const auto run = runLesson3({"wait=2"});
-    const auto& trace = run.trace;
+    const auto& trace = run.trace();
     EXPECT_TRUE(drawn(trace, 5, 20, "Dezimalzahl - Hexadezimalzahl - Was ist das ?"));
     EXPECT_TRUE(drawn(trace, 325, 105, "  z.B.    F3 --> 15*16 + 3*1 = 240 + 3 = 243"));
     EXPECT_TRUE(drawn(trace, 30, 185, "Dezimal- \xC5  Hexadezimal-Umwandlung"));
@@ -40,36 +40,32 @@ TEST(HexLesson, OpensWithExplanationHeadingsAndBlinkingChoice) {
 TEST(HexLesson, BothResultsStayOnTheScreenTogether) {
     const auto run =
         runLesson3({"d", "6", "5", "RET", "RET", "h", "4", "1", "shot=/tmp/lesson3-both.png"});
-    EXPECT_EQ(signalBits(run.surface, 120), "01000001");
-    EXPECT_EQ(signalBits(run.surface, 420), "01000001");
-    EXPECT_TRUE(drawn(run.trace, 10, 320, "2. Hexadezimalzahl = Restwert =  65 - 16*4 = 1"));
-    EXPECT_TRUE(drawn(run.trace, 515, 310, " 65"));
+    EXPECT_EQ(signalBits(run.surface(), 120), "01000001");
+    EXPECT_EQ(signalBits(run.surface(), 420), "01000001");
+    EXPECT_TRUE(drawn(run.trace(), 10, 320, "2. Hexadezimalzahl = Restwert =  65 - 16*4 = 1"));
+    EXPECT_TRUE(drawn(run.trace(), 515, 310, " 65"));
     // RETURN after the first result brought the footer back before "h".
-    EXPECT_EQ(timesDrawn(run.trace, "Umrechnungen:"), 2);
+    EXPECT_EQ(timesDrawn(run.trace(), "Umrechnungen:"), 2);
 }
 
 TEST(HexLesson, CapitalLettersChooseTheConversionsToo) {
     const auto run = runLesson3({"D", "6", "5", "RET", "RET", "H", "4", "1"});
-    EXPECT_EQ(signalBits(run.surface, 120), "01000001");
-    EXPECT_EQ(signalBits(run.surface, 420), "01000001");
+    EXPECT_EQ(signalBits(run.surface(), 120), "01000001");
+    EXPECT_EQ(signalBits(run.surface(), 420), "01000001");
 }
 
 TEST(HexLesson, ArrowKeysInThePromptLoopChangeNothing) {
     const auto run = runLesson3({"h", "4", "1", "RET", "RIGHT", "LEFT", "LEFT", "wait=1"});
-    const auto after = afterLastKey(run.trace);
-    for (const auto& r : after) EXPECT_NE(r.op, "printText") << r.text;
-    EXPECT_FALSE(drawn(run.trace, 222, 466, std::string("ein »Varnelli\x0d« -Programm"_cp)));
+    for (const auto& r : afterLastKey(run.trace())) EXPECT_NE(r.op, "printText") << r.text;
+    EXPECT_FALSE(drawn(run.trace(), 222, 466, std::string("ein »Varnelli\x0d« -Programm"_cp)));
 }
 
 TEST(HexLesson, ReturnShowsTheCaptionAndTheNextKeyTheMainMenu) {
     const auto caption = runLesson3({"RET"});
-    EXPECT_TRUE(drawn(caption.trace, 222, 466, std::string("ein »Varnelli\x0d« -Programm"_cp)));
-    for (const auto& r : afterLastKey(caption.trace)) EXPECT_NE(r.op, "clearScreen");
+    EXPECT_TRUE(drawn(caption.trace(), 222, 466, std::string("ein »Varnelli\x0d« -Programm"_cp)));
+    EXPECT_FALSE(caption.next) << "left without the second key";
 
-    const auto menu = runLesson3({"RET", "x"});
-    const auto after = afterLastKey(menu.trace);
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front().op, "clearScreen");
+    EXPECT_EQ(runLesson3({"RET", "x"}).next, shell::Screen::MainMenu);
 }
 
 }  // namespace
