@@ -63,9 +63,7 @@ void showResult(shell::App& app, const HexLessonState& s) {
 
 }  // namespace
 
-bool isByteNumber(float typed) {
-    return typed >= 0 && typed <= 255 && typed == std::floor(typed);
-}
+bool isByteNumber(float typed) { return typed >= 0 && typed <= 255 && typed == std::floor(typed); }
 
 ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s) {
     const int typed = readDecimalNumber(app);
@@ -107,12 +105,8 @@ void showDecToHexSteps(shell::App& app, const HexLessonState& s) {
     m.line(9, 367, 255, 367, c.colWhite);
 }
 
-void incrementByteValue(HexLessonState& s) {
-    setByteValue(s, std::min(s.byteValue + 1, 255));
-}
+void incrementByteValue(HexLessonState& s) { setByteValue(s, std::min(s.byteValue + 1, 255)); }
 
-void decrementByteValue(HexLessonState& s) {
-    setByteValue(s, std::max(s.byteValue - 1, 0));
-}
+void decrementByteValue(HexLessonState& s) { setByteValue(s, std::max(s.byteValue - 1, 0)); }
 
 }  // namespace lesson3

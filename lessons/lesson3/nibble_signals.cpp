@@ -1,5 +1,6 @@
 #include "lessons/lesson3/nibble_signals.h"
 
+#include "gfx/figure.h"
 #include "lessons/common/pulse_figure.h"
 
 namespace lesson3 {
@@ -10,9 +11,7 @@ constexpr int kBaseLineY = 430;
 constexpr int kBitTextY = 435;
 constexpr int kSecondTextOffset = 42;
 
-bool isNibble(int value) {
-    return value >= 0 && value <= 15;
-}
+bool isNibble(int value) { return value >= 0 && value <= 15; }
 
 void drawNibbleSignal(shell::App& app, int value, int textX) {
     if (!isNibble(value)) return;
@@ -41,20 +40,16 @@ int nibbleBitTextX(int value, int textX) {
     switch (value) {
         case 0:
         case 1:
-        case 8:
-            return textX - 1;
-        case 14:
-            return textX + 1;
-        case 15:
-            return textX + 2;
-        default:
-            return textX;
+        case 8: return textX - 1;
+        case 14: return textX + 1;
+        case 15: return textX + 2;
+        default: return textX;
     }
 }
 
 void showNibbleSignals(shell::App& app, const HexLessonState& s, int startX, int textX) {
-    app.m.draw("C" + std::to_string(app.c.colWhite));
-    app.m.draw("BM" + std::to_string(startX) + "," + std::to_string(kBaseLineY));
+    app.m.draw(gfx::fig::colour(app.c.colWhite));
+    app.m.draw(gfx::fig::moveTo(startX, kBaseLineY));
     drawNibbleSignal(app, s.highNibble, textX);
     drawNibbleSignal(app, s.lowNibble, textX + kSecondTextOffset);
 }
