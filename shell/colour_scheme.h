@@ -27,6 +27,8 @@ struct ColourScheme {
     int colTitleBar = 0;
     int colTitleText = 0;
     int colFooterBar = 0;
+
+    bool operator==(const ColourScheme&) const = default;
 };
 
 }  // namespace shell

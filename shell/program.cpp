@@ -9,7 +9,6 @@
 #include "lessons/lesson8/lesson8.h"
 #include "lessons/lesson9/lesson9.h"
 #include "shell/screens.h"
-#include "shell/startup.h"
 
 namespace shell {
 
@@ -31,9 +30,11 @@ Screen runScreen(App& app, Screen screen) {
     return Screen::End;
 }
 
-int runProgram(gfx::Machine& m) {
+int runProgram(gfx::Machine& m) { return runProgramWith(m, {}); }
+
+int runProgramWith(gfx::Machine& m, const StartUpFailureReport& report) {
     App app(m);
-    if (!startUp(app)) return 1;
+    if (!startUp(app, report)) return 1;
     Screen screen = Screen::MainMenu;
     while (screen != Screen::End) screen = runScreen(app, screen);
     return 0;

@@ -1,16 +1,66 @@
 #include "shell/startup.h"
 
 #include "gfx/fonts/fonts.h"
+#include "shell/colour_schemes.h"
 
 namespace shell {
 
-bool startUp(App& app) {
+namespace {
+
+// Size of the graphics kit's buffer. The kit accepts 1024 to 65000 bytes;
+// the value is fixed when the program is built, so it is checked then.
+constexpr int kitMemSpace = 32768;
+static_assert(kitMemSpace >= 1024 && kitMemSpace <= 65000);
+
+constexpr int kRegisteredFonts[] = {31, 32, 34, 35};
+constexpr int kTrappableKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 30, 31};
+
+constexpr std::string_view kBufferMissing =
+    "LAUFZEITFEHLER: POWERGRAPH GRAPHIKPUFFER KONNTE NICHT EINGERICHTET WERDEN."_cp;
+constexpr std::string_view kBufferAdvice =
+    "ÄNDERN SIE DEN WERT VON %PBG.MEMSPACE IN PBGRAPH.INC AUF MIND. 1024 BYTES."_cp;
+
+// Called by kitInit. A first failed request is followed by exactly one more:
+// where the program could hand memory of its own back to the system first,
+// there is nothing to hand back here, so the second attempt stands alone
+// and its result is only seen through the buffer size.
+void kitConfigure(gfx::FontKit& kit) {
+    if (kit.kitBufferSize() != 0) return;
+    if (kit.allocKitBuffer(kitMemSpace) != 0) kit.allocKitBuffer(kitMemSpace);
+}
+
+// Still on the text screen: the surface is not open yet.
+void reportMissingBuffer(gfx::Machine& m, const StartUpFailureReport& report) {
+    m.beep();
+    m.locate(1, 1);
+    m.printText(kBufferMissing);
+    m.printText(kBufferAdvice);
+    if (report.showOnTerminal)
+        report.showOnTerminal(cp437::toUtf8(kBufferMissing) + "\n" + cp437::toUtf8(kBufferAdvice) +
+                              "\n");
+    if (report.waitForKey) m.waitForKey();
+}
+
+}  // namespace
+
+bool startUp(App& app) { return startUp(app, {}); }
+
+bool startUp(App& app, const StartUpFailureReport& report) {
     gfx::Machine& m = app.m;
-    for (int id : {31, 32, 34, 35}) {
-        m.kit().selectFontId(id);
-        m.kit().registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
+    gfx::FontKit& kit = m.kit();
+    kit.kitInit([&kit] { kitConfigure(kit); });
+    if (kit.kitBufferSize() == 0) {
+        reportMissingBuffer(m, report);
+        return false;
     }
+    for (int id : kRegisteredFonts) {
+        kit.selectFontId(id);
+        kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
+    }
+    for (int n : kTrappableKeys) m.keyTrapOff(n);
     m.openSurface();
+    // After openSurface, which resets the palette register it writes.
+    applySchemeWhiteColour(app);
     return true;
 }
 

@@ -2,12 +2,26 @@
 // surface and the default colour scheme.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "shell/app.h"
 
 namespace shell {
 
+// Where the fatal start-up error is shown. It always goes to the machine's
+// text screen with one beep (as the headless trace records it); a desktop
+// whose window is not open yet passes it on to the terminal and does not
+// wait for a key that nobody could press.
+struct StartUpFailureReport {
+    // Receives both messages in UTF-8, each ending with a line break.
+    std::function<void(const std::string& utf8)> showOnTerminal;
+    bool waitForKey = true;
+};
+
 // Runs start-up up to the first drawing of the main menu. On the fatal
 // start-up error it reports it and returns false.
 bool startUp(App& app);
+bool startUp(App& app, const StartUpFailureReport& report);
 
 }  // namespace shell

@@ -1,0 +1,138 @@
+// The five colour schemes, named by their key in the colour selection, and
+// the procedures that put one of them in force.
+#pragma once
+
+#include "shell/app.h"
+
+namespace shell {
+
+// Full colours on a light grey background (RETURN).
+inline constexpr ColourScheme kSchemeFullColour{
+    .colWhite = 15,
+    .colBackground = 7,
+    .colYellow = 14,
+    .colBlue = 1,
+    .colRed = 4,
+    .colGreen = 2,
+    .colMagenta = 5,
+    .colBrown = 6,
+    .colDarkGray = 8,
+    .colLightBlue = 9,
+    .colLightGreen = 10,
+    .colX17 = 15,
+    .colX18 = 1,
+    .colX19 = 2,
+    .colX20 = 4,
+    .colX21 = 13,
+    .colX44 = 14,
+    .colTitleBar = 1,
+    .colTitleText = 15,
+    .colFooterBar = 1,
+};
+
+// White background, coloured texts and drawings, for colour printing (c).
+inline constexpr ColourScheme kSchemeWhiteColour{
+    .colWhite = 8,
+    .colBackground = 63,
+    .colYellow = 6,
+    .colBlue = 1,
+    .colRed = 12,
+    .colGreen = 2,
+    .colMagenta = 5,
+    .colBrown = 6,
+    .colDarkGray = 8,
+    .colLightBlue = 9,
+    .colLightGreen = 2,
+    .colX17 = 7,
+    .colX18 = 9,
+    .colX19 = 2,
+    .colX20 = 12,
+    .colX21 = 13,
+    .colX44 = 6,
+    .colTitleBar = 9,
+    .colTitleText = 15,
+    .colFooterBar = 63,
+};
+
+// Black background, coloured texts and drawings (f).
+inline constexpr ColourScheme kSchemeBlackColour{
+    .colWhite = 15,
+    .colBackground = 0,
+    .colYellow = 14,
+    .colBlue = 9,
+    .colRed = 12,
+    .colGreen = 2,
+    .colMagenta = 13,
+    .colBrown = 6,
+    .colDarkGray = 15,
+    .colLightBlue = 9,
+    .colLightGreen = 10,
+    .colX17 = 7,
+    .colX18 = 9,
+    .colX19 = 2,
+    .colX20 = 12,
+    .colX21 = 13,
+    .colX44 = 14,
+    .colTitleBar = 1,
+    .colTitleText = 15,
+    .colFooterBar = 0,
+};
+
+// White background, everything dark grey (s).
+inline constexpr ColourScheme kSchemeWhiteMono{
+    .colWhite = 8,
+    .colBackground = 63,
+    .colYellow = 8,
+    .colBlue = 8,
+    .colRed = 8,
+    .colGreen = 8,
+    .colMagenta = 8,
+    .colBrown = 8,
+    .colDarkGray = 8,
+    .colLightBlue = 8,
+    .colLightGreen = 8,
+    .colX17 = 7,
+    .colX18 = 15,
+    .colX19 = 15,
+    .colX20 = 15,
+    .colX21 = 7,
+    .colX44 = 8,
+    .colTitleBar = 15,
+    .colTitleText = 8,
+    .colFooterBar = 63,
+};
+
+// Black background, everything white (w).
+inline constexpr ColourScheme kSchemeBlackMono{
+    .colWhite = 15,
+    .colBackground = 0,
+    .colYellow = 15,
+    .colBlue = 15,
+    .colRed = 15,
+    .colGreen = 15,
+    .colMagenta = 15,
+    .colBrown = 15,
+    .colDarkGray = 15,
+    .colLightBlue = 15,
+    .colLightGreen = 15,
+    .colX17 = 7,
+    .colX18 = 0,
+    .colX19 = 0,
+    .colX20 = 0,
+    .colX21 = 8,
+    .colX44 = 15,
+    .colTitleBar = 0,
+    .colTitleText = 15,
+    .colFooterBar = 0,
+};
+
+// Each sets every slot. All but the first also set the foreground and the
+// screen background at once; the full-colour scheme leaves that to the next
+// drawing of the main menu.
+void applySchemeFullColour(App& app);
+void applySchemeWhiteColour(App& app);
+void applySchemeBlackColour(App& app);
+void applySchemeWhiteMono(App& app);
+void applySchemeBlackMono(App& app);
+
+}  // namespace shell

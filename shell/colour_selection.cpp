@@ -1,0 +1,79 @@
+#include <string>
+
+#include "shell/colour_schemes.h"
+#include "shell/prompt.h"
+#include "shell/return_symbol.h"
+#include "shell/screens.h"
+
+namespace shell {
+
+namespace {
+
+struct PanelText {
+    int y;
+    int x;
+    std::string_view text;
+};
+
+constexpr PanelText kSchemeTexts[] = {
+    {360, 30, "* Farbdarstellung in vollen Farben                        "_cp},
+    {375, 30, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "_cp},
+    {390, 30, "* Hintergrund schwarz, sonst farbig "_cp},
+    {405, 30, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"_cp},
+    {420, 30, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
+    {360, 470, "=  RETURN = "_cp},
+    {375, 470, "=  c "_cp},
+    {390, 470, "=  f "_cp},
+    {405, 470, "=  s "_cp},
+    {420, 470, "=  w "_cp},
+};
+
+void clearSelectionPanel(App& app) {
+    app.m.line(1, 343, 638, 462, app.c.colBackground, gfx::LineKind::FilledBox);
+}
+
+void drawSelectionPanel(App& app) {
+    gfx::Machine& m = app.m;
+    clearSelectionPanel(app);
+    for (const PanelText& t : kSchemeTexts) m.drawText(t.y, t.x, app.c.colWhite, 31, 1, t.text);
+    drawReturnSymbol(m, 360, 558, app.c.colWhite);
+    m.line(0, 463, 639, 463, app.c.colWhite);  // the top edge of the footer again
+}
+
+std::string readSchemeKey(App& app) {
+    std::string key;
+    do {
+        key = app.m.readKey();
+        blinkPrompt(app.m, 390, 560, app.c.colRed, app.c.colLightGreen, app.c.colBackground);
+    } while (key.empty());
+    return key;
+}
+
+// Case-sensitive: a capital letter keeps the scheme in force.
+void applySchemeOfKey(App& app, std::string_view key) {
+    if (key == "c") {
+        applySchemeWhiteColour(app);
+    } else if (key == "f") {
+        applySchemeBlackColour(app);
+    } else if (key == "s") {
+        applySchemeWhiteMono(app);
+    } else if (key == "w") {
+        applySchemeBlackMono(app);
+    } else if (key == "\r") {
+        applySchemeFullColour(app);
+    }
+}
+
+}  // namespace
+
+Screen colourSelection(App& app) {
+    drawSelectionPanel(app);
+    const std::string schemeKey = readSchemeKey(app);
+    app.m.locate(27, 73);
+    app.m.printText(schemeKey, true);
+    applySchemeOfKey(app, schemeKey);
+    clearSelectionPanel(app);
+    return Screen::MainMenu;
+}
+
+}  // namespace shell

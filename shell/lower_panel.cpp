@@ -1,0 +1,9 @@
+#include "shell/lower_panel.h"
+
+namespace shell {
+
+void clearLowerPanel(App& app) {
+    app.m.line(1, 342, 638, 462, app.c.colBackground, gfx::LineKind::FilledBox);
+}
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+#include "shell/lower_panel.h"
+#include "shell/notes.h"
+#include "shell/notes_panel.h"
+
+namespace shell {
+
+namespace {
+
+struct NoteLine {
+    int y;
+    int x;
+    int ColourScheme::*colour;
+    std::string_view text;
+};
+
+constexpr auto White = &ColourScheme::colWhite;
+constexpr auto Blue = &ColourScheme::colBlue;
+constexpr auto Yellow = &ColourScheme::colYellow;
+
+constexpr NoteLine kPrintingNotes[] = {
+    {343, 5, White,
+     "Die Auflösung der Programme ist VGA (640*480Pixel). Bis Windows 98 kopiert die Taste 'Druck' "
+     "eine"_cp},
+    {353, 5, White,
+     "Bildschirmseite in die Zwischenablage, unter Windows 2000 zuerst 'ALT' + 'RETURN' und dann "
+     "'ALT' + 'Druck'."_cp},
+    {363, 5, White,
+     "Danach wird die Seite in ein Grafikprogramm eingefügt (Bearbeiten, Einfügen) und dort "
+     "bearbeitet."_cp},
+    {373, 5, White,
+     "Unter Windows XP lässt sich eine Bildschirmseite mit dem Programm pcxgrab.exe so "
+     "erfassen:"_cp},
+    {383, 5, White, "1.  pcxgrab.exe aus dem Internet downloaden."_cp},
+    {393, 5, White, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)"_cp},
+    {403, 5, White, "    schreiben, z.B. als wandelP.bat speichern und"_cp},
+    {413, 5, White, "    das Programm dann mit wandelP.bat starten."_cp},
+    {393, 338, Blue, "=>  pcxgrab/I"_cp},
+    {403, 338, Blue, "=>  wandelP.exe"_cp},
+    {413, 338, Blue, "=>  pcxgrab/R"_cp},
+    {393, 433, Yellow, "<=  pcxgrab.exe wird gestartet "_cp},
+    {403, 433, Yellow, "<=  Varnelli-Programm wird gestartet"_cp},
+    {413, 433, Yellow, "<=  Ende: pcxgrab.exe wird geschlossen."_cp},
+    {423, 5, White,
+     "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kurze Tonfolge bestätigt "
+     "das"_cp},
+    {433, 5, White,
+     "    Speichern; die Seiten stehen als GRAB_01.PCX, GRAB_02.PCX usw. im selben Verzeichnis."_cp},
+    {443, 5, White, "4. PCX-files mit Grafikprogramm bearbeiten, in *.gif umwandeln o.a."_cp},
+    {453, 5, Yellow,
+     "Achtung: pcxgrab.exe + *.bat-Datei + Varnelli-Progr. müssen im gleichen Verzeichnis "
+     "stehen."_cp},
+};
+
+}  // namespace
+
+void printingNotes(App& app) {
+    clearLowerPanel(app);
+    for (const NoteLine& l : kPrintingNotes)
+        app.m.drawText(l.y, l.x, app.c.*l.colour, 32, 0, l.text);
+    closeNotesOnAnyKey(app);
+}
+
+}  // namespace shell
