@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "shell/globals.h"
+#include "shell/main_menu.h"
+#include "tests/shell/shell_trace.h"
+#include "tests/support/screen_run.h"
+
+namespace {
+
+using shell::Screen;
+using shell_test::afterKey;
+using shell_test::countOp;
+using shell_test::findText;
+
+const std::string_view kColourSelectionFirstLine =
+    "* Farbdarstellung in vollen Farben                        "_cp;
+const std::string_view kExitQuestion =
+    "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "_cp;
+
+TEST(MenuTransfer, LettersFirstThenTheKeyValueWithNonDigitsCountingAsZero) {
+    const struct {
+        std::string key;
+        std::optional<Screen> next;
+    } cases[] = {
+        {"f", Screen::ColourSelection},
+        {"F", Screen::ColourSelection},
+        {"\r", Screen::ExitConfirmation},
+        {"0", Screen::ExitConfirmation},
+        {"x", Screen::ExitConfirmation},
+        {"c", Screen::ExitConfirmation},
+        {" ", Screen::ExitConfirmation},
+        {"\x1b", Screen::ExitConfirmation},
+        {gfx::key::Up, Screen::ExitConfirmation},
+        {gfx::key::function(3), Screen::ExitConfirmation},
+        {"1", Screen::Lesson1},
+        {"2", Screen::Lesson2},
+        {"3", Screen::Lesson3},
+        {"4", Screen::Lesson4},
+        {"5", Screen::Lesson5},
+        {"6", std::nullopt},
+        {"7", Screen::Lesson7},
+        {"8", Screen::Lesson8},
+        {"9", Screen::Lesson9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shell::menuTransfer(c.key), c.next) << cp437::toUtf8(c.key);
+}
+
+// The key is read at once, then one more blink cycle runs before the next
+// screen starts.
+TEST(MainMenu, AKeyTakesEffectAfterOneFurtherBlinkCycle) {
+    const struct {
+        const char* token;
+        std::string_view firstText;
+    } cases[] = {
+        {"F", kColourSelectionFirstLine},
+        {"f", kColourSelectionFirstLine},
+        {"RET", kExitQuestion},
+        {"0", kExitQuestion},
+        {"ESC", kExitQuestion},
+        {"SPACE", kExitQuestion},
+        {"UP", kExitQuestion},
+        {"x", kExitQuestion},
+    };
+    for (const auto& c : cases) {
+        const auto result = testing_support::runProgram({c.token});
+        const auto after = afterKey(result.trace, 0);
+        ASSERT_GE(after.size(), 3u) << c.token;
+        EXPECT_EQ(after[0].text, "?") << c.token;
+        EXPECT_EQ(after[1].text, "¿"_cp) << c.token;
+        EXPECT_EQ(countOp(after, "clearScreen"), 0) << c.token;
+        EXPECT_NE(findText(after, c.firstText), nullptr) << c.token;
+    }
+}
+
+TEST(MainMenu, PromptBlinksAsCellTextAtRow9Column70) {
+    const auto before = afterKey(testing_support::runProgram({"wait=2"}).trace, -1);
+    int prompts = 0;
+    for (const auto& r : before) {
+        if (r.op != "printText") continue;
+        EXPECT_EQ(r.row, 9);
+        EXPECT_EQ(r.col, 70);
+        EXPECT_EQ(r.colour, 8);
+        EXPECT_EQ(r.text, prompts % 2 == 0 ? "?" : "¿"_cp);
+        ++prompts;
+    }
+    EXPECT_GE(prompts, 6);  // 0.4 s a cycle
+}
+
+TEST(MainMenu, TopicSixShowsANoteAndTheMenuGoesOn) {
+    const auto result = testing_support::runProgram({"6", "f"});
+    const auto afterSix = afterKey(result.trace, 0);
+    EXPECT_EQ(countOp(afterSix, "clearScreen"), 0);
+    EXPECT_EQ(countOp(afterSix, "tone"), 0);
+    EXPECT_NE(
+        findText(afterSix, "*  Das Thema  »verschiedene Binärcodes«  wird gerade vorbereitet."_cp),
+        nullptr);
+    // The prompt goes on and the next key is dispatched as usual.
+    EXPECT_EQ(afterSix.back().op, "printText");
+    EXPECT_NE(findText(afterKey(result.trace, 1), kColourSelectionFirstLine), nullptr);
+}
+
+TEST(MainMenu, VersionTagFitsTheEightyFourPixelsAtTheRightOfTheFooter) {
+    const auto* tag =
+        findText(afterKey(testing_support::runProgram({}).trace, -1), shell::footerVersionTag);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->x, 555);
+    EXPECT_EQ(tag->y, 466);
+    EXPECT_LE(shell_test::programFonts().textWidth(31, 1, shell::footerVersionTag), 84);
+}
+
+}  // namespace
