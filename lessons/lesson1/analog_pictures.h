@@ -1,0 +1,16 @@
+// The pictures of the left half of lesson 1: an oscilloscope with three
+// analog traces, a pointer instrument and a liquid thermometer.
+#pragma once
+
+#include "shell/app.h"
+
+namespace lesson1 {
+
+// A whole number 0 ... 70: the nearest integer to 70 * random.
+int randomLevel(gfx::Machine& m);
+
+void drawOscilloscope(shell::App& app);
+void drawPointerInstrument(shell::App& app);
+void drawThermometer(shell::App& app);
+
+}  // namespace lesson1
