@@ -14,12 +14,14 @@ namespace lesson3 {
 
 namespace {
 
-// The arrow keys stay trapped after a result until the next conversion
-// starts; in between they must neither step nor redraw a number, and the
-// handlers must not outlive the lesson's state.
-void silenceArrowKeys(gfx::Machine& m) {
+// In the prompt loop the arrow keys neither step a number nor end the
+// lesson: they stay trapped, with handlers that do nothing (the handlers
+// of a conversion must not outlive it).
+void muteArrowKeys(gfx::Machine& m) {
     m.onKey(gfx::trap::Left, shell::emptyKeyHandler);
     m.onKey(gfx::trap::Right, shell::emptyKeyHandler);
+    m.keyTrapOn(gfx::trap::Left);
+    m.keyTrapOn(gfx::trap::Right);
 }
 
 // Blinks the mark between the two choices of the footer until a key is
@@ -40,6 +42,7 @@ shell::Screen runHexLesson(shell::App& app) {
     m.clearScreen();
     for (int n = gfx::trap::F1; n <= gfx::trap::F1 + 2; ++n) m.keyTrapOff(n);
     drawHexLessonScreen(app);
+    muteArrowKeys(m);
 
     HexLessonState state;
     for (;;) {
@@ -50,11 +53,13 @@ shell::Screen runHexLesson(shell::App& app) {
         } else if (key == "h" || key == "H") {
             end = convertHexToDecimal(app, state);
         } else {
-            silenceArrowKeys(m);
             return lessons::leaveLesson(app);
         }
-        silenceArrowKeys(m);
-        if (end == ModeEnd::MainMenu) return shell::Screen::MainMenu;
+        if (end == ModeEnd::MainMenu) {
+            shell::resetKeyTraps(m);
+            return shell::Screen::MainMenu;
+        }
+        muteArrowKeys(m);
     }
 }
 
