@@ -5,28 +5,11 @@
 
 namespace lesson3_test {
 
-namespace {
-
-// The slots the lesson draws with, as the start-up scheme (white
-// background, coloured) sets them, so that every slot the tests tell
-// apart has its own colour index.
-void useStartUpColours(shell::ColourScheme& c) {
-    c.colWhite = 8;
-    c.colBackground = 63;
-    c.colYellow = 6;
-    c.colBlue = 1;
-    c.colRed = 12;
-    c.colX44 = 6;
-}
-
-}  // namespace
-
 LessonRun runLesson3(const std::vector<std::string>& tokens) {
     LessonRun run;
     run.result = headless::runScript(headless::parseScript(tokens), {}, [&run](gfx::Machine& m) {
         shell::App app(m);
         if (!shell::startUp(app)) return 1;
-        useStartUpColours(app.c);
         run.next = lesson3::runHexLesson(app);
         return 0;
     });
