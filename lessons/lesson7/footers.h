@@ -1,0 +1,16 @@
+// The three footers of lesson 7: the overview and the two modes.
+#pragma once
+
+#include "shell/app.h"
+
+namespace lesson7 {
+
+// "Ändern: Tastpulsabstand links = F3 | Tastpulsabstand rechts = F4 | <┘ = zum Menü"
+void drawOverviewFooter(shell::App& app);
+
+// The mode footers keep "Ändern: " and the version tag and name the
+// cursor keys of the mode.
+void drawSamplingFooter(shell::App& app);
+void drawQuantisationFooter(shell::App& app);
+
+}  // namespace lesson7
