@@ -10,12 +10,8 @@ bool inLesson(Mode mode) {
     return mode == Mode::Overview || mode == Mode::Sampling || mode == Mode::Quantisation;
 }
 
-bool isSpacingKey(Key key) {
-    return key == Key::Left || key == Key::Right;
-}
-bool isStepWidthKey(Key key) {
-    return key == Key::Up || key == Key::Down;
-}
+bool isSpacingKey(Key key) { return key == Key::Left || key == Key::Right; }
+bool isStepWidthKey(Key key) { return key == Key::Up || key == Key::Down; }
 
 }  // namespace
 
@@ -23,17 +19,13 @@ bool isTrapped(ControlState state, Key key) {
     if (!inLesson(state.mode)) return false;
     switch (key) {
         case Key::F3:
-        case Key::F4:
-            return true;
+        case Key::F4: return true;
         case Key::Left:
-        case Key::Right:
-            return state.cursorKeys == CursorKeys::Spacing;
+        case Key::Right: return state.cursorKeys == CursorKeys::Spacing;
         case Key::Up:
-        case Key::Down:
-            return state.cursorKeys == CursorKeys::StepWidth;
+        case Key::Down: return state.cursorKeys == CursorKeys::StepWidth;
         case Key::Return:
-        case Key::Other:
-            return false;
+        case Key::Other: return false;
     }
     return false;
 }
@@ -68,8 +60,7 @@ Transition transition(ControlState state, Key key) {
             case Key::Down:
                 return {state, Action::NarrowStepWidth,
                         quantisation ? Diagram::Quantisation : Diagram::None};
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -83,43 +74,28 @@ Transition transition(ControlState state, Key key) {
 
 std::string keyStringOf(Key key) {
     switch (key) {
-        case Key::F3:
-            return gfx::key::function(3);
-        case Key::F4:
-            return gfx::key::function(4);
-        case Key::Left:
-            return gfx::key::Left;
-        case Key::Right:
-            return gfx::key::Right;
-        case Key::Up:
-            return gfx::key::Up;
-        case Key::Down:
-            return gfx::key::Down;
-        case Key::Return:
-            return gfx::key::Return;
-        case Key::Other:
-            return {};
+        case Key::F3: return gfx::key::function(3);
+        case Key::F4: return gfx::key::function(4);
+        case Key::Left: return gfx::key::Left;
+        case Key::Right: return gfx::key::Right;
+        case Key::Up: return gfx::key::Up;
+        case Key::Down: return gfx::key::Down;
+        case Key::Return: return gfx::key::Return;
+        case Key::Other: return {};
     }
     return {};
 }
 
 int trapNumberOf(Key key) {
     switch (key) {
-        case Key::F3:
-            return 3;
-        case Key::F4:
-            return 4;
-        case Key::Left:
-            return gfx::trap::Left;
-        case Key::Right:
-            return gfx::trap::Right;
-        case Key::Up:
-            return gfx::trap::Up;
-        case Key::Down:
-            return gfx::trap::Down;
+        case Key::F3: return 3;
+        case Key::F4: return 4;
+        case Key::Left: return gfx::trap::Left;
+        case Key::Right: return gfx::trap::Right;
+        case Key::Up: return gfx::trap::Up;
+        case Key::Down: return gfx::trap::Down;
         case Key::Return:
-        case Key::Other:
-            return 0;
+        case Key::Other: return 0;
     }
     return 0;
 }

@@ -34,15 +34,9 @@ constexpr std::string_view kCdNoiseExample = "CD: n = 16 Bit => ar = 98 dB"_cp;
 
 }  // namespace
 
-std::span<const std::string_view> quantisationNoiseParagraph() {
-    return kQuantisationNoise;
-}
-std::span<const std::string_view> aliasingNoiseParagraph() {
-    return kAliasingNoise;
-}
-std::string_view cdNoiseExample() {
-    return kCdNoiseExample;
-}
+std::span<const std::string_view> quantisationNoiseParagraph() { return kQuantisationNoise; }
+std::span<const std::string_view> aliasingNoiseParagraph() { return kAliasingNoise; }
+std::string_view cdNoiseExample() { return kCdNoiseExample; }
 
 void drawNoiseSketch(shell::App& app) {
     gfx::Machine& m = app.m;

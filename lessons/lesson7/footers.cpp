@@ -14,9 +14,7 @@ void footerText(shell::App& app, int x, std::string_view text) {
     app.m.drawText(kTextY, x, app.c.colX44, 31, 1, text);
 }
 
-void separator(shell::App& app, int x) {
-    app.m.line(x, 463, x, 479, app.c.colWhite);
-}
+void separator(shell::App& app, int x) { app.m.line(x, 463, x, 479, app.c.colWhite); }
 
 // Everything between "Ändern: " and the version tag.
 void clearFooterHints(shell::App& app) {

@@ -22,7 +22,7 @@ constexpr std::string_view kTitle =
 // One visit of the lesson: its values, its control state and the diagrams
 // that still have to be drawn again for keys already accepted.
 class Lesson {
-  public:
+public:
     explicit Lesson(shell::App& app) : app_(app), m_(app.m) {}
 
     shell::Screen run() {
@@ -36,7 +36,7 @@ class Lesson {
         return controlLoop();
     }
 
-  private:
+private:
     void drawScreen() {
         const shell::ColourScheme& c = app_.c;
         m_.clearScreen();
@@ -97,27 +97,13 @@ class Lesson {
                 drawQuantisationFooter(app_);
                 settings_.stepWidth = kDefaultStepWidth;
                 break;
-            case Action::NarrowSampleSpacing:
-                narrowSampleSpacing(app_, settings_);
-                break;
-            case Action::WidenSampleSpacing:
-                widenSampleSpacing(app_, settings_);
-                break;
-            case Action::WidenStepWidth:
-                widenStepWidth(settings_);
-                break;
-            case Action::NarrowStepWidth:
-                narrowStepWidth(settings_);
-                break;
-            case Action::ShowOverviewFooter:
-                drawOverviewFooter(app_);
-                break;
-            case Action::ShowCaption:
-                showCaption();
-                break;
-            case Action::ReturnToMenu:
-                shell::resetKeyTraps(m_);
-                break;
+            case Action::NarrowSampleSpacing: narrowSampleSpacing(app_, settings_); break;
+            case Action::WidenSampleSpacing: widenSampleSpacing(app_, settings_); break;
+            case Action::WidenStepWidth: widenStepWidth(settings_); break;
+            case Action::NarrowStepWidth: narrowStepWidth(settings_); break;
+            case Action::ShowOverviewFooter: drawOverviewFooter(app_); break;
+            case Action::ShowCaption: showCaption(); break;
+            case Action::ReturnToMenu: shell::resetKeyTraps(m_); break;
         }
     }
 
@@ -160,8 +146,6 @@ class Lesson {
 
 }  // namespace
 
-shell::Screen enterLesson7(shell::App& app) {
-    return Lesson(app).run();
-}
+shell::Screen enterLesson7(shell::App& app) { return Lesson(app).run(); }
 
 }  // namespace lesson7

@@ -31,15 +31,9 @@ constexpr std::string_view kQuantisation[] = {
 
 }  // namespace
 
-std::span<const std::string_view> samplingTheoremParagraph() {
-    return kSamplingTheorem;
-}
-std::span<const std::string_view> telephoneParagraph() {
-    return kTelephone;
-}
-std::span<const std::string_view> quantisationParagraph() {
-    return kQuantisation;
-}
+std::span<const std::string_view> samplingTheoremParagraph() { return kSamplingTheorem; }
+std::span<const std::string_view> telephoneParagraph() { return kTelephone; }
+std::span<const std::string_view> quantisationParagraph() { return kQuantisation; }
 
 void drawPrinciplesText(shell::App& app) {
     gfx::Machine& m = app.m;

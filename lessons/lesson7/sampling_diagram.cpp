@@ -43,9 +43,7 @@ void showSamplingRate(shell::App& app, const Settings& settings) {
                    std::string("Tastpulsabstand = ") + spacingText);
 }
 
-int pulseLevel(float v) {
-    return kPamZero + static_cast<int>(std::floor(v));
-}
+int pulseLevel(float v) { return kPamZero + static_cast<int>(std::floor(v)); }
 
 void drawSamplingPulse(shell::App& app, int x, float v) {
     app.m.line(x, kPamZero, x, pulseLevel(v), app.c.colLightBlue);
