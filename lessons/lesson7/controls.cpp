@@ -10,8 +10,6 @@ bool inLesson(Mode mode) {
     return mode == Mode::Overview || mode == Mode::Sampling || mode == Mode::Quantisation;
 }
 
-bool isSpacingKey(Key key) { return key == Key::Left || key == Key::Right; }
-bool isStepWidthKey(Key key) { return key == Key::Up || key == Key::Down; }
 
 }  // namespace
 

@@ -1,0 +1,133 @@
+#include "tests/lessons/lesson7_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "gfx/numbers.h"
+#include "lessons/lesson7/quantisation_diagram.h"
+#include "shell/startup.h"
+
+namespace lesson7 {
+
+int countText(const gfx::Trace& trace, std::string_view text) {
+    int n = 0;
+    for (const gfx::TraceRecord& t : trace.records())
+        if (t.op == "drawText" && t.text == text) ++n;
+    return n;
+}
+
+namespace {
+
+int countTextAt(const gfx::Trace& trace, int x, int y, std::string_view text) {
+    int n = 0;
+    for (const gfx::TraceRecord& t : trace.records())
+        if (t.op == "drawText" && t.x == x && t.y == y && t.text == text) ++n;
+    return n;
+}
+
+}  // namespace
+
+int samplingDiagramsDrawn(const gfx::Trace& trace) { return countTextAt(trace, 3, 163, "N"); }
+
+int quantisationDiagramsDrawn(const gfx::Trace& trace) {
+    return countTextAt(trace, 553, 138, "treppenförmiges"_cp);
+}
+
+RateLine lastRateLine(const gfx::Trace& trace) {
+    RateLine line;
+    for (const gfx::TraceRecord& t : trace.records()) {
+        if (t.op != "drawText" || t.y != 280 || t.font != 32) continue;
+        if (t.x == 20) line.frequency = t.text;
+        if (t.x == 190) line.spacing = t.text;
+    }
+    return line;
+}
+
+std::vector<int> pulseColumns(const gfx::Surface& s, int pulseColour) {
+    std::vector<int> columns;
+    for (int x = 13; x <= 313; ++x)
+        if (s.at(x, 245) == pulseColour) columns.push_back(x);
+    return columns;
+}
+
+std::vector<int> expectedPulseColumns(int spacing) {
+    std::vector<int> columns;
+    for (int x = 13; x <= 313; x += spacing) columns.push_back(x);
+    return columns;
+}
+
+int pointerEndX(const gfx::Surface& s, int pointerColour) {
+    for (int x = 600; x >= 556; --x)
+        if (s.at(x, 218) == pointerColour) return x;
+    return -1;
+}
+
+void expectStairs(const gfx::Surface& s, int stepWidth, int colour) {
+    for (const Stair& stair : staircase(static_cast<float>(stepWidth))) {
+        const int x = gfx::Coord(stair.x);
+        const int end = x + stepWidth;
+        const int level = gfx::Coord(stair.level);
+        if (end <= 639) {
+            EXPECT_EQ(s.at(end, 265), colour) << "spike at x " << end;
+        }
+        // The labels of the curves lie from row 192 down.
+        if (level < 190) {
+            EXPECT_EQ(s.at(x + 1, level), colour) << "stair from x " << x;
+        }
+    }
+}
+
+shell::ColourScheme scheme(char key) {
+    shell::ColourScheme s;
+    auto set = [&s](int white, int background, int coloured[9], int x17, int x18, int x19,
+                    int x20, int x21, int x44) {
+        s.colWhite = white;
+        s.colBackground = background;
+        s.colYellow = coloured[0];
+        s.colBlue = coloured[1];
+        s.colRed = coloured[2];
+        s.colGreen = coloured[3];
+        s.colMagenta = coloured[4];
+        s.colBrown = coloured[5];
+        s.colDarkGray = coloured[6];
+        s.colLightBlue = coloured[7];
+        s.colLightGreen = coloured[8];
+        s.colX17 = x17;
+        s.colX18 = x18;
+        s.colX19 = x19;
+        s.colX20 = x20;
+        s.colX21 = x21;
+        s.colX44 = x44;
+    };
+    switch (key) {
+        case 'c': {
+            int coloured[9] = {6, 1, 12, 2, 5, 6, 8, 9, 2};
+            set(8, 63, coloured, 7, 9, 2, 12, 13, 6);
+            break;
+        }
+        case 's': {
+            int coloured[9] = {8, 8, 8, 8, 8, 8, 8, 8, 8};
+            set(8, 63, coloured, 7, 15, 15, 15, 7, 8);
+            break;
+        }
+        case 'w': {
+            int coloured[9] = {15, 15, 15, 15, 15, 15, 15, 15, 15};
+            set(15, 0, coloured, 7, 0, 0, 0, 8, 15);
+            break;
+        }
+        default: ADD_FAILURE() << "no scheme " << key;
+    }
+    return s;
+}
+
+headless::ScriptResult drawn(char schemeKey, const std::function<void(shell::App&)>& draw) {
+    return headless::runScript({}, {}, [&](gfx::Machine& m) {
+        shell::App app(m);
+        shell::startUp(app);
+        app.c = scheme(schemeKey);
+        m.setColour(app.c.colWhite, app.c.colBackground);
+        draw(app);
+        return 0;
+    });
+}
+
+}  // namespace lesson7
