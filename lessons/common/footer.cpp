@@ -4,9 +4,10 @@
 
 namespace lessons {
 
-void drawFooter(shell::App& app, std::initializer_list<FooterItem> items, int fillRight) {
+void drawFooter(shell::App& app, std::initializer_list<FooterItem> items, int fillRight,
+                int fillLeft) {
     gfx::Machine& m = app.m;
-    m.line(1, 464, fillRight, 478, app.c.colBackground, gfx::LineKind::FilledBox);
+    m.line(fillLeft, 464, fillRight, 478, app.c.colBackground, gfx::LineKind::FilledBox);
     for (const FooterItem& item : items) {
         switch (item.kind) {
             case FooterItem::Kind::Text:

@@ -23,9 +23,11 @@ inline FooterItem separator(int x) { return {FooterItem::Kind::Separator, x}; }
 inline FooterItem key(int x, char arrowGlyph) { return {FooterItem::Kind::Key, x, {}, arrowGlyph}; }
 }  // namespace footer
 
-// Fills (1, 464)-(fillRight, 478) with colBackground, then draws the items
+// Fills (fillLeft, 464)-(fillRight, 478) with colBackground, then draws the items
 // in order: texts at y 466 in font 31, colX44, spacing 1; separators from
 // y 463 to 479 in colWhite; key symbols (drawKeyCap) in colX44.
-void drawFooter(shell::App& app, std::initializer_list<FooterItem> items, int fillRight = 553);
+// A footer that keeps a word at its left end starts its fill behind it.
+void drawFooter(shell::App& app, std::initializer_list<FooterItem> items, int fillRight = 553,
+                int fillLeft = 1);
 
 }  // namespace lessons

@@ -10,7 +10,6 @@ bool inLesson(Mode mode) {
     return mode == Mode::Overview || mode == Mode::Sampling || mode == Mode::Quantisation;
 }
 
-
 }  // namespace
 
 bool isTrapped(ControlState state, Key key) {

@@ -32,9 +32,8 @@ TEST(Lesson7Controls, F3StartsTheSamplingModeFromEveryState) {
 TEST(Lesson7Controls, F4StartsTheQuantisationModeFromEveryState) {
     for (ControlState s : kLessonStates) {
         EXPECT_TRUE(isTrapped(s, Key::F4));
-        EXPECT_EQ(transition(s, Key::F4),
-                  (Transition{kQuantisation, Action::SelectQuantisationMode,
-                              Diagram::Quantisation}));
+        EXPECT_EQ(transition(s, Key::F4), (Transition{kQuantisation, Action::SelectQuantisationMode,
+                                                      Diagram::Quantisation}));
     }
 }
 
@@ -77,8 +76,7 @@ TEST(Lesson7Controls, ReturnInAModeGoesBackToTheOverviewKeepingItsCursorKeys) {
     EXPECT_EQ(transition(kSampling, Key::Return),
               (Transition{kOverviewAfterSampling, Action::ShowOverviewFooter, Diagram::None}));
     EXPECT_EQ(transition(kQuantisation, Key::Return),
-              (Transition{kOverviewAfterQuantisation, Action::ShowOverviewFooter,
-                          Diagram::None}));
+              (Transition{kOverviewAfterQuantisation, Action::ShowOverviewFooter, Diagram::None}));
 }
 
 TEST(Lesson7Controls, KeptCursorKeysChangeTheValueInTheOverviewWithoutARedraw) {
@@ -109,12 +107,12 @@ TEST(Lesson7Controls, OtherKeysLeaveEveryMode) {
 }
 
 TEST(Lesson7Controls, NoKeyIsTrappedWhileLeavingAndAnyKeyReturnsToTheMenu) {
-    for (Key k : {Key::F3, Key::F4, Key::Left, Key::Right, Key::Up, Key::Down, Key::Return,
-                  Key::Other}) {
+    for (Key k :
+         {Key::F3, Key::F4, Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::Other}) {
         EXPECT_FALSE(isTrapped(kLeaving, k));
-        EXPECT_EQ(transition(kLeaving, k),
-                  (Transition{{Mode::MainMenu, CursorKeys::None}, Action::ReturnToMenu,
-                              Diagram::None}));
+        EXPECT_EQ(
+            transition(kLeaving, k),
+            (Transition{{Mode::MainMenu, CursorKeys::None}, Action::ReturnToMenu, Diagram::None}));
     }
 }
 

@@ -74,7 +74,9 @@ TEST(Lesson7Drawing, SpectrumFillsTellTheBandsApartInEveryScheme) {
     for (char key : {'c', 's', 'w'}) {
         const shell::ColourScheme c = scheme(key);
         const auto r = drawn(key, [](shell::App& app) { drawSpectrumSketches(app); });
-        const auto rgb = [&r](Point p) { return r.surface.palette.rgbOfIndex(r.surface.at(p.x, p.y)); };
+        const auto rgb = [&r](Point p) {
+            return r.surface.palette.rgbOfIndex(r.surface.at(p.x, p.y));
+        };
         EXPECT_EQ(r.surface.at(nf.x, nf.y), c.colX19 & 15) << key;
         EXPECT_EQ(r.surface.at(lower.x, lower.y), c.colX18 & 15) << key;
         EXPECT_EQ(r.surface.at(upper.x, upper.y), c.colX20 & 15) << key;

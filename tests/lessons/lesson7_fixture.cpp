@@ -4,6 +4,7 @@
 
 #include "gfx/numbers.h"
 #include "lessons/lesson7/quantisation_diagram.h"
+#include "shell/program.h"
 #include "shell/startup.h"
 
 namespace lesson7 {
@@ -78,8 +79,8 @@ void expectStairs(const gfx::Surface& s, int stepWidth, int colour) {
 
 shell::ColourScheme scheme(char key) {
     shell::ColourScheme s;
-    auto set = [&s](int white, int background, int coloured[9], int x17, int x18, int x19,
-                    int x20, int x21, int x44) {
+    auto set = [&s](int white, int background, int coloured[9], int x17, int x18, int x19, int x20,
+                    int x21, int x44) {
         s.colWhite = white;
         s.colBackground = background;
         s.colYellow = coloured[0];
@@ -117,6 +118,19 @@ shell::ColourScheme scheme(char key) {
         default: ADD_FAILURE() << "no scheme " << key;
     }
     return s;
+}
+
+headless::ScriptResult runLesson7(const std::vector<std::string>& tokens, double gapSeconds) {
+    headless::ScriptOptions options;
+    options.gapSeconds = gapSeconds;
+    return headless::runScript(headless::parseScript(tokens), options, [](gfx::Machine& m) {
+        shell::App app(m);
+        if (!shell::startUp(app)) return 1;
+        app.c = scheme('c');
+        for (auto s = shell::Screen::Lesson7; s != shell::Screen::End;)
+            s = shell::runScreen(app, s);
+        return 0;
+    });
 }
 
 headless::ScriptResult drawn(char schemeKey, const std::function<void(shell::App&)>& draw) {

@@ -76,7 +76,9 @@ TimedRun runWithTimedKeys(std::vector<TimedKeysPlatform::TimedKey> keys) {
     shell::startUp(app);
     app.c = scheme('c');
     TimedRun run;
-    platform.onFrame = [&run](const gfx::Surface& s) { run.pulseFrames.push_back(pulseColumns(s)); };
+    platform.onFrame = [&run](const gfx::Surface& s) {
+        run.pulseFrames.push_back(pulseColumns(s));
+    };
     try {
         run.returnedToMenu = enterLesson7(app) == shell::Screen::MainMenu;
     } catch (const gfx::ProgramEnd&) {
@@ -99,8 +101,8 @@ TEST(Lesson7Keys, KeyPressedWhileTheSlowDiagramIsDrawnTakesEffectInTheNextDrawin
     EXPECT_EQ(pulseColumns(r.surface), expectedPulseColumns(11));
     EXPECT_EQ(lastRateLine(r.trace).frequency, "Samplingfrequenz =  8.7kHz");
     EXPECT_EQ(samplingDiagramsDrawn(r.trace), 3);
-    const auto complete12 = std::find(r.pulseFrames.begin(), r.pulseFrames.end(),
-                                      expectedPulseColumns(12));
+    const auto complete12 =
+        std::find(r.pulseFrames.begin(), r.pulseFrames.end(), expectedPulseColumns(12));
     EXPECT_NE(complete12, r.pulseFrames.end()) << "the running drawing was not finished";
     for (const std::vector<int>& frame : r.pulseFrames)
         ASSERT_TRUE(drawnWithOneSpacing(frame)) << "a frame shows pulses of two spacings";

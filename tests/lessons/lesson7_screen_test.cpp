@@ -9,15 +9,12 @@
 #include "gfx/cp437.h"
 #include "lessons/lesson7/lesson7.h"
 #include "tests/lessons/lesson7_fixture.h"
-#include "tests/support/screen_run.h"
 
 namespace lesson7 {
 namespace {
 
-using testing_support::runScreens;
-
 headless::ScriptResult run(const std::vector<std::string>& tokens, double gap = 0.5) {
-    return runScreens(shell::Screen::Lesson7, tokens, gap);
+    return runLesson7(tokens, gap);
 }
 
 TEST(Lesson7Screen, EntryDrawsBothHalvesAtOnceAndTheOverviewFooter) {
@@ -26,7 +23,8 @@ TEST(Lesson7Screen, EntryDrawsBothHalvesAtOnceAndTheOverviewFooter) {
     EXPECT_EQ(samplingDiagramsDrawn(r), 1);
     EXPECT_EQ(quantisationDiagramsDrawn(r), 1);
     EXPECT_EQ(countText(r, kOverviewFooterText), 1);
-    EXPECT_EQ(lastRateLine(r), (RateLine{"Samplingfrequenz =  8.0kHz", std::string("Tastpulsabstand = 125µs"_cp)}));
+    EXPECT_EQ(lastRateLine(r),
+              (RateLine{"Samplingfrequenz =  8.0kHz", std::string("Tastpulsabstand = 125µs"_cp)}));
     EXPECT_EQ(countText(r, kCaptionText), 0);
 }
 
