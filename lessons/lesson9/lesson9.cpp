@@ -1,10 +1,38 @@
 #include "lessons/lesson9/lesson9.h"
 
+#include "lessons/common/lesson_ui.h"
+#include "lessons/lesson9/lesson9_frame.h"
+#include "lessons/lesson9/pcm_diagrams.h"
+#include "lessons/lesson9/pcm_keys.h"
+
 namespace lesson9 {
 
 shell::Screen enterLesson9(shell::App& app) {
-    (void)app;
-    return shell::Screen::MainMenu;
+    gfx::Machine& m = app.m;
+
+    // The notes screens of the menu are not reachable from here: F1 and F2
+    // leave the lesson like any other key.
+    m.keyTrapOff(gfx::trap::F1);
+    m.keyTrapOff(gfx::trap::F1 + 1);
+    for (int n : {gfx::trap::Up, gfx::trap::Left, gfx::trap::Right, gfx::trap::Down})
+        m.keyTrapOn(n);
+
+    PcmLesson lesson;  // A = 25, F = 2.2 on every entry
+
+    m.clearScreen();
+    drawLesson9Frame(app);
+    drawPcmNotes(app);
+    drawLesson9Footer(app);
+
+    // A cursor key is trapped and never reaches the buffer: after its
+    // handler has run, nothing is waiting and the diagrams are redrawn.
+    // Any other key stays waiting and starts the way out.
+    for (;;) {
+        drawPcmDiagrams(app, lesson);
+        installPcmKeyHandlers(m, lesson);
+        m.waitKeyPress();
+        if (m.keyWaiting()) return lessons::leaveLesson(app);
+    }
 }
 
 }  // namespace lesson9

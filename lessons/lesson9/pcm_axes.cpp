@@ -1,0 +1,53 @@
+#include "lessons/lesson9/pcm_diagram_parts.h"
+
+namespace lesson9 {
+
+namespace {
+
+struct AxisGeometry {
+    int axisTop, axisBottom;  // vertical axis at x = 20
+    int zeroLine;             // y of the time axis
+    int firstTick, lastTick;  // y ticks every 10 pixels
+    bool timeTicks;           // x ticks at every sampling instant
+};
+
+// Analog signal, sampling pulses, PAM signal, PCM signal.
+constexpr AxisGeometry kDiagrams[] = {
+    {30, 96, 63, 33, 93, true},
+    {102, 145, 144, 104, 144, true},
+    {155, 237, 196, 156, 236, false},
+    {249, 295, 295, 255, 295, true},
+};
+
+constexpr int kAxisX = 20;
+constexpr int kTimeAxisEnd = 650;  // runs past the right edge and is clipped there
+constexpr int kFrameWidth = 22;
+
+}  // namespace
+
+void drawPcmFrameBorders(gfx::Machine& m, const shell::ColourScheme& c) {
+    for (int x = kAxisX; x <= 639; x += kFrameWidth) m.line(x, 249, x, 309, c.colBrown, gfx::LineKind::Plain, 0xAAAA);
+}
+
+void drawPcmAxes(gfx::Machine& m) {
+    const int ink = m.foreground();
+    for (const AxisGeometry& d : kDiagrams)
+        for (int y = d.axisTop; y <= d.axisBottom; ++y) m.pset(kAxisX, y, ink);
+    for (const AxisGeometry& d : kDiagrams)
+        for (int y = d.firstTick; y <= d.lastTick; y += 10) m.line(kAxisX - 2, y, kAxisX + 2, y, ink);
+    for (const AxisGeometry& d : kDiagrams)
+        for (int x = kAxisX; x <= kTimeAxisEnd; ++x) m.pset(x, d.zeroLine, ink);
+    for (int x = kAxisX; x <= kTimeAxisEnd; x += kFrameWidth)
+        for (const AxisGeometry& d : kDiagrams)
+            if (d.timeTicks) m.line(x, d.zeroLine - 1, x, d.zeroLine + 1, ink);
+}
+
+void drawPcmPulseGrid(gfx::Machine& m, const shell::ColourScheme& c) {
+    for (int x = kAxisX + kFrameWidth; x <= 639; x += kFrameWidth)
+        m.line(x, 112, x, 142, c.colLightGreen, gfx::LineKind::Plain, 0xAAAA);
+    for (int frameStart = kAxisX; frameStart <= 620; frameStart += kFrameWidth)
+        for (int x = frameStart; x <= frameStart + 20; x += 4)
+            m.line(x, 255, x, 295, c.colDarkGray, gfx::LineKind::Plain, 0xAAAA);
+}
+
+}  // namespace lesson9

@@ -1,0 +1,29 @@
+#include "lessons/lesson9/pcm_diagrams.h"
+
+#include <string>
+
+#include "lessons/lesson9/pcm_diagram_parts.h"
+
+namespace lesson9 {
+
+void drawPcmDiagrams(shell::App& app, PcmLesson& s) {
+    gfx::Machine& m = app.m;
+    const shell::ColourScheme& c = app.c;
+
+    s.amplitudeText = gfx::formatNumber("##.#", s.amplitude);
+    s.frequencyText = gfx::formatNumber("##.#", 2.5f * s.frequency);
+
+    // Everything above the value-row caption; the notes and the footer stay.
+    m.line(1, 17, 638, 310, c.colBackground, gfx::LineKind::FilledBox);
+    drawPcmFrameBorders(m, c);
+    m.setColour(c.colDarkGray);
+    drawPcmAxes(m);
+    drawPcmLabels(m, c);
+    drawPcmPulseGrid(m, c);
+    drawPcmSignal(m, c, s);
+
+    m.drawText(23, 460, c.colRed, 32, 1,
+               "z.B. -> " + s.amplitudeText + "Vss / " + s.frequencyText + "kHz");
+}
+
+}  // namespace lesson9

@@ -1,0 +1,14 @@
+// The upper area of lesson 9: the analog signal, the sampling pulses, the
+// PAM signal and the PCM signal on one time axis, with the value caption.
+#pragma once
+
+#include "lessons/lesson9/pcm_lesson.h"
+#include "shell/app.h"
+
+namespace lesson9 {
+
+// Recomputes the two value texts from A and F and redraws the whole area
+// above the value-row caption.
+void drawPcmDiagrams(shell::App& app, PcmLesson& s);
+
+}  // namespace lesson9

@@ -1,0 +1,34 @@
+#include "lessons/lesson9/pcm_keys.h"
+
+namespace lesson9 {
+
+void raiseAmplitude(PcmLesson& s) {
+    s.amplitude += kAmplitudeStep;
+    if (s.amplitude > kMaxAmplitude) s.amplitude = kMaxAmplitude;
+}
+
+void lowerAmplitude(PcmLesson& s) {
+    s.amplitude -= kAmplitudeStep;
+    if (!(s.amplitude > 0.0f)) s.amplitude = 0.0f;
+}
+
+// The frequency steps accumulate in single precision, so the bounds are
+// checked against the result rather than counted in steps.
+void raiseFrequency(PcmLesson& s) {
+    s.frequency += kFrequencyStep;
+    if (s.frequency > kMaxFrequency) s.frequency = kMaxFrequency;
+}
+
+void lowerFrequency(PcmLesson& s) {
+    s.frequency -= kFrequencyStep;
+    if (s.frequency < kMinFrequency) s.frequency = kMinFrequency;
+}
+
+void installPcmKeyHandlers(gfx::Machine& m, PcmLesson& s) {
+    m.onKey(gfx::trap::Up, [&s] { raiseAmplitude(s); });
+    m.onKey(gfx::trap::Down, [&s] { lowerAmplitude(s); });
+    m.onKey(gfx::trap::Right, [&s] { raiseFrequency(s); });
+    m.onKey(gfx::trap::Left, [&s] { lowerFrequency(s); });
+}
+
+}  // namespace lesson9

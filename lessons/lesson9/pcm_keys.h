@@ -1,0 +1,24 @@
+// The four cursor-key handlers of lesson 9. Each only changes its value
+// within its bounds; the lesson's loop redraws afterwards.
+#pragma once
+
+#include "gfx/machine.h"
+#include "lessons/lesson9/pcm_lesson.h"
+
+namespace lesson9 {
+
+inline constexpr float kAmplitudeStep = 0.5f;
+inline constexpr float kMaxAmplitude = 30.0f;
+inline constexpr float kFrequencyStep = 0.05f;
+inline constexpr float kMinFrequency = 0.3f;
+inline constexpr float kMaxFrequency = 9.0f;
+
+void raiseAmplitude(PcmLesson& s);  // up
+void lowerAmplitude(PcmLesson& s);  // down
+void raiseFrequency(PcmLesson& s);  // right
+void lowerFrequency(PcmLesson& s);  // left
+
+// Points the traps of the four cursor keys at the handlers above.
+void installPcmKeyHandlers(gfx::Machine& m, PcmLesson& s);
+
+}  // namespace lesson9

@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "lessons/common/code_word.h"
+#include "lessons/lesson9/pcm_diagram_parts.h"
+#include "shell/globals.h"
+
+namespace lesson9 {
+
+namespace {
+
+constexpr float kAxisX = 20.0f;
+constexpr float kSamplingInterval = 22.0f;
+constexpr float kLastT = 619.0f;
+constexpr float kDotInterval = 3.0f;
+constexpr int kLastFrame = 29;  // at x = 636; its value has no room below it
+constexpr float kAnalogZero = 63.0f;
+constexpr float kPamZero = 196.0f;
+
+// v(t) in pixels; negative values lie above the zero line.
+float signalAt(const PcmLesson& s, float t) {
+    return -s.amplitude * std::sin(t * s.frequency * 2.0f * shell::PI / 360.0f);
+}
+
+// The code word of the sample and the sample voltage under it. A pixel of
+// height is 0.5 V, and y grows downwards, so the voltage is -v / 2.
+void drawPcmFrame(gfx::Machine& m, const shell::ColourScheme& c, PcmLesson& s, float v) {
+    s.codeValue = gfx::roundHalfEven(-v / 2.0f);
+    ++s.frameIndex;
+    m.draw("C" + std::to_string(c.colWhite));
+    m.draw("BM" + std::to_string(22 * s.frameIndex - 2) + ",294");
+    lessons::drawCodeWord(m, s.codeValue);
+    if (s.frameIndex != kLastFrame)
+        m.drawText(300, 22 * s.frameIndex + 1, c.colLightBlue, 32, 1,
+                   gfx::numberToString(static_cast<float>(s.codeValue)));
+}
+
+// A vertical pulse from the zero line to the sample, both ends included.
+void drawPamPulse(gfx::Machine& m, const shell::ColourScheme& c, float x, float v) {
+    const int zero = static_cast<int>(kPamZero);
+    const int level = zero + static_cast<int>(std::floor(v));
+    for (int y = std::min(zero, level); y <= std::max(zero, level); ++y) m.pset(x, y, c.colMagenta);
+}
+
+}  // namespace
+
+void drawPcmSignal(gfx::Machine& m, const shell::ColourScheme& c, PcmLesson& s) {
+    float nextSamplingX = kAxisX;
+    int sampleCount = 0;
+    int nextDot = 1;
+    s.frameIndex = 0;
+
+    // t and x are multiples of 0.5, exact in single precision, so the
+    // sampling instants and dot positions are found by exact comparison.
+    for (float t = 0.0f; t <= kLastT; t += 0.5f) {
+        const float x = kAxisX + t;
+        const float v = signalAt(s, t);
+        m.pset(x, kAnalogZero + v, c.colRed);
+        const bool sampling = x == nextSamplingX;
+        if (sampling) drawPcmFrame(m, c, s, v);
+        if (t == kDotInterval * static_cast<float>(nextDot)) {
+            m.pset(x, kPamZero + v, c.colRed);
+            ++nextDot;
+        }
+        if (sampling) {
+            ++sampleCount;
+            nextSamplingX = kAxisX + kSamplingInterval * static_cast<float>(sampleCount);
+            drawPamPulse(m, c, x, v);
+        }
+    }
+}
+
+}  // namespace lesson9

@@ -1,0 +1,273 @@
+// Lesson 9 on the headless machine: what a learner sees after pressing
+// the cursor keys, and how the lesson is left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gfx/cp437.h"
+#include "tests/support/screen_run.h"
+
+namespace {
+
+using Records = std::vector<gfx::TraceRecord>;
+
+// Colour indices of the start-up scheme (white background, coloured).
+constexpr int kWhite = 8;
+constexpr int kRed = 12;
+constexpr int kMagenta = 5;
+constexpr int kLightBlue = 9;
+constexpr int kLightGreen = 2;
+
+std::vector<std::string> times(int n, const std::string& key) {
+    return std::vector<std::string>(static_cast<std::size_t>(n), key);
+}
+
+headless::ScriptResult runLesson(const std::vector<std::string>& keys) {
+    return testing_support::runScreens(shell::Screen::Lesson9, keys);
+}
+
+bool isDrawText(const gfx::TraceRecord& r, int y, int x) {
+    return r.op == "drawText" && r.y == y && r.x == x;
+}
+
+bool isValueCaption(const gfx::TraceRecord& r) { return isDrawText(r, 23, 460); }
+
+// The records of the last redraw of the diagrams, ending with its value
+// caption.
+Records lastRedraw(const Records& all) {
+    const auto caption = std::find_if(all.rbegin(), all.rend(), isValueCaption);
+    const auto start = std::find_if(caption, all.rend(), [](const gfx::TraceRecord& r) {
+        return isDrawText(r, 23, 40);  // the first label of a redraw
+    });
+    if (caption == all.rend() || start == all.rend()) return {};
+    return Records(start.base() - 1, caption.base());
+}
+
+// The sample voltage printed under PCM frame `frame` (1..28), or "" if none.
+std::string valueText(const Records& redraw, int frame) {
+    for (const auto& r : redraw)
+        if (isDrawText(r, 300, 22 * frame + 1)) return r.text;
+    return "";
+}
+
+// Reads the code word of a frame back from the screen: a bit is 1 when its
+// cell is drawn 40 pixels above the base line, 0 when it is on the base
+// line, '?' when it is neither or both.
+std::string codeWordOnScreen(const gfx::Surface& s, int frame) {
+    const int start = 22 * frame - 2;
+    std::string bits;
+    for (int bit = 0; bit < 5; ++bit) {
+        const int x = start + 4 * bit + 2;
+        const bool high = s.at(x, 254) == kWhite;
+        const bool low = s.at(x, 294) == kWhite;
+        bits += high == low ? '?' : high ? '1' : '0';
+    }
+    return bits;
+}
+
+std::string twosComplement(int value) {
+    std::string bits;
+    for (int bit = 4; bit >= 0; --bit) bits += ((value >> bit) & 1) ? '1' : '0';
+    return bits;
+}
+
+// The pixels of column x from y 150 to 240 that are drawn in magenta.
+std::vector<int> pamPulseRows(const gfx::Surface& s, int x) {
+    std::vector<int> rows;
+    for (int y = 150; y <= 240; ++y)
+        if (s.at(x, y) == kMagenta) rows.push_back(y);
+    return rows;
+}
+
+std::vector<int> span(int from, int to) {
+    std::vector<int> rows;
+    for (int y = from; y <= to; ++y) rows.push_back(y);
+    return rows;
+}
+
+TEST(Lesson9Screen, EntryValuesGiveTheKnownFrames) {
+    const auto run = runLesson({});
+    const Records redraw = lastRedraw(run.trace.records());
+    ASSERT_FALSE(redraw.empty());
+
+    struct Frame {
+        int index;
+        const char* text;
+        const char* word;
+        std::vector<int> pulse;
+    };
+    const Frame frames[] = {
+        {1, " 0", "00000", {196}},
+        {2, " 9", "01001", span(177, 196)},
+        {5, "-3", "11101", span(196, 201)},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.index);
+        EXPECT_EQ(valueText(redraw, f.index), f.text);
+        EXPECT_EQ(codeWordOnScreen(run.surface, f.index), f.word);
+        EXPECT_EQ(pamPulseRows(run.surface, 22 * f.index - 2), f.pulse);
+    }
+}
+
+// At every setting the word drawn in a frame is the 5-bit two's complement
+// of the voltage printed under it, in light blue, for frames 1 to 28; the
+// last frame has a word but no room for its value.
+TEST(Lesson9Screen, EveryFrameCodesItsPrintedValue) {
+    const std::vector<std::vector<std::string>> settings = {
+        {}, times(5, "UP"), times(50, "DOWN"), times(140, "RIGHT"), times(40, "LEFT"),
+    };
+    for (const auto& keys : settings) {
+        SCOPED_TRACE(keys.empty() ? "entry" : std::to_string(keys.size()) + " x " + keys[0]);
+        const auto run = runLesson(keys);
+        const Records redraw = lastRedraw(run.trace.records());
+        int printed = 0;
+        for (const auto& r : redraw)
+            if (r.op == "drawText" && r.y == 300) {
+                ++printed;
+                EXPECT_EQ(r.colour, kLightBlue);
+                EXPECT_EQ(r.font, 32);
+            }
+        EXPECT_EQ(printed, 28);
+        for (int frame = 1; frame <= 28; ++frame) {
+            const std::string text = valueText(redraw, frame);
+            ASSERT_FALSE(text.empty()) << "frame " << frame;
+            const int value = std::stoi(text);
+            EXPECT_LE(std::abs(value), 15) << "frame " << frame;
+            EXPECT_EQ(codeWordOnScreen(run.surface, frame), twosComplement(value))
+                << "frame " << frame;
+        }
+        EXPECT_EQ(codeWordOnScreen(run.surface, 29).find('?'), std::string::npos);
+    }
+}
+
+TEST(Lesson9Screen, AmplitudeThirtyReachesBothEndsOfTheCode) {
+    const auto run = runLesson(times(5, "UP"));
+    const Records redraw = lastRedraw(run.trace.records());
+    std::vector<std::string> words;
+    for (int frame = 1; frame <= 28; ++frame) {
+        const std::string text = valueText(redraw, frame);
+        if (text == " 15" || text == "-15") words.push_back(text + "=" + codeWordOnScreen(run.surface, frame));
+    }
+    EXPECT_NE(std::find(words.begin(), words.end(), " 15=01111"), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), "-15=10001"), words.end());
+}
+
+TEST(Lesson9Screen, ZeroAmplitudeDrawsTheSignalOnItsZeroLine) {
+    const auto run = runLesson(times(50, "DOWN"));
+    const Records redraw = lastRedraw(run.trace.records());
+    for (int x = 20; x <= 639; ++x) ASSERT_EQ(run.surface.at(x, 63), kRed) << "x " << x;
+    for (int y = 31; y <= 96; ++y)
+        if (y != 63)
+            for (int x = 21; x <= 639; ++x) ASSERT_NE(run.surface.at(x, y), kRed) << x << "," << y;
+    for (int frame = 1; frame <= 29; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(pamPulseRows(run.surface, 22 * frame - 2), std::vector<int>{196});
+        EXPECT_EQ(codeWordOnScreen(run.surface, frame), "00000");
+        if (frame <= 28) EXPECT_EQ(valueText(redraw, frame), " 0");
+    }
+}
+
+// Every accepted cursor key is followed by one complete redraw showing the
+// new value; the values stop at their bounds.
+TEST(Lesson9Screen, CursorKeysRedrawWithTheNewValues) {
+    struct Case {
+        std::vector<std::string> keys;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {{}, "z.B. -> 25.0Vss /  5.5kHz"},
+        {{"UP", "UP", "DOWN"}, "z.B. -> 25.5Vss /  5.5kHz"},
+        {times(12, "UP"), "z.B. -> 30.0Vss /  5.5kHz"},
+        {times(52, "DOWN"), "z.B. ->  0.0Vss /  5.5kHz"},
+        {{"RIGHT"}, "z.B. -> 25.0Vss /  5.6kHz"},
+        {times(140, "RIGHT"), "z.B. -> 25.0Vss / 22.5kHz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const auto run = runLesson(c.keys);
+        const auto& records = run.trace.records();
+        EXPECT_EQ(std::count_if(records.begin(), records.end(), isValueCaption),
+                  static_cast<long>(c.keys.size() + 1));
+        const Records redraw = lastRedraw(records);
+        ASSERT_FALSE(redraw.empty());
+        EXPECT_EQ(redraw.back().text, c.caption);
+        EXPECT_EQ(redraw.back().colour, kRed);
+    }
+}
+
+// The single letters beside the axes are cell text in the current
+// foreground colour, so each group must set it before printing.
+TEST(Lesson9Screen, AxisLettersTakeTheColourOfTheirDiagram) {
+    const auto run = runLesson({});
+    const Records redraw = lastRedraw(run.trace.records());
+    struct Letter {
+        int row;
+        const char* text;
+        int colour;
+    };
+    const Letter letters[] = {
+        {4, "N", kRed},     {5, "F", kRed},      {8, "H", kLightGreen}, {9, "F", kLightGreen},
+        {11, "P", kMagenta}, {12, "A", kMagenta}, {13, "M", kMagenta},   {17, "P", kWhite},
+        {18, "C", kWhite},  {19, "M", kWhite},
+    };
+    for (const Letter& l : letters) {
+        const auto found = std::find_if(redraw.begin(), redraw.end(), [&](const gfx::TraceRecord& r) {
+            return r.op == "printText" && r.row == l.row && r.col == 2;
+        });
+        ASSERT_NE(found, redraw.end()) << "row " << l.row;
+        EXPECT_EQ(found->text, l.text) << "row " << l.row;
+        EXPECT_EQ(found->colour, l.colour) << "row " << l.row;
+    }
+}
+
+// The first key that is not a cursor key shows the program caption in the
+// footer; the next key (again not a cursor key) returns to the main menu,
+// which starts by clearing the screen.
+TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
+    struct Case {
+        std::vector<std::string> keys;
+        bool captionShown;
+        bool backInMenu;
+    };
+    const Case cases[] = {
+        {{"x"}, true, false},
+        {{"F1"}, true, false},
+        {{"x", "UP"}, true, false},
+        {{"x", "y"}, true, true},
+        {{"RET", "F2"}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys[0] + " " + c.keys.back());
+        const auto run = runLesson(c.keys);
+        const auto& records = run.trace.records();
+        const auto caption = std::find_if(records.begin(), records.end(),
+                                          [](const gfx::TraceRecord& r) { return isDrawText(r, 466, 222); });
+        EXPECT_EQ(caption != records.end(), c.captionShown);
+        const bool cleared = caption != records.end() &&
+                             std::any_of(caption, records.end(), [](const gfx::TraceRecord& r) {
+                                 return r.op == "clearScreen";
+                             });
+        EXPECT_EQ(cleared, c.backInMenu);
+    }
+}
+
+// The notes stay inside their area: nothing reaches the right edge of the
+// frame, nor the rows just above the footer line.
+TEST(Lesson9Screen, NotesFitTheirArea) {
+    const auto run = runLesson({});
+    const gfx::Surface& s = run.surface;
+    const int background = s.at(2, 400);
+    int inked = 0;
+    for (int y = 338; y <= 462; ++y)
+        for (int x = 1; x <= 638; ++x) {
+            if (s.at(x, y) == background) continue;
+            ++inked;
+            ASSERT_LE(x, 634) << "at " << x << "," << y;
+            ASSERT_LE(y, 458) << "at " << x << "," << y;
+        }
+    EXPECT_GT(inked, 2000);
+}
+
+}  // namespace
