@@ -26,7 +26,8 @@ constexpr int kFrameWidth = 22;
 }  // namespace
 
 void drawPcmFrameBorders(gfx::Machine& m, const shell::ColourScheme& c) {
-    for (int x = kAxisX; x <= 639; x += kFrameWidth) m.line(x, 249, x, 309, c.colBrown, gfx::LineKind::Plain, 0xAAAA);
+    for (int x = kAxisX; x <= 639; x += kFrameWidth)
+        m.line(x, 249, x, 309, c.colBrown, gfx::LineKind::Plain, 0xAAAA);
 }
 
 void drawPcmAxes(gfx::Machine& m) {
@@ -34,7 +35,8 @@ void drawPcmAxes(gfx::Machine& m) {
     for (const AxisGeometry& d : kDiagrams)
         for (int y = d.axisTop; y <= d.axisBottom; ++y) m.pset(kAxisX, y, ink);
     for (const AxisGeometry& d : kDiagrams)
-        for (int y = d.firstTick; y <= d.lastTick; y += 10) m.line(kAxisX - 2, y, kAxisX + 2, y, ink);
+        for (int y = d.firstTick; y <= d.lastTick; y += 10)
+            m.line(kAxisX - 2, y, kAxisX + 2, y, ink);
     for (const AxisGeometry& d : kDiagrams)
         for (int x = kAxisX; x <= kTimeAxisEnd; ++x) m.pset(x, d.zeroLine, ink);
     for (int x = kAxisX; x <= kTimeAxisEnd; x += kFrameWidth)

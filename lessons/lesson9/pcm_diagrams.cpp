@@ -15,6 +15,10 @@ void drawPcmDiagrams(shell::App& app, PcmLesson& s) {
 
     // Everything above the value-row caption; the notes and the footer stay.
     m.line(1, 17, 638, 310, c.colBackground, gfx::LineKind::FilledBox);
+    // The last point of the signal lies on the right edge of the frame,
+    // outside the cleared box; restoring the edge keeps earlier curves
+    // from leaving their last points behind.
+    m.line(639, 17, 639, 310, c.colWhite);
     drawPcmFrameBorders(m, c);
     m.setColour(c.colDarkGray);
     drawPcmAxes(m);

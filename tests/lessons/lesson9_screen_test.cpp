@@ -148,7 +148,8 @@ TEST(Lesson9Screen, AmplitudeThirtyReachesBothEndsOfTheCode) {
     std::vector<std::string> words;
     for (int frame = 1; frame <= 28; ++frame) {
         const std::string text = valueText(redraw, frame);
-        if (text == " 15" || text == "-15") words.push_back(text + "=" + codeWordOnScreen(run.surface, frame));
+        if (text == " 15" || text == "-15")
+            words.push_back(text + "=" + codeWordOnScreen(run.surface, frame));
     }
     EXPECT_NE(std::find(words.begin(), words.end(), " 15=01111"), words.end());
     EXPECT_NE(std::find(words.begin(), words.end(), "-15=10001"), words.end());
@@ -158,14 +159,17 @@ TEST(Lesson9Screen, ZeroAmplitudeDrawsTheSignalOnItsZeroLine) {
     const auto run = runLesson(times(50, "DOWN"));
     const Records redraw = lastRedraw(run.trace.records());
     for (int x = 20; x <= 639; ++x) ASSERT_EQ(run.surface.at(x, 63), kRed) << "x " << x;
-    for (int y = 31; y <= 96; ++y)
-        if (y != 63)
-            for (int x = 21; x <= 639; ++x) ASSERT_NE(run.surface.at(x, y), kRed) << x << "," << y;
+    for (int y = 31; y <= 96; ++y) {
+        if (y == 63) continue;
+        for (int x = 21; x <= 639; ++x) ASSERT_NE(run.surface.at(x, y), kRed) << x << "," << y;
+    }
     for (int frame = 1; frame <= 29; ++frame) {
         SCOPED_TRACE(frame);
         EXPECT_EQ(pamPulseRows(run.surface, 22 * frame - 2), std::vector<int>{196});
         EXPECT_EQ(codeWordOnScreen(run.surface, frame), "00000");
-        if (frame <= 28) EXPECT_EQ(valueText(redraw, frame), " 0");
+        if (frame <= 28) {
+            EXPECT_EQ(valueText(redraw, frame), " 0");
+        }
     }
 }
 
@@ -208,14 +212,15 @@ TEST(Lesson9Screen, AxisLettersTakeTheColourOfTheirDiagram) {
         int colour;
     };
     const Letter letters[] = {
-        {4, "N", kRed},     {5, "F", kRed},      {8, "H", kLightGreen}, {9, "F", kLightGreen},
+        {4, "N", kRed},      {5, "F", kRed},      {8, "H", kLightGreen}, {9, "F", kLightGreen},
         {11, "P", kMagenta}, {12, "A", kMagenta}, {13, "M", kMagenta},   {17, "P", kWhite},
-        {18, "C", kWhite},  {19, "M", kWhite},
+        {18, "C", kWhite},   {19, "M", kWhite},
     };
     for (const Letter& l : letters) {
-        const auto found = std::find_if(redraw.begin(), redraw.end(), [&](const gfx::TraceRecord& r) {
-            return r.op == "printText" && r.row == l.row && r.col == 2;
-        });
+        const auto found =
+            std::find_if(redraw.begin(), redraw.end(), [&](const gfx::TraceRecord& r) {
+                return r.op == "printText" && r.row == l.row && r.col == 2;
+            });
         ASSERT_NE(found, redraw.end()) << "row " << l.row;
         EXPECT_EQ(found->text, l.text) << "row " << l.row;
         EXPECT_EQ(found->colour, l.colour) << "row " << l.row;
@@ -232,18 +237,16 @@ TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
         bool backInMenu;
     };
     const Case cases[] = {
-        {{"x"}, true, false},
-        {{"F1"}, true, false},
-        {{"x", "UP"}, true, false},
-        {{"x", "y"}, true, true},
-        {{"RET", "F2"}, true, true},
+        {{"x"}, true, false},     {{"F1"}, true, false},       {{"x", "UP"}, true, false},
+        {{"x", "y"}, true, true}, {{"RET", "F2"}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys[0] + " " + c.keys.back());
         const auto run = runLesson(c.keys);
         const auto& records = run.trace.records();
-        const auto caption = std::find_if(records.begin(), records.end(),
-                                          [](const gfx::TraceRecord& r) { return isDrawText(r, 466, 222); });
+        const auto caption =
+            std::find_if(records.begin(), records.end(),
+                         [](const gfx::TraceRecord& r) { return isDrawText(r, 466, 222); });
         EXPECT_EQ(caption != records.end(), c.captionShown);
         const bool cleared = caption != records.end() &&
                              std::any_of(caption, records.end(), [](const gfx::TraceRecord& r) {
