@@ -1,5 +1,6 @@
 #include "lessons/lesson9/lesson9_frame.h"
 
+#include "lessons/common/footer.h"
 #include "lessons/common/lesson_ui.h"
 #include "shell/globals.h"
 
@@ -24,20 +25,22 @@ void drawLesson9Frame(shell::App& app) {
 }
 
 void drawLesson9Footer(shell::App& app) {
-    gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
-
-    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
-
-    m.drawText(466, 5, c.colX44, 31, 1, "Verändern:"_cp);
-    m.drawText(466, 100, c.colX44, 31, 1, "Signalamplitude ="_cp);
-    m.drawText(466, 270, c.colX44, 31, 1, "Signalfrequenz ="_cp);
-    m.drawText(466, 440, c.colX44, 31, 1, "<┘ = zum Menü"_cp);
-    lessons::drawKeyCap(m, 223, 466, lessons::kArrowUpGlyph, c.colX44);
-    lessons::drawKeyCap(m, 241, 466, lessons::kArrowDownGlyph, c.colX44);
-    lessons::drawKeyCap(m, 385, 466, lessons::kArrowLeftGlyph, c.colX44);
-    lessons::drawKeyCap(m, 403, 466, lessons::kArrowRightGlyph, c.colX44);
-    for (int x : {90, 260, 427, 545}) m.line(x, 463, x, 479, c.colWhite);
+    using namespace lessons::footer;
+    app.m.drawText(466, 555, app.c.colBlue, 31, 1, shell::footerVersionTag);
+    lessons::drawFooter(app, {
+                                 text(5, "Verändern:"_cp),
+                                 text(100, "Signalamplitude ="_cp),
+                                 text(270, "Signalfrequenz ="_cp),
+                                 text(440, "<┘ = zum Menü"_cp),
+                                 key(223, lessons::kArrowUpGlyph),
+                                 key(241, lessons::kArrowDownGlyph),
+                                 key(385, lessons::kArrowLeftGlyph),
+                                 key(403, lessons::kArrowRightGlyph),
+                                 separator(90),
+                                 separator(260),
+                                 separator(427),
+                                 separator(545),
+                             });
 }
 
 }  // namespace lesson9

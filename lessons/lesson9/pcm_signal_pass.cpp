@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <string>
-
+#include "gfx/figure.h"
 #include "lessons/common/code_word.h"
 #include "lessons/lesson9/pcm_diagram_parts.h"
 #include "shell/globals.h"
@@ -28,8 +27,8 @@ float signalAt(const PcmLesson& s, float t) {
 void drawPcmFrame(gfx::Machine& m, const shell::ColourScheme& c, PcmLesson& s, float v) {
     s.codeValue = gfx::roundHalfEven(-v / 2.0f);
     ++s.frameIndex;
-    m.draw("C" + std::to_string(c.colWhite));
-    m.draw("BM" + std::to_string(22 * s.frameIndex - 2) + ",294");
+    m.draw(gfx::fig::colour(c.colWhite));
+    m.draw(gfx::fig::moveTo(22 * s.frameIndex - 2, 294));
     lessons::drawCodeWord(m, s.codeValue);
     if (s.frameIndex != kLastFrame)
         m.drawText(300, 22 * s.frameIndex + 1, c.colLightBlue, 32, 1,

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gfx/cp437.h"
-#include "tests/support/screen_run.h"
+#include "lessons/lesson9/lesson9.h"
+#include "platform/headless/script.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -24,8 +27,41 @@ std::vector<std::string> times(int n, const std::string& key) {
     return std::vector<std::string>(static_cast<std::size_t>(n), key);
 }
 
-headless::ScriptResult runLesson(const std::vector<std::string>& keys) {
-    return testing_support::runScreens(shell::Screen::Lesson9, keys);
+// The slots the lesson draws with, as the start-up scheme (white
+// background, coloured) sets them.
+void useStartUpColours(shell::ColourScheme& c) {
+    c.colWhite = 8;
+    c.colBackground = 63;
+    c.colBlue = 1;
+    c.colRed = 12;
+    c.colMagenta = 5;
+    c.colBrown = 6;
+    c.colDarkGray = 8;
+    c.colLightBlue = 9;
+    c.colLightGreen = kLightGreen;
+    c.colX44 = 6;
+}
+
+// Lesson 9 after start-up with the keys given. `next` is the screen the
+// lesson handed over to, empty while it was still running when the keys
+// were used up.
+struct LessonRun {
+    headless::ScriptResult result;
+    std::optional<shell::Screen> next;
+    const gfx::Surface& surface() const { return result.surface; }
+    const Records& records() const { return result.trace.records(); }
+};
+
+LessonRun runLesson(const std::vector<std::string>& keys) {
+    LessonRun run;
+    run.result = headless::runScript(headless::parseScript(keys), {}, [&run](gfx::Machine& m) {
+        shell::App app(m);
+        if (!shell::startUp(app)) return 1;
+        useStartUpColours(app.c);
+        run.next = lesson9::enterLesson9(app);
+        return 0;
+    });
+    return run;
 }
 
 bool isDrawText(const gfx::TraceRecord& r, int y, int x) {
@@ -54,11 +90,12 @@ std::string valueText(const Records& redraw, int frame) {
 
 // Reads the code word of a frame back from the screen: a bit is 1 when its
 // cell is drawn 40 pixels above the base line, 0 when it is on the base
-// line, '?' when it is neither or both.
+// line, '?' when it is neither or both. The last frame runs past the right
+// edge; only its first bit is on the screen.
 std::string codeWordOnScreen(const gfx::Surface& s, int frame) {
     const int start = 22 * frame - 2;
     std::string bits;
-    for (int bit = 0; bit < 5; ++bit) {
+    for (int bit = 0; bit < 5 && start + 4 * bit + 2 < gfx::kWidth; ++bit) {
         const int x = start + 4 * bit + 2;
         const bool high = s.at(x, 254) == kWhite;
         const bool low = s.at(x, 294) == kWhite;
@@ -89,7 +126,7 @@ std::vector<int> span(int from, int to) {
 
 TEST(Lesson9Screen, EntryValuesGiveTheKnownFrames) {
     const auto run = runLesson({});
-    const Records redraw = lastRedraw(run.trace.records());
+    const Records redraw = lastRedraw(run.records());
     ASSERT_FALSE(redraw.empty());
 
     struct Frame {
@@ -101,13 +138,16 @@ TEST(Lesson9Screen, EntryValuesGiveTheKnownFrames) {
     const Frame frames[] = {
         {1, " 0", "00000", {196}},
         {2, " 9", "01001", span(177, 196)},
+        // t = 66 is also a dot of the dotted signal; the pulse is drawn
+        // after it and covers it.
+        {4, " 7", "00111", span(181, 196)},
         {5, "-3", "11101", span(196, 201)},
     };
     for (const Frame& f : frames) {
         SCOPED_TRACE(f.index);
         EXPECT_EQ(valueText(redraw, f.index), f.text);
-        EXPECT_EQ(codeWordOnScreen(run.surface, f.index), f.word);
-        EXPECT_EQ(pamPulseRows(run.surface, 22 * f.index - 2), f.pulse);
+        EXPECT_EQ(codeWordOnScreen(run.surface(), f.index), f.word);
+        EXPECT_EQ(pamPulseRows(run.surface(), 22 * f.index - 2), f.pulse);
     }
 }
 
@@ -116,12 +156,12 @@ TEST(Lesson9Screen, EntryValuesGiveTheKnownFrames) {
 // last frame has a word but no room for its value.
 TEST(Lesson9Screen, EveryFrameCodesItsPrintedValue) {
     const std::vector<std::vector<std::string>> settings = {
-        {}, times(5, "UP"), times(50, "DOWN"), times(140, "RIGHT"), times(40, "LEFT"),
+        {}, times(10, "UP"), times(50, "DOWN"), times(140, "RIGHT"), times(40, "LEFT"),
     };
     for (const auto& keys : settings) {
         SCOPED_TRACE(keys.empty() ? "entry" : std::to_string(keys.size()) + " x " + keys[0]);
         const auto run = runLesson(keys);
-        const Records redraw = lastRedraw(run.trace.records());
+        const Records redraw = lastRedraw(run.records());
         int printed = 0;
         for (const auto& r : redraw)
             if (r.op == "drawText" && r.y == 300) {
@@ -135,21 +175,22 @@ TEST(Lesson9Screen, EveryFrameCodesItsPrintedValue) {
             ASSERT_FALSE(text.empty()) << "frame " << frame;
             const int value = std::stoi(text);
             EXPECT_LE(std::abs(value), 15) << "frame " << frame;
-            EXPECT_EQ(codeWordOnScreen(run.surface, frame), twosComplement(value))
+            EXPECT_EQ(codeWordOnScreen(run.surface(), frame), twosComplement(value))
                 << "frame " << frame;
         }
-        EXPECT_EQ(codeWordOnScreen(run.surface, 29).find('?'), std::string::npos);
+        EXPECT_EQ(codeWordOnScreen(run.surface(), 29).size(), 1u);
+        EXPECT_NE(codeWordOnScreen(run.surface(), 29), "?");
     }
 }
 
 TEST(Lesson9Screen, AmplitudeThirtyReachesBothEndsOfTheCode) {
-    const auto run = runLesson(times(5, "UP"));
-    const Records redraw = lastRedraw(run.trace.records());
+    const auto run = runLesson(times(10, "UP"));
+    const Records redraw = lastRedraw(run.records());
     std::vector<std::string> words;
     for (int frame = 1; frame <= 28; ++frame) {
         const std::string text = valueText(redraw, frame);
         if (text == " 15" || text == "-15")
-            words.push_back(text + "=" + codeWordOnScreen(run.surface, frame));
+            words.push_back(text + "=" + codeWordOnScreen(run.surface(), frame));
     }
     EXPECT_NE(std::find(words.begin(), words.end(), " 15=01111"), words.end());
     EXPECT_NE(std::find(words.begin(), words.end(), "-15=10001"), words.end());
@@ -157,19 +198,17 @@ TEST(Lesson9Screen, AmplitudeThirtyReachesBothEndsOfTheCode) {
 
 TEST(Lesson9Screen, ZeroAmplitudeDrawsTheSignalOnItsZeroLine) {
     const auto run = runLesson(times(50, "DOWN"));
-    const Records redraw = lastRedraw(run.trace.records());
-    for (int x = 20; x <= 639; ++x) ASSERT_EQ(run.surface.at(x, 63), kRed) << "x " << x;
+    const Records redraw = lastRedraw(run.records());
+    for (int x = 20; x <= 639; ++x) ASSERT_EQ(run.surface().at(x, 63), kRed) << "x " << x;
     for (int y = 31; y <= 96; ++y) {
         if (y == 63) continue;
-        for (int x = 21; x <= 639; ++x) ASSERT_NE(run.surface.at(x, y), kRed) << x << "," << y;
+        for (int x = 21; x <= 639; ++x) ASSERT_NE(run.surface().at(x, y), kRed) << x << "," << y;
     }
     for (int frame = 1; frame <= 29; ++frame) {
         SCOPED_TRACE(frame);
-        EXPECT_EQ(pamPulseRows(run.surface, 22 * frame - 2), std::vector<int>{196});
-        EXPECT_EQ(codeWordOnScreen(run.surface, frame), "00000");
-        if (frame <= 28) {
-            EXPECT_EQ(valueText(redraw, frame), " 0");
-        }
+        EXPECT_EQ(pamPulseRows(run.surface(), 22 * frame - 2), std::vector<int>{196});
+        EXPECT_EQ(codeWordOnScreen(run.surface(), frame), std::string("00000", frame < 29 ? 5 : 1));
+        EXPECT_EQ(valueText(redraw, frame), frame < 29 ? " 0" : "");
     }
 }
 
@@ -191,7 +230,7 @@ TEST(Lesson9Screen, CursorKeysRedrawWithTheNewValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         const auto run = runLesson(c.keys);
-        const auto& records = run.trace.records();
+        const auto& records = run.records();
         EXPECT_EQ(std::count_if(records.begin(), records.end(), isValueCaption),
                   static_cast<long>(c.keys.size() + 1));
         const Records redraw = lastRedraw(records);
@@ -205,7 +244,7 @@ TEST(Lesson9Screen, CursorKeysRedrawWithTheNewValues) {
 // foreground colour, so each group must set it before printing.
 TEST(Lesson9Screen, AxisLettersTakeTheColourOfTheirDiagram) {
     const auto run = runLesson({});
-    const Records redraw = lastRedraw(run.trace.records());
+    const Records redraw = lastRedraw(run.records());
     struct Letter {
         int row;
         const char* text;
@@ -228,8 +267,7 @@ TEST(Lesson9Screen, AxisLettersTakeTheColourOfTheirDiagram) {
 }
 
 // The first key that is not a cursor key shows the program caption in the
-// footer; the next key (again not a cursor key) returns to the main menu,
-// which starts by clearing the screen.
+// footer; the next key that is not a cursor key returns to the main menu.
 TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
     struct Case {
         std::vector<std::string> keys;
@@ -243,16 +281,12 @@ TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys[0] + " " + c.keys.back());
         const auto run = runLesson(c.keys);
-        const auto& records = run.trace.records();
+        const auto& records = run.records();
         const auto caption =
             std::find_if(records.begin(), records.end(),
                          [](const gfx::TraceRecord& r) { return isDrawText(r, 466, 222); });
         EXPECT_EQ(caption != records.end(), c.captionShown);
-        const bool cleared = caption != records.end() &&
-                             std::any_of(caption, records.end(), [](const gfx::TraceRecord& r) {
-                                 return r.op == "clearScreen";
-                             });
-        EXPECT_EQ(cleared, c.backInMenu);
+        EXPECT_EQ(run.next == shell::Screen::MainMenu, c.backInMenu);
     }
 }
 
@@ -260,7 +294,7 @@ TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
 // frame, nor the rows just above the footer line.
 TEST(Lesson9Screen, NotesFitTheirArea) {
     const auto run = runLesson({});
-    const gfx::Surface& s = run.surface;
+    const gfx::Surface& s = run.surface();
     const int background = s.at(2, 400);
     int inked = 0;
     for (int y = 338; y <= 462; ++y)
