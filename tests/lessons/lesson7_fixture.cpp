@@ -4,7 +4,7 @@
 
 #include "gfx/numbers.h"
 #include "lessons/lesson7/quantisation_diagram.h"
-#include "shell/program.h"
+#include "shell/colour_schemes.h"
 #include "shell/startup.h"
 
 namespace lesson7 {
@@ -78,59 +78,13 @@ void expectStairs(const gfx::Surface& s, int stepWidth, int colour) {
 }
 
 shell::ColourScheme scheme(char key) {
-    shell::ColourScheme s;
-    auto set = [&s](int white, int background, int coloured[9], int x17, int x18, int x19, int x20,
-                    int x21, int x44) {
-        s.colWhite = white;
-        s.colBackground = background;
-        s.colYellow = coloured[0];
-        s.colBlue = coloured[1];
-        s.colRed = coloured[2];
-        s.colGreen = coloured[3];
-        s.colMagenta = coloured[4];
-        s.colBrown = coloured[5];
-        s.colDarkGray = coloured[6];
-        s.colLightBlue = coloured[7];
-        s.colLightGreen = coloured[8];
-        s.colX17 = x17;
-        s.colX18 = x18;
-        s.colX19 = x19;
-        s.colX20 = x20;
-        s.colX21 = x21;
-        s.colX44 = x44;
-    };
     switch (key) {
-        case 'c': {
-            int coloured[9] = {6, 1, 12, 2, 5, 6, 8, 9, 2};
-            set(8, 63, coloured, 7, 9, 2, 12, 13, 6);
-            break;
-        }
-        case 's': {
-            int coloured[9] = {8, 8, 8, 8, 8, 8, 8, 8, 8};
-            set(8, 63, coloured, 7, 15, 15, 15, 7, 8);
-            break;
-        }
-        case 'w': {
-            int coloured[9] = {15, 15, 15, 15, 15, 15, 15, 15, 15};
-            set(15, 0, coloured, 7, 0, 0, 0, 8, 15);
-            break;
-        }
-        default: ADD_FAILURE() << "no scheme " << key;
+        case 'c': return shell::kSchemeWhiteColour;
+        case 'f': return shell::kSchemeBlackColour;
+        case 's': return shell::kSchemeWhiteMono;
+        case 'w': return shell::kSchemeBlackMono;
+        default: return shell::kSchemeFullColour;
     }
-    return s;
-}
-
-headless::ScriptResult runLesson7(const std::vector<std::string>& tokens, double gapSeconds) {
-    headless::ScriptOptions options;
-    options.gapSeconds = gapSeconds;
-    return headless::runScript(headless::parseScript(tokens), options, [](gfx::Machine& m) {
-        shell::App app(m);
-        if (!shell::startUp(app)) return 1;
-        app.c = scheme('c');
-        for (auto s = shell::Screen::Lesson7; s != shell::Screen::End;)
-            s = shell::runScreen(app, s);
-        return 0;
-    });
 }
 
 headless::ScriptResult drawn(char schemeKey, const std::function<void(shell::App&)>& draw) {

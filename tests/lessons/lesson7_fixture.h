@@ -61,14 +61,9 @@ int pointerEndX(const gfx::Surface& s, int pointerColour = kWhite);
 void expectStairs(const gfx::Surface& s, int stepWidth, int colour = kMagenta);
 
 // Colour schemes by their selection key: c (white background, coloured, the
-// start-up scheme), s (white background, black only), w (black, white only).
+// start-up scheme), f (black, coloured), s (white background, black only),
+// w (black, white only); RETURN (full colours) for any other key.
 shell::ColourScheme scheme(char key);
-
-// Start-up, then lesson 7 and the screens it transfers to, with the keys of
-// `tokens`: the same as testing_support::runScreens, but with the slots of
-// scheme c set, so that the pixel checks do not depend on what the start-up
-// leaves in the slots.
-headless::ScriptResult runLesson7(const std::vector<std::string>& tokens, double gapSeconds);
 
 // Runs `draw` on a started headless machine in the given scheme, without
 // keys, and returns the screen it leaves.

@@ -9,12 +9,14 @@
 #include "gfx/cp437.h"
 #include "lessons/lesson7/lesson7.h"
 #include "tests/lessons/lesson7_fixture.h"
+#include "tests/support/screen_run.h"
+#include "tests/support/trace_query.h"
 
 namespace lesson7 {
 namespace {
 
 headless::ScriptResult run(const std::vector<std::string>& tokens, double gap = 0.5) {
-    return runLesson7(tokens, gap);
+    return testing_support::runScreens(shell::Screen::Lesson7, tokens, gap);
 }
 
 TEST(Lesson7Screen, EntryDrawsBothHalvesAtOnceAndTheOverviewFooter) {
@@ -149,6 +151,40 @@ TEST(Lesson7Screen, StairWidthStopsAtItsBoundsButTheDiagramIsStillRedrawn) {
     r = run(keys, 0.01);
     EXPECT_EQ(pointerEndX(r.surface), 575);
     expectStairs(r.surface, 16);
+}
+
+}  // namespace
+}  // namespace lesson7
+
+namespace lesson7 {
+namespace {
+
+TEST(Lesson7Screen, MenuKey7OpensTheLessonAndTwoKeysLeadBackToTheMenu) {
+    using testing_support::findRecord;
+    const auto isCaption = [](const gfx::TraceRecord& t) {
+        return t.op == "drawText" && t.text == kCaptionText;
+    };
+    const auto isClear = [](const gfx::TraceRecord& t) { return t.op == "clearScreen"; };
+    const auto isTitle = [](const gfx::TraceRecord& t) {
+        return t.op == "drawText" && t.x == 15 && t.y == 0 && t.font == 34 &&
+               t.text ==
+                   ">>>>>    Grundsätze und Störungen bei der Digitalisierung von Signalen    <<<<< "_cp;
+    };
+
+    auto r = testing_support::runProgram({"7", "RET"});
+    const int title = findRecord(r.trace, isTitle);
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(
+        r.trace.records()[title].text,
+        ">>>>>    Grundsätze und Störungen bei der Digitalisierung von Signalen    <<<<< "_cp);
+    int caption = findRecord(r.trace, isCaption);
+    ASSERT_GT(caption, title);
+    EXPECT_LT(findRecord(r.trace, isClear, caption), 0);  // still in the lesson
+
+    r = testing_support::runProgram({"7", "RET", "x"});
+    caption = findRecord(r.trace, isCaption);
+    ASSERT_GE(caption, 0);
+    EXPECT_GT(findRecord(r.trace, isClear, caption), caption);  // the menu is drawn again
 }
 
 }  // namespace
