@@ -108,10 +108,12 @@ public:
     int cursorCol() const { return col_; }
 
     // Prints the prompt, reads a line with echo (BACKSPACE deletes, RETURN
-    // ends) and returns its value; 0 for a line that is not a number.
-    float inputNumber(std::string_view prompt);
+    // ends) and returns its value; 0 for a line that is not a number. The
+    // line ends with the text row, or after maxLength characters.
+    float inputNumber(std::string_view prompt, int maxLength = kUnlimited);
     // The same, returning the line as typed.
-    std::string inputLine(std::string_view prompt);
+    std::string inputLine(std::string_view prompt, int maxLength = kUnlimited);
+    static constexpr int kUnlimited = 80;
 
     // --- keyboard and traps -----------------------------------------------
     bool keyWaiting();

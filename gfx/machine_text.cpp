@@ -60,7 +60,7 @@ void Machine::printFormatted(std::string_view format, float x) {
     printText(formatNumber(format, x));
 }
 
-std::string Machine::inputLine(std::string_view prompt) {
+std::string Machine::inputLine(std::string_view prompt, int maxLength) {
     printText(prompt);
     const int row = row_;
     int col = col_;  // where the next typed character goes
@@ -79,7 +79,9 @@ std::string Machine::inputLine(std::string_view prompt) {
             continue;
         }
         // Control characters are not typed; the line ends with the text row.
-        if (static_cast<unsigned char>(ch) < 32 || col > kCols) continue;
+        if (static_cast<unsigned char>(ch) < 32 || col > kCols ||
+            static_cast<int>(line.size()) >= maxLength)
+            continue;
         locate(row, col);
         printText(key);
         ++col;
@@ -90,6 +92,8 @@ std::string Machine::inputLine(std::string_view prompt) {
     return line;
 }
 
-float Machine::inputNumber(std::string_view prompt) { return parseNumber(inputLine(prompt)); }
+float Machine::inputNumber(std::string_view prompt, int maxLength) {
+    return parseNumber(inputLine(prompt, maxLength));
+}
 
 }  // namespace gfx

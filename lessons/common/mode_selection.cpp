@@ -4,26 +4,26 @@
 
 namespace lessons {
 
-namespace {
-constexpr int kPromptX = 59, kPromptY = 466;
+std::string blinkingFooterKey(shell::App& app, int x, int eraseRight) {
+    gfx::Machine& m = app.m;
+    const auto clearPrompt = [&] {
+        m.line(x, 466, eraseRight, 478, app.c.colBackground, gfx::LineKind::FilledBox);
+    };
+    for (;;) {
+        std::string key = m.readKey();
+        clearPrompt();
+        m.drawText(466, x, app.c.colX44, 31, 0, "?");
+        m.delay(0.2);
+        clearPrompt();
+        m.drawText(466, x, app.c.colX44, 31, 0, "¿"_cp);
+        m.delay(0.2);
+        if (!key.empty()) return key;
+    }
 }
 
 std::string selectionKey(shell::App& app) {
-    gfx::Machine& m = app.m;
-    const auto clearPrompt = [&] {
-        m.line(kPromptX, kPromptY, kPromptX + 9, kPromptY + 12, app.c.colBackground,
-               gfx::LineKind::FilledBox);
-    };
-    for (;;) {
-        app.menuKey = m.readKey();
-        clearPrompt();
-        m.drawText(kPromptY, kPromptX, app.c.colX44, 31, 0, "?");
-        m.delay(0.2);
-        clearPrompt();
-        m.drawText(kPromptY, kPromptX, app.c.colX44, 31, 0, "¿"_cp);
-        m.delay(0.2);
-        if (!app.menuKey.empty()) return app.menuKey;
-    }
+    app.menuKey = blinkingFooterKey(app, 59, 68);
+    return app.menuKey;
 }
 
 std::string runMode(shell::App& app, const ModeKeys& keys) {

@@ -9,8 +9,13 @@
 
 namespace lessons {
 
-// Reads keys without waiting, blinking the "?"/"¿" prompt at (59, 466) in
-// colX44 between two reads, until a key arrives; returns it (menuKey).
+// Reads keys without waiting until one arrives, blinking a "?"/"¿" prompt
+// in the footer (y 466, font 31, colX44) between two reads: the box from
+// x to eraseRight is cleared before each glyph.
+std::string blinkingFooterKey(shell::App& app, int x, int eraseRight);
+
+// The selection loop of the lesson footers: blinkingFooterKey at x 59,
+// the key kept in menuKey.
 std::string selectionKey(shell::App& app);
 
 // The two cursor keys of a mode and what they do.

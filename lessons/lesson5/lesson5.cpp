@@ -1,10 +1,69 @@
+// Lesson 5: multiplication and division of dual numbers. One screen; the
+// footer offers a computed multiplication and a step-by-step division.
 #include "lessons/lesson5/lesson5.h"
+
+#include "lessons/common/footer.h"
+#include "lessons/common/lesson_ui.h"
+#include "lessons/common/mode_selection.h"
+#include "lessons/lesson5/lesson5_modes.h"
+#include "lessons/lesson5/lesson5_panels.h"
+#include "shell/globals.h"
 
 namespace lesson5 {
 
+namespace {
+
+void drawScreen(Lesson5& l) {
+    gfx::Machine& m = l.m;
+    const shell::ColourScheme& c = l.c;
+    m.clearScreen();
+    for (int n : {1, 2, 3}) m.keyTrapOff(n);
+    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
+    m.line(1, 17, 638, 17, c.colWhite);
+    m.line(1, 463, 638, 463, c.colWhite);
+    m.drawText(0, 5, c.colBlue, 34, 1,
+               " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< ");
+    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
+    m.line(320, 18, 320, 462, c.colWhite);
+    m.drawText(20, 4, c.colWhite, 31, 1, "Multiplikation von Dualzahlen");
+    m.drawText(20, 325, c.colWhite, 31, 1, "Division von Dualzahlen");
+    showMultiplicationPanel(l);
+    showDivisionPanel(l);
+}
+
+void drawSelectionFooter(Lesson5& l) {
+    namespace f = lessons::footer;
+    lessons::drawFooter(l.app,
+                        {
+                            f::text(5, "Wählen:"_cp),
+                            f::separator(75),
+                            f::text(83, "Muliplikation = m"),
+                            f::separator(200),
+                            f::text(210, "Division = d"),
+                            f::separator(351),
+                            f::separator(487),
+                            f::text(491, "<┘=Menü"_cp),
+                            f::separator(551),
+                        },
+                        550);
+}
+
+}  // namespace
+
 shell::Screen enterLesson5(shell::App& app) {
-    (void)app;
-    return shell::Screen::MainMenu;
+    Lesson5 l(app);
+    drawScreen(l);
+    for (;;) {
+        drawSelectionFooter(l);
+        const std::string key = lessons::selectionKey(app);
+        if (key == "m") {
+            multiplicationMode(l);
+        } else if (key == "d") {
+            divisionMode(l);
+        } else {
+            return lessons::leaveLesson(app);
+        }
+    }
 }
 
 }  // namespace lesson5

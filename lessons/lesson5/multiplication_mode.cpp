@@ -1,0 +1,134 @@
+// Example 3 of the multiplication: the learner's own numbers, multiplied
+// in the written school method.
+#include <cmath>
+#include <string>
+
+#include "lessons/common/mode_selection.h"
+#include "lessons/lesson5/column_multiplication.h"
+#include "lessons/lesson5/lesson5_modes.h"
+
+namespace lesson5 {
+
+namespace {
+
+// The typed numbers go into the cells from column 33 on and must stay left
+// of the divider at x 320.
+constexpr int kInputRow = 28, kInputCol = 31, kInputLength = 8;
+
+void drawInputFooter(Lesson5& l, std::string_view request) {
+    l.m.line(100, 464, 478, 478, l.c.colBackground, gfx::LineKind::FilledBox);
+    l.m.drawText(466, 100, l.c.colX44, 31, 1, request);
+}
+
+// Reads a whole number from 0 to `largest` at the input cell. Anything else
+// (negative, with a fraction, too large) is refused with a hint below, and
+// the learner is asked again: the dual rows could not show it.
+int readNumber(Lesson5& l, int largest) {
+    gfx::Machine& m = l.m;
+    const std::string hint = std::string("Bitte eine ganze Zahl von 0 bis "_cp) +
+                             std::to_string(largest) + " eingeben !";
+    for (bool refused = false;; refused = true) {
+        m.setColour(l.c.colYellow);
+        m.locate(kInputRow, kInputCol);
+        const float value = m.inputNumber("? ", kInputLength);
+        if (value >= 0 && value <= static_cast<float>(largest) && value == std::floor(value)) {
+            if (refused) m.line(5, 449, 318, 461, l.c.colBackground, gfx::LineKind::FilledBox);
+            return static_cast<int>(value);
+        }
+        m.locate(kInputRow, kInputCol);
+        m.printText(std::string(2 + kInputLength, ' '));
+        m.line(5, 449, 318, 461, l.c.colBackground, gfx::LineKind::FilledBox);
+        m.drawText(449, 5, l.c.colRed, 35, 0, hint);
+    }
+}
+
+void drawFactors(Lesson5& l, const ColumnMultiplication& cm) {
+    for (int k = 0; k < 8; ++k)
+        text(l, 30 + 10 * k, 320, std::to_string(cm.multiplicandBits[7 - k]));
+}
+
+void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
+    gfx::Machine& m = l.m;
+    const int white = l.c.colWhite, brown = l.c.colBrown, yellow = l.c.colYellow;
+    for (int k = 0; k < 4; ++k)
+        text(l, 120 + 10 * k, 320, std::to_string(cm.multiplierBits[3 - k]));
+    text(l, 110, 322, "*");
+    m.drawText(322, 170, white, 32, 0, kSmallRight);
+    text(l, 180, 320, gfx::formatNumber("###", static_cast<float>(l.multiplicand)), brown);
+    text(l, 202, 322, "*", brown);
+    text(l, 210, 320, gfx::formatNumber("##", static_cast<float>(l.multiplier)), brown);
+    m.line(25, 332, 157, 332, white);
+
+    for (int r = 0; r < 4; ++r) {
+        const int y = 334 + 12 * r;
+        for (int k = 0; k < 8; ++k)
+            text(l, 30 + 10 * r + 10 * k, y,
+                 gfx::formatNumber("#", static_cast<float>(cm.partialRows[r][7 - k])));
+        if (r > 0) text(l, 6, y, "+");
+    }
+
+    for (int row = 1; row <= 3; ++row) {
+        const int y = 372 + 12 * row;
+        text(l, 6, 369 + 12 * row, "+");
+        for (int j = 0; j < 12; ++j)
+            m.drawText(y, 131 - 10 * j, yellow, 32, 0, cm.carryCount[j] >= row ? "1" : "-");
+        m.drawText(y, 140, yellow, 32, 0, std::string("Übertrag "_cp) + std::to_string(row));
+    }
+    m.line(17, 418, 225, 418, white);
+    text(l, 6, 421, "=");
+    for (int j = 0; j < 12; ++j)
+        text(l, 127 - 10 * j, 421, gfx::numberToString(static_cast<float>(cm.productDigits[j])));
+    m.drawText(423, 140, white, 32, 0, kSmallLeft);
+    text(l, 152, 421, "Produkt = " + gfx::formatNumber("####", static_cast<float>(product)), brown);
+
+    if (cm.threeCarries) {
+        lessons::drawLines(
+            l.m, 165, 335, l.c.colWhite, 35, 12,
+            {"Bei 6x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=0."_cp,
+             "Bei 7x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=1."_cp});
+    }
+}
+
+// One example; returns true when the learner wants another one.
+bool runExample(Lesson5& l) {
+    gfx::Machine& m = l.m;
+    const int bg = l.c.colBackground;
+    m.line(55, 300, 190, 312, bg, gfx::LineKind::FilledBox);
+    m.line(1, 464, 553, 478, bg, gfx::LineKind::FilledBox);
+    m.drawText(466, 5, l.c.colX44, 31, 1, "Multiplikation:");
+    drawInputFooter(l, "Wählen Sie eine Zahl von 1 bis 255 !"_cp);
+    m.line(479, 463, 479, 479, l.c.colWhite);
+    m.drawText(466, 483, l.c.colX44, 31, 1, "<┘=zurück"_cp);
+    m.line(551, 463, 551, 479, l.c.colWhite);
+
+    l.multiplicand = 0;
+    l.multiplier = 0;
+    m.line(5, 300, 318, 462, bg, gfx::LineKind::FilledBox);
+    text(l, 5, 305, "Beispiel 3 :");
+    text(l, 205, 420, "Welche Zahl 1 - 255");
+    l.multiplicand = readNumber(l, 255);
+    ColumnMultiplication cm = multiplyInColumns(l.multiplicand, 0);
+    drawFactors(l, cm);
+
+    drawInputFooter(l, "Wählen Sie den Multiplikator 1 bis 15 !"_cp);
+    m.line(190, 420, 318, 462, bg, gfx::LineKind::FilledBox);
+    text(l, 190, 420, "Welcher Multiplikator 1 - 15");
+    l.multiplier = readNumber(l, 15);
+    m.line(190, 420, 318, 462, bg, gfx::LineKind::FilledBox);
+
+    cm = multiplyInColumns(l.multiplicand, l.multiplier);
+    drawProductRows(l, cm, l.multiplier * l.multiplicand);
+
+    m.line(1, 464, 478, 478, bg, gfx::LineKind::FilledBox);
+    m.drawText(466, 5, l.c.colX44, 31, 1, "Neues Beispiel rechnen       = j   <┘ = zurück"_cp);
+    return lessons::blinkingFooterKey(l.app, 169, 176) == "j";
+}
+
+}  // namespace
+
+void multiplicationMode(Lesson5& l) {
+    while (runExample(l)) {
+    }
+}
+
+}  // namespace lesson5
