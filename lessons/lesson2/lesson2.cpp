@@ -1,10 +1,106 @@
+// Lesson 2, binary numbers: one screen with the explanation, the
+// decimal-binary worksheet and the weighted-code table. Six keys change the
+// worksheet or the code signal; any other key leaves the lesson.
 #include "lessons/lesson2/lesson2.h"
+
+#include "lessons/common/lesson_ui.h"
+#include "lessons/lesson2/binary_explanation.h"
+#include "lessons/lesson2/binary_lesson.h"
+#include "lessons/lesson2/code_table.h"
+#include "lessons/lesson2/conversion_worksheet.h"
+#include "lessons/lesson2/number_keys.h"
+#include "shell/globals.h"
 
 namespace lesson2 {
 
+namespace {
+
+using gfx::LineKind;
+namespace trap = gfx::trap;
+
+constexpr int kF4 = 4;
+constexpr int kF5 = 5;
+
+void drawFrame(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    const shell::ColourScheme& c = lesson.c;
+    m.setColour(c.colWhite, c.colBackground);
+    m.line(0, 0, 639, 479, c.colWhite, LineKind::Box);
+    m.line(1, 17, 638, 17, c.colWhite);
+    m.line(1, 463, 638, 463, c.colWhite);
+    m.line(1, 1, 638, 16, c.colBackground, LineKind::FilledBox);
+    m.line(1, 464, 638, 478, c.colBackground, LineKind::FilledBox);
+    m.drawText(0, 30, c.colBlue, 34, 1,
+               " >>>>>           Grundlagen der digitalen Wertedarstellung           <<<<< ");
+}
+
+void drawBinaryLessonFooter(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    const int hint = lesson.c.colX44;
+    const auto separator = [&](int x) { m.line(x, 463, x, 479, lesson.c.colWhite); };
+    m.drawText(466, 4, hint, 31, 1, "Zahl<>");
+    lessons::drawKeyCap(m, 50, 466, lessons::kArrowLeftGlyph, hint);
+    lessons::drawKeyCap(m, 66, 466, lessons::kArrowRightGlyph, hint);
+    separator(82);
+    m.drawText(466, 87, hint, 31, 1, "Zahl neu = F4");
+    separator(182);
+    m.drawText(466, 187, hint, 31, 1, "einzelne Signale:");
+    lessons::drawKeyCap(m, 300, 466, lessons::kArrowUpGlyph, hint);
+    lessons::drawKeyCap(m, 316, 466, lessons::kArrowDownGlyph, hint);
+    separator(331);
+    m.drawText(466, 335, hint, 31, 1, "alle Signale = F5");
+    separator(447);
+    m.drawText(466, 451, hint, 31, 1, "<┘ = zum Menü"_cp);
+    separator(551);
+}
+
+void installKeyActions(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    m.onKey(kF4, [&lesson] { enterNewNumber(lesson); });
+    m.onKey(trap::Left, [&lesson] { decrementNumber(lesson); });
+    m.onKey(trap::Right, [&lesson] { incrementNumber(lesson); });
+    m.onKey(kF5, [&lesson] { showAllCodeSignals(lesson); });
+    m.onKey(trap::Down, [&lesson] { nextCodeRow(lesson); });
+    m.onKey(trap::Up, [&lesson] { previousCodeRow(lesson); });
+    for (int n : {kF4, trap::Left, trap::Right, kF5, trap::Down, trap::Up}) m.keyTrapOn(n);
+}
+
+void redraw(BinaryLesson& lesson) {
+    convertDecimalToBinary(lesson);
+    showBinaryCheck(lesson);
+    showBitSignal(lesson);
+    showCodeSignal(lesson);
+}
+
+}  // namespace
+
 shell::Screen runBinaryLesson(shell::App& app) {
-    (void)app;
-    return shell::Screen::MainMenu;
+    gfx::Machine& m = app.m;
+    m.clearScreen();
+    for (int n : {1, 2, 3, 4, 5, trap::Up, trap::Left, trap::Right, trap::Down}) m.keyTrapOff(n);
+
+    BinaryLesson lesson(app);
+    drawFrame(lesson);
+    drawBinaryLessonFooter(lesson);
+    m.drawText(466, 555, app.c.colBlue, 31, 1, shell::footerVersionTag);
+    drawBinaryExplanation(lesson);
+    drawConversionLabels(lesson);
+    lesson.conversionNumber = kFirstNumber;
+    drawCodeTable(lesson);
+    lesson.selectedCodeRow = kFirstCodeRow;
+    lesson.allCodeSignals = false;
+    installKeyActions(lesson);
+
+    // A trapped key runs its action inside the wait and leaves no key
+    // behind; any other key stays in the buffer and ends the loop.
+    do {
+        redraw(lesson);
+        m.waitKeyPress();
+    } while (!m.keyWaiting());
+
+    // The handlers refer to this lesson's state; leaveLesson switches the
+    // traps off before the state goes.
+    return lessons::leaveLesson(app);
 }
 
 }  // namespace lesson2

@@ -1,0 +1,101 @@
+#include "lessons/lesson2/code_table.h"
+
+#include <array>
+#include <string>
+
+namespace lesson2 {
+
+namespace {
+
+constexpr std::array<std::string_view, kCodeRowCount> kCodeSignals = {
+    "R40",                   // 0000
+    "R30U9R10D9",            // 0001
+    "R20U9R10D9R10",         // 0010
+    "R20U9R20D9",            // 0011
+    "R10U9R10D9R20",         // 0100
+    "R10U9R10D9R10U9R10D9",  // 0101
+    "R10U9R20D9R10",         // 0110
+    "R10U9R30D9",            // 0111
+    "U9R10D9R30",            // 1000
+    "U9R10D9R20U9R10D9",     // 1001
+    "U9R10D9R10U9R10D9R10",  // 1010
+    "U9R10D9R10U9R20D9",     // 1011
+    "U9R20D9R20",            // 1100
+    "U9R20D9R10U9R10D9",     // 1101
+    "U9R30D9R10",            // 1110
+    "U9R40D9",               // 1111
+};
+
+constexpr int kBitColumnX[] = {346, 365, 384, 403};  // weights 8, 4, 2, 1
+constexpr int kSignalX = 550;
+
+bool isCodeRow(int row) {
+    return row >= 0 && row < kCodeRowCount;
+}
+
+void drawWeightHeads(gfx::Machine& m, int colour) {
+    for (int i = 0; i < 4; ++i) {
+        const int x = kBitColumnX[i];
+        m.drawText(258, x + 6, colour, 32, 0, std::to_string(3 - i));
+        m.drawText(260, x - 1, colour, 35, 0, "2");
+        m.drawText(274, x, colour, 32, 1, "\x19"_cp);
+    }
+}
+
+void drawCodeRow(gfx::Machine& m, int colour, int v) {
+    const int y = codeRowY(v);
+    for (int i = 0; i < 4; ++i)
+        m.drawText(y, kBitColumnX[i], colour, 35, 1, (v >> (3 - i)) & 1 ? "1 " : "0 ");
+    m.drawText(y, 430, colour, 35, 1, (v < 10 ? "=  " : "= ") + std::to_string(v));
+    m.drawText(y, 485, colour, 35, 1, std::string(1, "0123456789ABCDEF"[v]));
+    // Patterns above 1001 are no BCD digit.
+    m.drawText(y, 525, colour, 35, 1, v < 10 ? std::to_string(v) : std::string("-"));
+}
+
+}  // namespace
+
+std::string_view codeSignalFigure(int row) {
+    return isCodeRow(row) ? kCodeSignals[row] : "";
+}
+
+void drawCodeTable(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    const int white = lesson.c.colWhite;
+    drawWeightHeads(m, white);
+    m.drawText(260, 433, white, 35, 0, "Dual-");
+    m.drawText(260, 475, white, 35, 0, "Hex-");
+    m.drawText(260, 515, white, 35, 0, "BCD-");
+    for (int x : {433, 475, 515}) m.drawText(271, x, white, 35, 0, "Code");
+    m.drawText(271, kSignalX, white, 35, 0, "Signale");
+    for (int v = 0; v < kCodeRowCount; ++v) drawCodeRow(m, white, v);
+}
+
+void showCodeSignal(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    if (!lesson.allCodeSignals)
+        m.line(kSignalX, 284, 620, 462, lesson.c.colBackground, gfx::LineKind::FilledBox);
+    m.draw("C" + std::to_string(lesson.c.colLightBlue));
+    const int row = lesson.selectedCodeRow;
+    if (!isCodeRow(row)) return;
+    m.draw("BM" + std::to_string(kSignalX) + "," + std::to_string(codeRowY(row) + 9));
+    m.draw(codeSignalFigure(row));
+}
+
+void nextCodeRow(BinaryLesson& lesson) {
+    lesson.allCodeSignals = false;
+    lesson.selectedCodeRow = lesson.selectedCodeRow + 1 > 15 ? 0 : lesson.selectedCodeRow + 1;
+}
+
+void previousCodeRow(BinaryLesson& lesson) {
+    lesson.allCodeSignals = false;
+    lesson.selectedCodeRow = lesson.selectedCodeRow - 1 < 0 ? 15 : lesson.selectedCodeRow - 1;
+}
+
+void showAllCodeSignals(BinaryLesson& lesson) {
+    lesson.allCodeSignals = true;
+    for (lesson.selectedCodeRow = 0; lesson.selectedCodeRow < kCodeRowCount;
+         ++lesson.selectedCodeRow)
+        showCodeSignal(lesson);
+}
+
+}  // namespace lesson2

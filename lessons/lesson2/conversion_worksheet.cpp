@@ -1,0 +1,145 @@
+#include "lessons/lesson2/conversion_worksheet.h"
+
+#include <string>
+
+namespace lesson2 {
+
+namespace {
+
+using gfx::LineKind;
+
+constexpr int kNumberX = 20;  // "Zahl / Rest" column
+constexpr int kBitX = 115;    // bits of the conversion
+constexpr int kRestX = 153;   // "Rest" column
+constexpr int kCheckBitX = 206;
+
+constexpr int kSignalLeft = 55;
+constexpr int kSignalBase = 450;
+constexpr int kSignalCell = 12;
+
+std::string fourDigits(int value) {
+    return gfx::formatNumber("####", float(value));
+}
+
+// Bit digit of table row k: row 0 holds the most significant bit.
+char bitOfRow(const BinaryLesson& lesson, int row) {
+    return lesson.bitDigits[10 - row];
+}
+
+void drawWorksheetText(BinaryLesson& lesson, int x, int y, std::string_view text) {
+    lesson.m.drawText(y, x, lesson.c.colWhite, 35, 0, text);
+}
+
+void drawBitCell(BinaryLesson& lesson, int row, char bit) {
+    const int y = worksheetRowY(row);
+    lesson.m.line(kBitX, y, kBitX + 8, y + 11, lesson.c.colBackground, LineKind::FilledBox);
+    drawWorksheetText(lesson, kBitX, y, std::string(1, bit));
+}
+
+}  // namespace
+
+void drawConversionLabels(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    const shell::ColourScheme& c = lesson.c;
+    drawWorksheetText(lesson, 7, 275,
+                      "Beispiel: Umwandlung von dezimal          in den Binärcode und zurück."_cp);
+    drawWorksheetText(lesson, 7, 289, "Zahl / Rest : Teiler = Binärwert  Rest"_cp);
+    drawWorksheetText(lesson, 186, 289, "Binärwert x Teiler = Dezimalwert"_cp);
+    for (int k = 0; k < kBitCount; ++k) {
+        const int y = worksheetRowY(k);
+        const std::string weight = fourDigits(rowWeight(k));
+        drawWorksheetText(lesson, 64, y, ": " + weight);
+        drawWorksheetText(lesson, 97, y, "=");
+        drawWorksheetText(lesson, 232, y + 3, "*");
+        drawWorksheetText(lesson, 241, y, weight);
+        drawWorksheetText(lesson, 268, y, "=");
+    }
+    m.drawText(304, 124, c.colYellow, 32, 0, "\x1b MSB"_cp);
+    m.drawText(424, 124, c.colYellow, 32, 0, "\x1b LSB"_cp);
+
+    m.line(287, 433, 315, 433, c.colWhite);
+    drawWorksheetText(lesson, 228, 435, "Summe");
+    drawWorksheetText(lesson, 268, 435, "=");
+    m.line(181, 290, 181, 432, c.colWhite);
+
+    drawSignalLabels(lesson);
+}
+
+void drawSignalLabels(BinaryLesson& lesson) {
+    drawWorksheetText(lesson, 5, 435, "Signal:");
+    lesson.m.drawText(447, 26, lesson.c.colYellow, 32, 0, "MSB \x1a"_cp);
+    lesson.m.drawText(447, 190, lesson.c.colYellow, 32, 0, "\x1b LSB"_cp);
+}
+
+void clearConversionResults(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    const int bg = lesson.c.colBackground;
+    m.line(170, 275, 195, 286, bg, LineKind::FilledBox);  // the number in the sentence
+    m.line(20, 302, 60, 433, bg, LineKind::FilledBox);    // "Zahl / Rest"
+    m.line(153, 302, 180, 433, bg, LineKind::FilledBox);  // "Rest"
+    m.line(206, 302, 216, 433, bg, LineKind::FilledBox);  // bits of the check
+    m.line(290, 302, 325, 432, bg, LineKind::FilledBox);  // products
+    m.line(290, 435, 325, 446, bg, LineKind::FilledBox);  // sum
+}
+
+void convertDecimalToBinary(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    const shell::ColourScheme& c = lesson.c;
+    clearConversionResults(lesson);
+
+    lesson.bitDigits.fill('0');
+    const std::string numberText = fourDigits(lesson.conversionNumber);
+    m.drawText(275, 170, c.colYellow, 35, 0, numberText);
+    for (int k = 0; k < kBitCount; ++k) drawWorksheetText(lesson, kBitX, worksheetRowY(k), "0");
+
+    // The rows appear top-down as on paper: each remainder is written as the
+    // rest of the row above and again as the number of its own row.
+    const auto rows = convertByDivisors(lesson.conversionNumber);
+    lesson.bitDigits[10] = rows[0].bit;
+    m.drawText(worksheetRowY(0), kNumberX, c.colYellow, 35, 0, numberText);
+    drawBitCell(lesson, 0, rows[0].bit);
+    for (int k = 1; k < kBitCount; ++k) {
+        lesson.bitDigits[10 - k] = rows[k].bit;
+        const std::string remainder = fourDigits(rows[k].number);
+        drawWorksheetText(lesson, kRestX, worksheetRowY(k - 1), remainder);
+        drawWorksheetText(lesson, kNumberX, worksheetRowY(k), remainder);
+        drawBitCell(lesson, k, rows[k].bit);
+    }
+    drawWorksheetText(lesson, kRestX, worksheetRowY(10), fourDigits(rows[10].rest));
+}
+
+void showBinaryCheck(BinaryLesson& lesson) {
+    for (int k = 0; k < kBitCount; ++k)
+        drawWorksheetText(lesson, kCheckBitX, worksheetRowY(k),
+                          std::string(1, bitOfRow(lesson, k)));
+    int sum = 0;
+    for (int k = 0; k < kBitCount; ++k) {
+        const int product = checkProduct(k, bitOfRow(lesson, k));
+        drawWorksheetText(lesson, checkProductX(k, product), worksheetRowY(k), fourDigits(product));
+        sum += product;
+    }
+    lesson.m.drawText(435, 290, lesson.c.colYellow, 35, 0, fourDigits(sum));
+}
+
+void showBitSignal(BinaryLesson& lesson) {
+    gfx::Machine& m = lesson.m;
+    const shell::ColourScheme& c = lesson.c;
+    const int right = kSignalLeft + kBitCount * kSignalCell;
+    m.line(kSignalLeft, 436, right, 462, c.colBackground, LineKind::FilledBox);
+    for (int x = kSignalLeft; x <= right; x += kSignalCell)
+        m.line(x, 438, x, 460, c.colWhite, LineKind::Plain, 0xAAAA);
+    for (int j = 0; j < kBitCount; ++j)
+        m.drawText(454, 60 + kSignalCell * j, c.colWhite, 32, 0,
+                   std::string(1, lesson.bitDigits[10 - j]));
+
+    // Every 1 is a pulse of its own, so a run of ones shows an edge at each
+    // cell boundary, which makes the bits easy to count.
+    m.draw("C" + std::to_string(c.colLightBlue));
+    for (int j = 0; j < kBitCount; ++j) {
+        m.draw("BM" + std::to_string(kSignalLeft + kSignalCell * j) + "," +
+               std::to_string(kSignalBase));
+        m.draw(lesson.bitDigits[10 - j] == '1' ? "U12R12D12" : "R12");
+    }
+}
+
+}  // namespace lesson2
