@@ -10,9 +10,7 @@ inline constexpr int kBitCount = 11;
 inline constexpr int kLargestNumber = 2047;  // the largest 11-bit number
 
 // The divisor of table row k (0..10): 1024 for the top row down to 1.
-constexpr int rowWeight(int row) {
-    return 1024 >> row;
-}
+constexpr int rowWeight(int row) { return 1024 >> row; }
 
 // One row of the conversion: the number (or remainder) the row starts
 // from, the bit it yields ('0' or '1') and what remains for the next row.
@@ -28,9 +26,7 @@ struct ConversionRow {
 std::array<ConversionRow, kBitCount> convertByDivisors(int number);
 
 // The product bit x divisor of row k in the check column.
-constexpr int checkProduct(int row, char bit) {
-    return bit == '1' ? rowWeight(row) : 0;
-}
+constexpr int checkProduct(int row, char bit) { return bit == '1' ? rowWeight(row) : 0; }
 
 // Where the product of row k starts. The products are right-aligned on the
 // page although their "####" texts begin with blanks of another width than

@@ -10,7 +10,7 @@ constexpr char kDownArrow[] = "\x19";  // glyph 25 of font 32
 constexpr char kUpArrow[] = "\x18";    // glyph 24 of font 32
 
 class Page {
-  public:
+public:
     explicit Page(BinaryLesson& lesson) : m_(lesson.m), c_(lesson.c) {}
 
     void text(int x, int y, std::string_view s) { m_.drawText(y, x, c_.colWhite, 35, 0, s); }
@@ -25,7 +25,7 @@ class Page {
     }
     void underline(int x1, int x2, int y) { m_.line(x1, y, x2, y, c_.colWhite); }
 
-  private:
+private:
     gfx::Machine& m_;
     const shell::ColourScheme& c_;
 };

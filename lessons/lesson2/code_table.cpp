@@ -1,37 +1,18 @@
 #include "lessons/lesson2/code_table.h"
 
-#include <array>
 #include <string>
+
+#include "gfx/figure.h"
+#include "lessons/common/pulse_figure.h"
 
 namespace lesson2 {
 
 namespace {
 
-constexpr std::array<std::string_view, kCodeRowCount> kCodeSignals = {
-    "R40",                   // 0000
-    "R30U9R10D9",            // 0001
-    "R20U9R10D9R10",         // 0010
-    "R20U9R20D9",            // 0011
-    "R10U9R10D9R20",         // 0100
-    "R10U9R10D9R10U9R10D9",  // 0101
-    "R10U9R20D9R10",         // 0110
-    "R10U9R30D9",            // 0111
-    "U9R10D9R30",            // 1000
-    "U9R10D9R20U9R10D9",     // 1001
-    "U9R10D9R10U9R10D9R10",  // 1010
-    "U9R10D9R10U9R20D9",     // 1011
-    "U9R20D9R20",            // 1100
-    "U9R20D9R10U9R10D9",     // 1101
-    "U9R30D9R10",            // 1110
-    "U9R40D9",               // 1111
-};
-
 constexpr int kBitColumnX[] = {346, 365, 384, 403};  // weights 8, 4, 2, 1
 constexpr int kSignalX = 550;
 
-bool isCodeRow(int row) {
-    return row >= 0 && row < kCodeRowCount;
-}
+bool isCodeRow(int row) { return row >= 0 && row < kCodeRowCount; }
 
 void drawWeightHeads(gfx::Machine& m, int colour) {
     for (int i = 0; i < 4; ++i) {
@@ -52,10 +33,17 @@ void drawCodeRow(gfx::Machine& m, int colour, int v) {
     m.drawText(y, 525, colour, 35, 1, v < 10 ? std::to_string(v) : std::string("-"));
 }
 
+void drawCodeSignalOfRow(BinaryLesson& lesson, int row) {
+    lesson.m.draw(gfx::fig::colour(lesson.c.colLightBlue));
+    if (!isCodeRow(row)) return;
+    lesson.m.draw(gfx::fig::moveTo(kSignalX, codeRowY(row) + 9));
+    lesson.m.draw(codeSignalFigure(row));
+}
+
 }  // namespace
 
-std::string_view codeSignalFigure(int row) {
-    return isCodeRow(row) ? kCodeSignals[row] : "";
+std::string codeSignalFigure(int row) {
+    return isCodeRow(row) ? lessons::pulseFigure(unsigned(row), 4, lessons::kTableRowPulse) : "";
 }
 
 void drawCodeTable(BinaryLesson& lesson) {
@@ -70,15 +58,18 @@ void drawCodeTable(BinaryLesson& lesson) {
     for (int v = 0; v < kCodeRowCount; ++v) drawCodeRow(m, white, v);
 }
 
+void redrawCodeRows(BinaryLesson& lesson, int first, int last) {
+    for (int v = first; v <= last; ++v) {
+        drawCodeRow(lesson.m, lesson.c.colWhite, v);
+        if (lesson.allCodeSignals || lesson.selectedCodeRow == v) drawCodeSignalOfRow(lesson, v);
+    }
+}
+
 void showCodeSignal(BinaryLesson& lesson) {
     gfx::Machine& m = lesson.m;
     if (!lesson.allCodeSignals)
         m.line(kSignalX, 284, 620, 462, lesson.c.colBackground, gfx::LineKind::FilledBox);
-    m.draw("C" + std::to_string(lesson.c.colLightBlue));
-    const int row = lesson.selectedCodeRow;
-    if (!isCodeRow(row)) return;
-    m.draw("BM" + std::to_string(kSignalX) + "," + std::to_string(codeRowY(row) + 9));
-    m.draw(codeSignalFigure(row));
+    drawCodeSignalOfRow(lesson, lesson.selectedCodeRow);
 }
 
 void nextCodeRow(BinaryLesson& lesson) {

@@ -3,7 +3,7 @@
 // all rows beside it.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "lessons/lesson2/binary_lesson.h"
 
@@ -11,20 +11,21 @@ namespace lesson2 {
 
 // y of the texts of table row v (0..15); the row's signal has its base
 // line 9 pixels lower.
-constexpr int codeRowY(int row) {
-    return 285 + 11 * row;
-}
+constexpr int codeRowY(int row) { return 285 + 11 * row; }
 
 // The signal of row v as a figure string from the start of its base line:
 // 10 pixels per bit, most significant bit first, 9 pixels high. Empty for
 // a value outside 0..15.
-std::string_view codeSignalFigure(int row);
+std::string codeSignalFigure(int row);
 
 void drawCodeTable(BinaryLesson& lesson);
 
 // Draws the signal of selectedCodeRow; unless all signals are on show, the
 // column is cleared first.
 void showCodeSignal(BinaryLesson& lesson);
+
+// Draws the rows again, with their signals where these are on show.
+void redrawCodeRows(BinaryLesson& lesson, int first, int last);
 
 void nextCodeRow(BinaryLesson& lesson);         // ↓, 15 wraps to 0
 void previousCodeRow(BinaryLesson& lesson);     // ↑, 0 wraps to 15

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "gfx/figure.h"
+
 namespace lesson2 {
 
 namespace {
@@ -17,14 +19,10 @@ constexpr int kSignalLeft = 55;
 constexpr int kSignalBase = 450;
 constexpr int kSignalCell = 12;
 
-std::string fourDigits(int value) {
-    return gfx::formatNumber("####", float(value));
-}
+std::string fourDigits(int value) { return gfx::formatNumber("####", float(value)); }
 
 // Bit digit of table row k: row 0 holds the most significant bit.
-char bitOfRow(const BinaryLesson& lesson, int row) {
-    return lesson.bitDigits[10 - row];
-}
+char bitOfRow(const BinaryLesson& lesson, int row) { return lesson.bitDigits[10 - row]; }
 
 void drawWorksheetText(BinaryLesson& lesson, int x, int y, std::string_view text) {
     lesson.m.drawText(y, x, lesson.c.colWhite, 35, 0, text);
@@ -39,30 +37,36 @@ void drawBitCell(BinaryLesson& lesson, int row, char bit) {
 }  // namespace
 
 void drawConversionLabels(BinaryLesson& lesson) {
-    gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
     drawWorksheetText(lesson, 7, 275,
                       "Beispiel: Umwandlung von dezimal          in den Binärcode und zurück."_cp);
     drawWorksheetText(lesson, 7, 289, "Zahl / Rest : Teiler = Binärwert  Rest"_cp);
     drawWorksheetText(lesson, 186, 289, "Binärwert x Teiler = Dezimalwert"_cp);
-    for (int k = 0; k < kBitCount; ++k) {
-        const int y = worksheetRowY(k);
-        const std::string weight = fourDigits(rowWeight(k));
-        drawWorksheetText(lesson, 64, y, ": " + weight);
-        drawWorksheetText(lesson, 97, y, "=");
-        drawWorksheetText(lesson, 232, y + 3, "*");
-        drawWorksheetText(lesson, 241, y, weight);
-        drawWorksheetText(lesson, 268, y, "=");
-    }
-    m.drawText(304, 124, c.colYellow, 32, 0, "\x1b MSB"_cp);
-    m.drawText(424, 124, c.colYellow, 32, 0, "\x1b LSB"_cp);
+    for (int k = 0; k < kBitCount; ++k) drawRowLabels(lesson, k);
+    lesson.m.drawText(304, 124, lesson.c.colYellow, 32, 0, "\x1b MSB"_cp);
+    lesson.m.drawText(424, 124, lesson.c.colYellow, 32, 0, "\x1b LSB"_cp);
+    drawSumLabels(lesson);
+    drawColumnSeparator(lesson);
+    drawSignalLabels(lesson);
+}
 
-    m.line(287, 433, 315, 433, c.colWhite);
+void drawRowLabels(BinaryLesson& lesson, int row) {
+    const int y = worksheetRowY(row);
+    const std::string weight = fourDigits(rowWeight(row));
+    drawWorksheetText(lesson, 64, y, ": " + weight);
+    drawWorksheetText(lesson, 97, y, "=");
+    drawWorksheetText(lesson, 232, y + 3, "*");
+    drawWorksheetText(lesson, 241, y, weight);
+    drawWorksheetText(lesson, 268, y, "=");
+}
+
+void drawSumLabels(BinaryLesson& lesson) {
+    lesson.m.line(287, 433, 315, 433, lesson.c.colWhite);
     drawWorksheetText(lesson, 228, 435, "Summe");
     drawWorksheetText(lesson, 268, 435, "=");
-    m.line(181, 290, 181, 432, c.colWhite);
+}
 
-    drawSignalLabels(lesson);
+void drawColumnSeparator(BinaryLesson& lesson) {
+    lesson.m.line(181, 290, 181, 432, lesson.c.colWhite);
 }
 
 void drawSignalLabels(BinaryLesson& lesson) {
@@ -134,10 +138,9 @@ void showBitSignal(BinaryLesson& lesson) {
 
     // Every 1 is a pulse of its own, so a run of ones shows an edge at each
     // cell boundary, which makes the bits easy to count.
-    m.draw("C" + std::to_string(c.colLightBlue));
+    m.draw(gfx::fig::colour(c.colLightBlue));
     for (int j = 0; j < kBitCount; ++j) {
-        m.draw("BM" + std::to_string(kSignalLeft + kSignalCell * j) + "," +
-               std::to_string(kSignalBase));
+        m.draw(gfx::fig::moveTo(kSignalLeft + kSignalCell * j, kSignalBase));
         m.draw(lesson.bitDigits[10 - j] == '1' ? "U12R12D12" : "R12");
     }
 }

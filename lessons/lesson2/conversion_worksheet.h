@@ -8,14 +8,14 @@
 namespace lesson2 {
 
 // y of the texts of table row k (0..10).
-constexpr int worksheetRowY(int row) {
-    return 302 + 12 * row;
-}
+constexpr int worksheetRowY(int row) { return 302 + 12 * row; }
 
 // The fixed parts, drawn once with the screen.
 void drawConversionLabels(BinaryLesson& lesson);
-// The three signal labels under the table, also redrawn after a new number
-// was typed over them.
+// Parts of the labels, also drawn again where a typed number ran over them.
+void drawRowLabels(BinaryLesson& lesson, int row);
+void drawSumLabels(BinaryLesson& lesson);
+void drawColumnSeparator(BinaryLesson& lesson);
 void drawSignalLabels(BinaryLesson& lesson);
 
 // Erases every result cell except the bits of the conversion, which are

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "lessons/lesson2/code_table.h"
 #include "lessons/lesson2/conversion_worksheet.h"
 
 namespace lesson2 {
@@ -24,6 +26,26 @@ void showRefusal(BinaryLesson& lesson, TypedNumber verdict) {
     }
 }
 
+// The prompt stands in text row 28 from column 20; the worksheet's own
+// fills clear the row up to x 220. A longer line runs over the check sum
+// and the code table, which are then drawn again.
+constexpr int kPromptRow = 28;
+constexpr int kPromptCol = 20;
+constexpr int kClearedUpToX = 220;
+
+void restoreRowUnderLongInput(BinaryLesson& lesson, std::size_t typedLength) {
+    const int echoEndX = std::min(8 * (kPromptCol + 1 + int(typedLength)) - 1, gfx::kWidth - 1);
+    if (echoEndX <= kClearedUpToX) return;
+    gfx::Machine& m = lesson.m;
+    const int top = 16 * (kPromptRow - 1);
+    m.line(kClearedUpToX + 1, top, echoEndX, top + 15, lesson.c.colBackground, LineKind::FilledBox);
+    drawRowLabels(lesson, kBitCount - 1);
+    drawSumLabels(lesson);
+    showBinaryCheck(lesson);
+    redrawCodeRows(lesson, 13, 14);
+    m.line(gfx::kWidth - 1, top, gfx::kWidth - 1, top + 15, lesson.c.colWhite);
+}
+
 }  // namespace
 
 void decrementNumber(BinaryLesson& lesson) {
@@ -40,9 +62,7 @@ TypedNumber judgeTypedNumber(float typed) {
     return TypedNumber::Accepted;
 }
 
-int wholePartOf(float typed) {
-    return static_cast<int>(std::floor(typed));
-}
+int wholePartOf(float typed) { return static_cast<int>(std::floor(typed)); }
 
 void enterNewNumber(BinaryLesson& lesson) {
     gfx::Machine& m = lesson.m;
@@ -54,8 +74,12 @@ void enterNewNumber(BinaryLesson& lesson) {
 
     float typed = 0;
     for (;;) {
-        m.locate(28, 20);
-        typed = m.inputNumber("=>");
+        m.locate(kPromptRow, kPromptCol);
+        // The line itself tells how far the echo reached; its value is what
+        // inputNumber would give.
+        const std::string line = m.inputLine("=>");
+        typed = gfx::parseNumber(line);
+        restoreRowUnderLongInput(lesson, line.size());
         const TypedNumber verdict = judgeTypedNumber(typed);
         if (verdict == TypedNumber::Accepted) break;
         showRefusal(lesson, verdict);
@@ -65,6 +89,7 @@ void enterNewNumber(BinaryLesson& lesson) {
     m.setColour(c.colWhite, c.colBackground);
     m.line(5, 432, 210, 460, c.colBackground, LineKind::FilledBox);
     drawSignalLabels(lesson);
+    drawColumnSeparator(lesson);  // its last pixel lies in the input row
 }
 
 }  // namespace lesson2

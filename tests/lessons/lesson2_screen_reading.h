@@ -18,9 +18,7 @@ inline constexpr int kYellow = 6;
 inline constexpr int kRed = 12;
 inline constexpr int kLightBlue = 9;
 
-inline int worksheetRowY(int row) {
-    return 302 + 12 * row;
-}
+inline int worksheetRowY(int row) { return 302 + 12 * row; }
 
 // The text drawn last at (x, y): cells are erased with filled boxes, which
 // the trace does not record, so the last text is the one on show.
@@ -69,9 +67,7 @@ inline std::string signalLevels(const gfx::Surface& s, int left, int base, int h
 }
 
 // The worksheet's 11-bit signal.
-inline std::string bitSignal(const gfx::Surface& s) {
-    return signalLevels(s, 55, 450, 12, 12, 11);
-}
+inline std::string bitSignal(const gfx::Surface& s) { return signalLevels(s, 55, 450, 12, 12, 11); }
 
 // The code signal beside each of the 16 table rows ("" where none is shown).
 inline std::vector<std::string> codeSignals(const gfx::Surface& s) {

@@ -54,31 +54,26 @@ TEST(TypedNumber, OnlyWholeNumbersOfTheRangeAreTaken) {
     }
 }
 
-// The rule of the code signals, written out independently of the stored
-// strings: start on the base line, rise at 0 -> 1, fall at 1 -> 0 and after
-// a final 1, join equal neighbours into one stroke of 10 pixels per bit.
-std::string codeSignalByRule(int v) {
-    std::string figure;
-    int level = 0, run = 0;
-    for (int b = 3; b >= 0; --b) {
-        const int bit = (v >> b) & 1;
-        if (bit != level) {
-            if (run) figure += "R" + std::to_string(run);
-            figure += bit ? "U9" : "D9";
-            level = bit;
-            run = 0;
-        }
-        run += 10;
-    }
-    figure += "R" + std::to_string(run);
-    if (level) figure += "D9";
-    return figure;
-}
-
-TEST(CodeSignals, FollowTheRuleForAllSixteenRows) {
-    for (int v = 0; v < kCodeRowCount; ++v)
-        EXPECT_EQ(codeSignalFigure(v), codeSignalByRule(v)) << v;
-    EXPECT_EQ(codeSignalFigure(5), "R10U9R10D9R10U9R10D9");
+TEST(CodeSignals, AreTheSixteenRowsOfTheTable) {
+    const char* const table[kCodeRowCount] = {
+        "R40",                   // 0000
+        "R30U9R10D9",            // 0001
+        "R20U9R10D9R10",         // 0010
+        "R20U9R20D9",            // 0011
+        "R10U9R10D9R20",         // 0100
+        "R10U9R10D9R10U9R10D9",  // 0101
+        "R10U9R20D9R10",         // 0110
+        "R10U9R30D9",            // 0111
+        "U9R10D9R30",            // 1000
+        "U9R10D9R20U9R10D9",     // 1001
+        "U9R10D9R10U9R10D9R10",  // 1010
+        "U9R10D9R10U9R20D9",     // 1011
+        "U9R20D9R20",            // 1100
+        "U9R20D9R10U9R10D9",     // 1101
+        "U9R30D9R10",            // 1110
+        "U9R40D9",               // 1111
+    };
+    for (int v = 0; v < kCodeRowCount; ++v) EXPECT_EQ(codeSignalFigure(v), table[v]) << v;
     EXPECT_EQ(codeSignalFigure(kNoCodeRow), "");
     EXPECT_EQ(codeSignalFigure(-1), "");
 }
