@@ -3,6 +3,7 @@
 // worksheet or the code signal; any other key leaves the lesson.
 #include "lessons/lesson2/lesson2.h"
 
+#include "lessons/common/footer.h"
 #include "lessons/common/lesson_ui.h"
 #include "lessons/lesson2/binary_explanation.h"
 #include "lessons/lesson2/binary_lesson.h"
@@ -35,23 +36,15 @@ void drawFrame(BinaryLesson& lesson) {
 }
 
 void drawBinaryLessonFooter(BinaryLesson& lesson) {
-    gfx::Machine& m = lesson.m;
-    const int hint = lesson.c.colX44;
-    const auto separator = [&](int x) { m.line(x, 463, x, 479, lesson.c.colWhite); };
-    m.drawText(466, 4, hint, 31, 1, "Zahl<>");
-    lessons::drawKeyCap(m, 50, 466, lessons::kArrowLeftGlyph, hint);
-    lessons::drawKeyCap(m, 66, 466, lessons::kArrowRightGlyph, hint);
-    separator(82);
-    m.drawText(466, 87, hint, 31, 1, "Zahl neu = F4");
-    separator(182);
-    m.drawText(466, 187, hint, 31, 1, "einzelne Signale:");
-    lessons::drawKeyCap(m, 300, 466, lessons::kArrowUpGlyph, hint);
-    lessons::drawKeyCap(m, 316, 466, lessons::kArrowDownGlyph, hint);
-    separator(331);
-    m.drawText(466, 335, hint, 31, 1, "alle Signale = F5");
-    separator(447);
-    m.drawText(466, 451, hint, 31, 1, "<┘ = zum Menü"_cp);
-    separator(551);
+    using namespace lessons::footer;
+    using lessons::kArrowDownGlyph, lessons::kArrowLeftGlyph, lessons::kArrowRightGlyph,
+        lessons::kArrowUpGlyph;
+    lessons::drawFooter(lesson.app,
+                        {text(4, "Zahl<>"), key(50, kArrowLeftGlyph), key(66, kArrowRightGlyph),
+                         separator(82), text(87, "Zahl neu = F4"), separator(182),
+                         text(187, "einzelne Signale:"), key(300, kArrowUpGlyph),
+                         key(316, kArrowDownGlyph), separator(331), text(335, "alle Signale = F5"),
+                         separator(447), text(451, "<┘ = zum Menü"_cp), separator(551)});
 }
 
 void installKeyActions(BinaryLesson& lesson) {

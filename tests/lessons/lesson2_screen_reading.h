@@ -9,6 +9,7 @@
 
 #include "gfx/surface.h"
 #include "gfx/trace.h"
+#include "tests/support/trace_query.h"
 
 namespace lesson2_test {
 
@@ -23,10 +24,9 @@ inline int worksheetRowY(int row) { return 302 + 12 * row; }
 // The text drawn last at (x, y): cells are erased with filled boxes, which
 // the trace does not record, so the last text is the one on show.
 inline std::optional<gfx::TraceRecord> lastTextAt(const gfx::Trace& trace, int x, int y) {
-    std::optional<gfx::TraceRecord> found;
-    for (const auto& r : trace.records())
-        if (r.op == "drawText" && r.x == x && r.y == y) found = r;
-    return found;
+    const auto texts = testing_support::drawnTextsAt(trace, x, y);
+    if (texts.empty()) return std::nullopt;
+    return texts.back();
 }
 
 // The numbers of one worksheet column, rows 0..10, as drawn last.

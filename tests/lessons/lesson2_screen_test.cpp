@@ -8,21 +8,44 @@
 #include <vector>
 
 #include "gfx/cp437.h"
+#include "lessons/lesson2/lesson2.h"
+#include "platform/headless/script.h"
+#include "shell/startup.h"
 #include "tests/lessons/lesson2_screen_reading.h"
-#include "tests/support/screen_run.h"
 
 namespace {
 
 using namespace lesson2_test;
-using testing_support::runScreens;
 
 constexpr int kNumberColumn = 20;
 constexpr int kBitColumn = 115;
 constexpr int kRestColumn = 153;
 constexpr int kCheckBitColumn = 206;
 
-headless::ScriptResult runLesson(const std::vector<std::string>& tokens) {
-    return runScreens(shell::Screen::Lesson2, tokens);
+struct LessonRun : headless::ScriptResult {
+    bool returnedToMenu = false;  // the lesson ended and handed over to the menu
+};
+
+// Runs the lesson alone, in the colours of the start-up scheme (white
+// background, coloured), so that the slots the tests tell apart differ.
+LessonRun runLesson(const std::vector<std::string>& tokens) {
+    LessonRun run;
+    static_cast<headless::ScriptResult&>(run) =
+        headless::runScript(headless::parseScript(tokens), {}, [&run](gfx::Machine& m) {
+            shell::App app(m);
+            if (!shell::startUp(app)) return 1;
+            app.c.colWhite = kWhite;
+            app.c.colBackground = 63;
+            app.c.colYellow = kYellow;
+            app.c.colBlue = 1;
+            app.c.colRed = kRed;
+            app.c.colLightBlue = kLightBlue;
+            app.c.colX44 = 6;
+            m.setColour(kWhite, 63);
+            run.returnedToMenu = lesson2::runBinaryLesson(app) == shell::Screen::MainMenu;
+            return 0;
+        });
+    return run;
 }
 
 // The keys that type `number` after F4.
@@ -233,23 +256,12 @@ TEST(BinaryLesson, CodeRowsWrapAroundAndF5ShowsAllSignals) {
     EXPECT_EQ(std::stoi(lastTextAt(runLesson({"F5", "RIGHT"}).trace, 170, 275)->text), 1766);
 }
 
-std::size_t clearsAfterKey(const gfx::Trace& trace, std::size_t keyIndex) {
-    std::size_t keys = 0, clears = 0;
-    for (const auto& r : trace.records()) {
-        if (r.op == "key")
-            ++keys;
-        else if (keys > keyIndex && r.op == "clearScreen")
-            ++clears;
-    }
-    return clears;
-}
-
 TEST(BinaryLesson, LeavesInTwoKeyPresses) {
     const auto untouched = runLesson({});
     for (const std::string key : {"RET", "a", "F1", "F2"}) {
         SCOPED_TRACE(key);
         const auto first = runLesson({key});
-        EXPECT_EQ(clearsAfterKey(first.trace, 0), 0u);
+        EXPECT_FALSE(first.returnedToMenu);
         // The footer hints give way to the caption; everything above stays.
         bool footerChanged = false;
         for (int y = 0; y < 480; ++y)
@@ -262,14 +274,9 @@ TEST(BinaryLesson, LeavesInTwoKeyPresses) {
             }
         EXPECT_TRUE(footerChanged);
 
-        const auto second = runLesson({key, "x"});
-        EXPECT_GE(clearsAfterKey(second.trace, 1), 1u);  // the main menu draws itself
+        EXPECT_TRUE(runLesson({key, "x"}).returnedToMenu);
     }
 }
-
-}  // namespace
-
-namespace {
 
 TEST(BinaryLesson, TypingLeavesNoTraceOnTheScreen) {
     // A refused number first, one long enough to run to the end of the text
@@ -285,7 +292,7 @@ TEST(BinaryLesson, TypingLeavesNoTraceOnTheScreen) {
     const auto shown = [](const gfx::Surface& s, int x, int y) {
         return s.palette.rgbOfIndex(s.at(x, y));
     };
-    for (const auto* run : {&afterLongLine, &afterRefusals}) {
+    for (const LessonRun* run : {&afterLongLine, &afterRefusals}) {
         int differing = 0;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
