@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "gfx/cp437.h"
-#include "lessons/lesson2/lesson2.h"
-#include "platform/headless/script.h"
-#include "shell/startup.h"
 #include "tests/lessons/lesson2_screen_reading.h"
+#include "tests/support/screen_run.h"
 
 namespace {
 
@@ -22,30 +20,19 @@ constexpr int kBitColumn = 115;
 constexpr int kRestColumn = 153;
 constexpr int kCheckBitColumn = 206;
 
-struct LessonRun : headless::ScriptResult {
-    bool returnedToMenu = false;  // the lesson ended and handed over to the menu
-};
+// The lesson from the main menu's transfer on, in the start-up colours.
+headless::ScriptResult runLesson(const std::vector<std::string>& tokens) {
+    return testing_support::runScreens(shell::Screen::Lesson2, tokens);
+}
 
-// Runs the lesson alone, in the colours of the start-up scheme (white
-// background, coloured), so that the slots the tests tell apart differ.
-LessonRun runLesson(const std::vector<std::string>& tokens) {
-    LessonRun run;
-    static_cast<headless::ScriptResult&>(run) =
-        headless::runScript(headless::parseScript(tokens), {}, [&run](gfx::Machine& m) {
-            shell::App app(m);
-            if (!shell::startUp(app)) return 1;
-            app.c.colWhite = kWhite;
-            app.c.colBackground = 63;
-            app.c.colYellow = kYellow;
-            app.c.colBlue = 1;
-            app.c.colRed = kRed;
-            app.c.colLightBlue = kLightBlue;
-            app.c.colX44 = 6;
-            m.setColour(kWhite, 63);
-            run.returnedToMenu = lesson2::runBinaryLesson(app) == shell::Screen::MainMenu;
-            return 0;
-        });
-    return run;
+// Whether the main menu drew itself after the key with the given index.
+bool menuShownAfterKey(const gfx::Trace& trace, std::size_t keyIndex) {
+    std::size_t keys = 0;
+    for (const auto& r : trace.records()) {
+        if (r.op == "key") ++keys;
+        if (keys > keyIndex && r.op == "clearScreen") return true;
+    }
+    return false;
 }
 
 // The keys that type `number` after F4.
@@ -261,7 +248,7 @@ TEST(BinaryLesson, LeavesInTwoKeyPresses) {
     for (const std::string key : {"RET", "a", "F1", "F2"}) {
         SCOPED_TRACE(key);
         const auto first = runLesson({key});
-        EXPECT_FALSE(first.returnedToMenu);
+        EXPECT_FALSE(menuShownAfterKey(first.trace, 0));
         // The footer hints give way to the caption; everything above stays.
         bool footerChanged = false;
         for (int y = 0; y < 480; ++y)
@@ -274,7 +261,7 @@ TEST(BinaryLesson, LeavesInTwoKeyPresses) {
             }
         EXPECT_TRUE(footerChanged);
 
-        EXPECT_TRUE(runLesson({key, "x"}).returnedToMenu);
+        EXPECT_TRUE(menuShownAfterKey(runLesson({key, "x"}).trace, 1));
     }
 }
 
@@ -292,7 +279,7 @@ TEST(BinaryLesson, TypingLeavesNoTraceOnTheScreen) {
     const auto shown = [](const gfx::Surface& s, int x, int y) {
         return s.palette.rgbOfIndex(s.at(x, y));
     };
-    for (const LessonRun* run : {&afterLongLine, &afterRefusals}) {
+    for (const auto* run : {&afterLongLine, &afterRefusals}) {
         int differing = 0;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
