@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "shell/lower_panel.h"
@@ -21,19 +22,16 @@ constexpr std::string_view kAboutTheProgram[] = {
     "  und zeigt zum Schluss, wie aus einem analogen Sinussignal eine binäre Codefolge entsteht."_cp,
 };
 
-std::string contactLine(int n) {
-    switch (n) {
-        case 0:
-            return std::string("digitrans "_cp) + DIGITRANS_VERSION +
-                   std::string(" - Lernprogramm zur digitalen Übertragungstechnik"_cp);
-        case 1:
-            return std::string(
-                "Freie Software unter der MIT-Lizenz: Nutzen, Weitergeben und Verändern sind "
-                "erlaubt."_cp);
-        default:
-            return std::string(
-                "Dokumentation: README.md und docs/BEDIENUNG.md bei den Programmquellen."_cp);
-    }
+// What the program is, its version and licence, and where to read more.
+std::array<std::string, 3> aboutThisCopy() {
+    return {
+        std::string("digitrans, Version "_cp) + DIGITRANS_VERSION +
+            std::string(" - ein Lernprogramm zur digitalen Übertragungstechnik"_cp),
+        std::string("Freie Software unter der MIT-Lizenz: Nutzung, Weitergabe und Änderung sind "
+                    "erlaubt."_cp),
+        std::string("Bedienungsanleitung: docs/BEDIENUNG.md, Überblick und Installation: README.md "
+                    "(bei den Programmquellen)."_cp),
+    };
 }
 
 }  // namespace
@@ -47,10 +45,14 @@ void generalNotes(App& app) {
         m.drawText(y, 5, colour, 35, 1, line);
         y += 11;
     }
-    for (int n = 0; n < 3; ++n) m.drawText(419 + 11 * n, 5, colour, 35, 1, contactLine(n));
+    y = 419;
+    for (const std::string& line : aboutThisCopy()) {
+        m.drawText(y, 5, colour, 35, 1, line);
+        y += 11;
+    }
     m.drawText(452, 5, app.c.colYellow, 35, 1,
-               "Tasten im Hauptmenü: 1 bis 9 wählt ein Thema, f die Farben, 0 oder RETURN "
-               "beendet."_cp);
+               "Im Hauptmenü wählen die Tasten 1 bis 9 ein Thema und f die Farben; 0 oder RETURN "
+               "beendet das Programm."_cp);
     closeNotesOnAnyKey(app);
 }
 

@@ -93,7 +93,7 @@ TEST(MainMenu, TopicSixShowsANoteAndTheMenuGoesOn) {
     EXPECT_EQ(countOp(afterSix, "clearScreen"), 0);
     EXPECT_EQ(countOp(afterSix, "tone"), 0);
     EXPECT_NE(
-        findText(afterSix, "*  Das Thema  »verschiedene Binärcodes«  wird gerade vorbereitet."_cp),
+        findText(afterSix, "*  Das Thema »verschiedene Binärcodes« wird gerade vorbereitet."_cp),
         nullptr);
     // The prompt goes on and the next key is dispatched as usual.
     EXPECT_EQ(afterSix.back().op, "printText");
