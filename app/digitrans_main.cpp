@@ -1,0 +1,54 @@
+// digitrans: the program in a desktop window.
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "gfx/machine.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/program.h"
+#include "version.h"
+
+namespace {
+
+void printUsage(std::FILE* out) {
+    std::fputs(
+        "usage: digitrans [--help] [--version]\n"
+        "Lernprogramm zu den Grundlagen der digitalen Signalübertragung.\n"
+        "Alt+Enter switches between window and full screen.\n",
+        out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            printUsage(stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("digitrans %s\n", DIGITRANS_VERSION);
+            return 0;
+        }
+        std::fprintf(stderr, "digitrans: unknown option '%s'\n", argv[i]);
+        printUsage(stderr);
+        return 2;
+    }
+
+    try {
+        sdl::SdlPlatform platform;
+        gfx::Machine m(platform);
+        int status = 0;
+        try {
+            status = shell::runProgram(m);
+        } catch (const gfx::ProgramEnd&) {
+            status = 0;  // the window was closed
+        }
+        platform.finishTones();
+        return status;
+    } catch (const sdl::DisplayError& e) {
+        std::fprintf(stderr, "digitrans: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,123 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_tones.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace sdl {
+
+SdlPlatform::SdlPlatform() {
+    // Ctrl+C in the terminal arrives as a quit event and ends the program
+    // at its next wait, like closing the window.
+    window_ = std::make_unique<SdlWindow>();
+    tones_ = std::make_unique<SdlTones>();
+}
+
+SdlPlatform::~SdlPlatform() {
+    tones_.reset();
+    window_.reset();
+    SDL_Quit();
+}
+
+bool SdlPlatform::audible() const { return tones_->audible(); }
+
+double SdlPlatform::now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void SdlPlatform::present(const gfx::Surface& surface) {
+    if (closed_) return;
+    // Long drawings present often but poll rarely; pumping here keeps the
+    // window responsive to the window manager meanwhile. The events stay
+    // queued for the next poll.
+    SDL_PumpEvents();
+    window_->show(surface);
+}
+
+bool SdlPlatform::handle(const SDL_Event& event, gfx::KeySink& sink) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; return false;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: needsRedraw_ = true; break;
+                default: break;
+            }
+            return false;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            const Uint16 modifiers = event.key.keysym.mod;
+            if (isFullScreenToggle(key, modifiers)) {
+                if (!event.key.repeat) window_->toggleFullScreen();
+                return false;
+            }
+            const auto press = keyOfKeyDown(key, modifiers);
+            if (!press) return false;
+            sink.keyPressed(*press);
+            return true;
+        }
+        case SDL_TEXTINPUT: {
+            const auto presses = keysOfText(event.text.text);
+            for (const gfx::KeyPress& press : presses) sink.keyPressed(press);
+            return !presses.empty();
+        }
+        default: return false;
+    }
+}
+
+bool SdlPlatform::drainEvents(gfx::KeySink& sink) {
+    bool delivered = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) delivered = handle(event, sink) || delivered;
+    return delivered;
+}
+
+void SdlPlatform::afterEvents() {
+    if (closed_) {
+        window_->hide();
+        throw gfx::ProgramEnd{};
+    }
+    if (needsRedraw_) {
+        needsRedraw_ = false;
+        window_->redraw();
+    }
+}
+
+void SdlPlatform::pollKeys(gfx::KeySink& sink) {
+    drainEvents(sink);
+    afterEvents();
+}
+
+void SdlPlatform::waitKeys(gfx::KeySink& sink, double seconds) {
+    const double until = now() + std::max(seconds, 0.0);
+    bool delivered = drainEvents(sink);
+    while (!delivered && !closed_) {
+        afterEvents();
+        const double left = until - now();
+        if (left <= 0) break;
+        const int ms = static_cast<int>(std::clamp(std::ceil(left * 1000), 1.0, double(INT_MAX)));
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, ms)) continue;
+        delivered = handle(event, sink);
+        delivered = drainEvents(sink) || delivered;
+    }
+    afterEvents();
+}
+
+void SdlPlatform::tone(int hz, double seconds) { tones_->queue(hz, seconds); }
+
+void SdlPlatform::finishTones() {
+    window_->hide();
+    tones_->finish();
+}
+
+}  // namespace sdl

@@ -1,0 +1,48 @@
+// The desktop platform: a window showing the surface, the keyboard, a
+// monotonic clock and square-wave tones, all through SDL2.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "gfx/platform.h"
+#include "platform/sdl/display_error.h"
+
+union SDL_Event;
+
+namespace sdl {
+
+class SdlTones;
+class SdlWindow;
+
+class SdlPlatform final : public gfx::Platform {
+public:
+    // Opens the window (throws DisplayError when there is no display) and
+    // the sound device (silent when there is none).
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    void present(const gfx::Surface& surface) override;
+    void pollKeys(gfx::KeySink& sink) override;
+    void waitKeys(gfx::KeySink& sink, double seconds) override;
+    double now() override;
+    void tone(int hz, double seconds) override;
+    // Hides the window and lets the queued tones play out.
+    void finishTones() override;
+
+    bool audible() const;
+
+private:
+    // Handles one event; true when it handed a key to the sink.
+    bool handle(const SDL_Event& event, gfx::KeySink& sink);
+    bool drainEvents(gfx::KeySink& sink);
+    void afterEvents();
+
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlTones> tones_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    bool closed_ = false;
+    bool needsRedraw_ = false;
+};
+
+}  // namespace sdl
