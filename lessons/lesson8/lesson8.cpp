@@ -1,10 +1,91 @@
+// Lesson 8: function and signals of a digital transmission path. The left
+// half shows the block diagram, the right half the signals at its points,
+// redrawn whenever one of the six keys changes a parameter.
 #include "lessons/lesson8/lesson8.h"
+
+#include "lessons/common/footer.h"
+#include "lessons/common/lesson_ui.h"
+#include "lessons/lesson8/path_diagram.h"
+#include "lessons/lesson8/path_signal.h"
+#include "lessons/lesson8/path_signals.h"
+#include "shell/globals.h"
+#include "shell/lesson_ending.h"
 
 namespace lesson8 {
 
+namespace {
+
+constexpr int kTrappedKeys[] = {
+    3, 4, gfx::trap::Up, gfx::trap::Left, gfx::trap::Right, gfx::trap::Down};
+
+void drawPathFooter(Lesson8& l) {
+    namespace f = lessons::footer;
+    lessons::drawFooter(l.app,
+                        {
+                            f::text(4, "Ändern: fsample <> F3/F4"_cp),
+                            f::separator(177),
+                            f::text(183, "fsignal <> ="),
+                            f::key(262, lessons::kArrowLeftGlyph),
+                            f::key(278, lessons::kArrowRightGlyph),
+                            f::separator(295),
+                            f::text(302, "Usignal <> ="),
+                            f::key(386, lessons::kArrowDownGlyph),
+                            f::key(402, lessons::kArrowUpGlyph),
+                            f::separator(447),
+                            f::text(451, "<┘ = zum Menü"_cp),
+                            f::separator(551),
+                        },
+                        550, 60);
+}
+
+void drawScreen(Lesson8& l) {
+    gfx::Machine& m = l.m;
+    const shell::ColourScheme& c = l.c;
+    m.clearScreen();
+    m.keyTrapOff(1);
+    m.keyTrapOff(2);
+    for (int n : kTrappedKeys) m.keyTrapOn(n);
+    m.setColour(c.colWhite, c.colBackground);
+    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
+    m.line(1, 17, 638, 17, c.colWhite);
+    m.line(1, 463, 638, 463, c.colWhite);
+    m.line(1, 1, 638, 16, c.colBackground, gfx::LineKind::FilledBox);
+    m.line(1, 464, 638, 478, c.colBackground, gfx::LineKind::FilledBox);
+    m.drawText(
+        1, 15, c.colBlue, 34, 1,
+        ">>>>>         Funktionsablauf bei einem digitalen Übertragungsweg        <<<<< "_cp);
+    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
+    m.setColour(c.colWhite, c.colBackground);
+    m.line(320, 17, 320, 462, c.colWhite);
+    drawPathFooter(l);
+    drawPathText(l);
+    drawPathBlockDiagram(l);
+}
+
+void installHandlers(Lesson8& l) {
+    PathParameters& p = l.p;
+    l.m.onKey(3, [&p] { shortenSampleInterval(p); });
+    l.m.onKey(4, [&p] { lengthenSampleInterval(p); });
+    l.m.onKey(gfx::trap::Left, [&p] { lowerSignalFrequency(p); });
+    l.m.onKey(gfx::trap::Right, [&p] { raiseSignalFrequency(p); });
+    l.m.onKey(gfx::trap::Up, [&p] { raiseSignalAmplitude(p); });
+    l.m.onKey(gfx::trap::Down, [&p] { lowerSignalAmplitude(p); });
+}
+
+}  // namespace
+
 shell::Screen enterLesson8(shell::App& app) {
-    (void)app;
-    return shell::Screen::MainMenu;
+    Lesson8 l(app);
+    drawScreen(l);
+    l.p = PathParameters{};
+    for (;;) {
+        drawPathSignals(l);
+        installHandlers(l);
+        app.m.waitKeyPress();
+        if (app.m.keyWaiting()) break;
+    }
+    app.m.setColour(l.c.colYellow);
+    return lessons::leaveLesson(app);
 }
 
 }  // namespace lesson8

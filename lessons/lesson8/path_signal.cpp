@@ -1,0 +1,102 @@
+#include "lessons/lesson8/path_signal.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "gfx/numbers.h"
+#include "shell/globals.h"
+
+namespace lesson8 {
+
+namespace {
+
+const float kRadiansPerDegree = 2 * shell::PI / 360;
+
+// Code words of -17 .. 17: 5-bit dual words with 29-pixel pulses.
+constexpr std::array<std::string_view, 35> kCodeWords = {
+    "U29R2D29R13U29R2D29",             // -17
+    "U29R5D29R12",                     // -16
+    "U29R2D29R10U29R2D29R2",           // -15
+    "U29R2D29R7U29R2D29R5",            // -14
+    "U29R2D29R7U29R5D29R2",            // -13
+    "U29R2D29R4U29R2D29R8",            // -12
+    "U29R2D29R4U29R2D29R4U29R2D29R2",  // -11
+    "U29R2D29R4U29R5D29R5",            // -10
+    "U29R2D29R4U29R8D29R2",            // -9
+    "U29R5D29R11",                     // -8
+    "U29R5D29R7U29R2D29R2",            // -7
+    "U29R5D29R4U29R2D29R5",            // -6
+    "U29R5D29R4U29R5D29R2",            // -5
+    "U29R9D29R8",                      // -4
+    "U29R8D29R4U29R2D29R2",            // -3
+    "U29R11D29R5",                     // -2
+    "U29R14D29R2",                     // -1
+    "R17",                             // 0
+    "R13U29R2D29R2",                   // 1
+    "R10U29R2D29R5",                   // 2
+    "R10U29R5D29R2",                   // 3
+    "R7U29R2D29R8",                    // 4
+    "R7U29R2D29R4U29R2D29R2",          // 5
+    "R7U29R5D29R5",                    // 6
+    "R7U29R8D29R2",                    // 7
+    "R4U29R2D29R11",                   // 8
+    "R4U29R2D29R7U29R2D29R2",          // 9
+    "R4U29R2D29R4U29R2D29R5",          // 10
+    "R4U29R2D29R4U29R5D29R2",          // 11
+    "R4U29R5D29R8",                    // 12
+    "R4U29R5D29R4U29R2D29R2",          // 13
+    "R4U29R8D29R5",                    // 14
+    "R4U29R11D29R2",                   // 15
+    "R2U29R2D29R13",                   // 16
+    "R2U29R2D29R10U29R2D29",           // 17
+};
+
+}  // namespace
+
+float inputSignal(const PathParameters& p, int i, float t) {
+    const float amplitude = p.signalAmplitude - 0.01f * static_cast<float>(i);
+    const float frequency = p.signalFrequency + 0.001f * static_cast<float>(i);
+    return -amplitude * std::sin(t * frequency * kRadiansPerDegree);
+}
+
+float sampleValue(const PathParameters& p, int k) {
+    const float kf = static_cast<float>(k), delta = static_cast<float>(p.sampleInterval);
+    const float amplitude = p.signalAmplitude - kf * 0.01f * delta / 0.2f;
+    const float frequency = p.signalFrequency + kf * 0.001f * delta / 0.2f;
+    return -amplitude * std::sin(kf * delta * frequency * kRadiansPerDegree);
+}
+
+float sampleVolts(float w) { return -w / 3.333f; }
+
+int quantisedVolts(float volts) { return gfx::roundHalfEven(volts); }
+
+std::string_view pathCodeWordFigure(int value) {
+    if (value < -17 || value > 17) return {};
+    return kCodeWords[static_cast<std::size_t>(value + 17)];
+}
+
+void shortenSampleInterval(PathParameters& p) {
+    p.sampleInterval = std::max(p.sampleInterval - 1, 21);
+}
+void lengthenSampleInterval(PathParameters& p) {
+    p.sampleInterval = std::min(p.sampleInterval + 1, 30);
+}
+void lowerSignalFrequency(PathParameters& p) {
+    p.signalFrequency -= 0.05f;
+    if (p.signalFrequency < 0.05f) p.signalFrequency = 0.05f;
+}
+void raiseSignalFrequency(PathParameters& p) {
+    p.signalFrequency += 0.05f;
+    if (p.signalFrequency > 1.6f) p.signalFrequency = 1.6f;
+}
+void raiseSignalAmplitude(PathParameters& p) {
+    p.signalAmplitude += 1;
+    if (p.signalAmplitude > 60) p.signalAmplitude = 60;
+}
+void lowerSignalAmplitude(PathParameters& p) {
+    p.signalAmplitude -= 1;
+    if (p.signalAmplitude < 0) p.signalAmplitude = 0;
+}
+
+}  // namespace lesson8

@@ -1,0 +1,138 @@
+#include "lessons/lesson8/path_signals.h"
+
+#include <string>
+
+#include "gfx/figure.h"
+#include "lessons/lesson8/path_signal.h"
+
+namespace lesson8 {
+
+namespace {
+
+constexpr int kAxisX = 335;
+
+struct Diagram {
+    int top, bottom;           // the vertical axis
+    int zero;                  // zero or base line
+    int firstTick, lastTick;   // y ticks
+    int labelX, labelY, font;  // the first label
+    const char* label;
+};
+
+constexpr Diagram kA{23, 127, 75, 25, 125, 323, 28, 35, "A"};
+constexpr Diagram kB{129, 155, 155, 130, 150, 325, 133, 35, "B"};
+constexpr Diagram kC{160, 264, 212, 162, 262, 325, 177, 32, "C"};
+constexpr Diagram kD{281, 320, 320, 290, 310, 325, 292, 32, "D"};
+constexpr Diagram kEF{337, 442, 390, 340, 440, 325, 357, 32, "E"};
+
+void drawAxes(Lesson8& l, const Diagram& d, int labelColour) {
+    gfx::Machine& m = l.m;
+    const int grey = l.c.colDarkGray;
+    m.line(kAxisX, d.top, kAxisX, d.bottom, grey);
+    m.line(kAxisX, d.zero, 637, d.zero, grey);
+    for (int y = d.firstTick; y <= d.lastTick; y += 10) m.line(334, y, 336, y, grey);
+    for (int x = 345; x <= 635; x += 10) m.line(x, d.zero - 1, x, d.zero + 1, grey);
+    m.drawText(d.labelY, d.labelX, labelColour, d.font, 0, d.label);
+}
+
+void drawCaptions(Lesson8& l) {
+    const auto caption = [&](int y, int colour, std::string_view text) {
+        l.m.drawText(y, 340, colour, 32, 0, text);
+    };
+    const shell::ColourScheme& c = l.c;
+    caption(83, c.colRed, "analoges Eingangssignal ");
+    caption(119, c.colLightGreen, "Sampling-Impulse (1)");
+    caption(220, c.colMagenta, "Ausgangssignal nach S&H");
+    caption(252, c.colLightBlue, "Spannungswerte vor und");
+    caption(260, c.colLightBlue, "nach der Quantisierung in V :");
+    caption(324, c.colWhite, "PCM-Code mit Synchronsignal am Senderausgang");
+    caption(398, c.colMagenta, "analoges Treppensignal am");
+    caption(407, c.colMagenta, "Ausgang des D/A-Umsetzers");
+    caption(419, c.colGreen, "analoges Ausgangssignal nach");
+    caption(428, c.colGreen, "dem Tiefpass (=Mittellinie)");
+}
+
+// A, the delayed output F and every 14th point of the input in C.
+void drawInputPass(Lesson8& l) {
+    gfx::Machine& m = l.m;
+    const float delay = 20 + static_cast<float>(l.p.sampleInterval) / 2;
+    float t = 0;
+    for (int i = 0; t <= kAxisLength; ++i, t += 0.2f) {
+        const float x = kAxisX + t, v = inputSignal(l.p, i, t);
+        m.pset(x, 75 + v, l.c.colRed);
+        m.pset(x + delay, 390 + v, l.c.colGreen);
+        if (i % 14 == 13) m.pset(x, 212 + v, l.c.colRed);
+    }
+}
+
+void drawSamplingPulses(Lesson8& l) {
+    const int delta = l.p.sampleInterval;
+    for (int x = delta + kAxisX; x <= delta + 625; x += delta) {
+        l.m.line(x, 130, x, 154, l.c.colLightGreen);
+        l.m.line(x, 279, x, 289, l.c.colWhite, gfx::LineKind::Plain, 0xAAAA);
+    }
+}
+
+// The staircases of C and of E (20 pixels later, 178 lower) and the code
+// of every sample.
+void drawStaircasePass(Lesson8& l) {
+    gfx::Machine& m = l.m;
+    const int delta = l.p.sampleInterval, magenta = l.c.colMagenta;
+    float previous = 212;
+    for (int k = 0; k * delta <= kAxisLength; ++k) {
+        const float w = sampleValue(l.p, k);
+        const float level = 212 + w;
+        const int x = kAxisX + k * delta;
+        m.line(x, level, x + delta, level, magenta);
+        m.line(x, previous, x, level, magenta);
+        m.line(x + 20, 178 + level, x + 20 + delta, 178 + level, magenta);
+        m.line(x + 20, 178 + previous, x + 20, 178 + level, magenta);
+        previous = level;
+        drawSampleCode(l, k, w);
+    }
+}
+
+}  // namespace
+
+void drawPathCodeWord(Lesson8& l, int value) {
+    const std::string_view figure = pathCodeWordFigure(value);
+    if (!figure.empty()) l.m.draw(figure);
+}
+
+void drawSampleCode(Lesson8& l, int k, float w) {
+    gfx::Machine& m = l.m;
+    const int x = k == 0 ? 336 : l.p.sampleInterval * k + kAxisX;
+    const float volts = sampleVolts(w);
+    const int code = quantisedVolts(volts);
+    m.draw(gfx::fig::colour(l.c.colYellow));
+    m.draw(gfx::fig::moveTo(x, 319));
+    m.draw("U29R2D29R2");
+    m.draw(gfx::fig::colour(l.c.colWhite));
+    drawPathCodeWord(l, code);
+    m.drawText(270, x - 15, l.c.colLightBlue, 32, 0, gfx::formatNumber("###.#", volts));
+    m.drawText(280, x + 2, l.c.colLightBlue, 32, 0,
+               gfx::formatNumber("###", static_cast<float>(code)));
+}
+
+void drawPathSignals(Lesson8& l) {
+    gfx::Machine& m = l.m;
+    const shell::ColourScheme& c = l.c;
+    m.line(321, 18, 638, 443, c.colBackground, gfx::LineKind::FilledBox);
+    drawAxes(l, kA, c.colRed);
+    drawAxes(l, kC, c.colMagenta);
+    drawAxes(l, kEF, c.colMagenta);
+    m.drawText(372, 325, c.colGreen, 32, 0, "F");
+    drawCaptions(l);
+    drawInputPass(l);
+    drawAxes(l, kB, c.colLightGreen);
+    drawSamplingPulses(l);
+    drawAxes(l, kD, c.colWhite);
+    drawStaircasePass(l);
+    // The staircases reach the right edge of the frame: draw it again, and
+    // the left edge with it. Texts are cut at the screen edge here, so the
+    // left half needs no repair and stays as it was drawn.
+    m.line(639, 20, 639, 460, c.colWhite);
+    m.line(0, 200, 0, 500, c.colWhite);
+}
+
+}  // namespace lesson8

@@ -1,0 +1,17 @@
+// The right half of lesson 8: the signals at the points A to F of the
+// transmission path, recomputed from the parameters.
+#pragma once
+
+#include "lessons/lesson8/path_state.h"
+
+namespace lesson8 {
+
+void drawPathSignals(Lesson8& l);
+
+// Synchronising pulse, code word and the two values of sample k (value w).
+void drawSampleCode(Lesson8& l, int k, float w);
+
+// The code word of value from the pen position; nothing outside -17..17.
+void drawPathCodeWord(Lesson8& l, int value);
+
+}  // namespace lesson8

@@ -1,0 +1,24 @@
+// What lesson 8 keeps while it is open: the three parameters of the
+// transmission path signals.
+#pragma once
+
+#include "shell/app.h"
+
+namespace lesson8 {
+
+struct PathParameters {
+    int sampleInterval = 21;        // Δ in pixels, 21..30 ("fsample")
+    float signalAmplitude = 55;     // a0 in pixels, 0..60 ("Usignal")
+    float signalFrequency = 0.75f;  // f0 in degrees per pixel, 0.05..1.6 ("fsignal")
+};
+
+struct Lesson8 {
+    explicit Lesson8(shell::App& a) : app(a), m(a.m), c(a.c) {}
+
+    shell::App& app;
+    gfx::Machine& m;
+    const shell::ColourScheme& c;
+    PathParameters p;
+};
+
+}  // namespace lesson8
