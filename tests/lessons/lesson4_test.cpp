@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gfx/cp437.h"
+#include "lessons/common/pulse_figure.h"
 #include "lessons/lesson4/negative_panel.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/trace_query.h"
@@ -105,27 +106,12 @@ TEST(Lesson4Negation, ValueSurvivesLeavingTheMode) {
     EXPECT_EQ(textsAt(r, 518, 135).back(), "-3");
 }
 
-TEST(Lesson4Negation, CodePulsesMatchTheCodeOfEachRow) {
-    // Each figure is 40 pixels long, rises for every run of 1 bits of the
-    // 4-bit code of its value and ends on the base line.
+TEST(Lesson4Negation, CodePulsesAreTheFourBitCodesOfTheirRows) {
     for (int i = 0; i < 15; ++i) {
         const unsigned code = static_cast<unsigned>(7 - i) & 15u;
-        std::string expected;
-        int run = 0;
-        bool high = false;
-        for (int bit = 3; bit >= 0; --bit) {
-            const bool one = (code >> bit) & 1u;
-            if (one != high && run > 0) {
-                expected += "R" + std::to_string(10 * run) + (one ? "U9" : "D9");
-                run = 0;
-            } else if (one != high) {
-                expected += "U9";
-            }
-            high = one;
-            ++run;
-        }
-        expected += "R" + std::to_string(10 * run) + (high ? "D9" : "");
-        EXPECT_EQ(lesson4::kCodePulseFigures[i], expected) << 7 - i;
+        EXPECT_EQ(lesson4::kCodePulseFigures[i],
+                  lessons::pulseFigure(code, 4, lessons::kTableRowPulse))
+            << 7 - i;
     }
 }
 
