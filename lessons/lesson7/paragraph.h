@@ -1,15 +1,18 @@
-// A paragraph of explanatory text: font 35, colWhite, 12 pixels per line.
+// The explanatory paragraphs of both halves: font 35, colWhite, one line
+// every 12 pixels.
 #pragma once
 
 #include <span>
 #include <string_view>
 
+#include "lessons/common/text_block.h"
 #include "shell/app.h"
 
 namespace lesson7 {
 
-inline constexpr int kParagraphLineHeight = 12;
-
-void drawParagraph(shell::App& app, int x, int y, std::span<const std::string_view> lines);
+inline void drawParagraph(shell::App& app, int x, int y, std::span<const std::string_view> lines) {
+    lessons::drawTextBlock(app.m, {.x = x, .y = y, .lineStep = 12, .font = 35, .lines = lines},
+                           app.c.colWhite);
+}
 
 }  // namespace lesson7
