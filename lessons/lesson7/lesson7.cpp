@@ -72,8 +72,12 @@ private:
                 m_.waitKeyPress();
                 continue;
             }
-            press(keyOf(m_.readKey()));
-            if (control_.mode == Mode::Leaving) press(keyOf(m_.waitForKey()));
+            app_.menuKey = m_.readKey();
+            press(keyOf(app_.menuKey));
+            if (control_.mode == Mode::Leaving) {
+                app_.menuKey = m_.waitForKey();
+                press(keyOf(app_.menuKey));
+            }
             if (control_.mode == Mode::MainMenu) return shell::Screen::MainMenu;
         }
     }
