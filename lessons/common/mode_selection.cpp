@@ -1,5 +1,6 @@
 #include "lessons/common/mode_selection.h"
 
+#include "lessons/common/lesson_ui.h"
 #include "shell/lesson_ending.h"
 
 namespace lessons {
@@ -24,6 +25,19 @@ std::string blinkingFooterKey(shell::App& app, int x, int eraseRight) {
 std::string selectionKey(shell::App& app) {
     app.menuKey = blinkingFooterKey(app, 59, 68);
     return app.menuKey;
+}
+
+shell::Screen runSelection(shell::App& app, const std::function<void()>& drawSelectionFooter,
+                           std::initializer_list<ModeChoice> modes) {
+    for (;;) {
+        drawSelectionFooter();
+        const std::string key = selectionKey(app);
+        const ModeChoice* chosen = nullptr;
+        for (const ModeChoice& mode : modes)
+            if (mode.key == key) chosen = &mode;
+        if (!chosen) return leaveLesson(app);
+        chosen->run();
+    }
 }
 
 std::string runMode(shell::App& app, const ModeKeys& keys) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "shell/app.h"
 
@@ -17,6 +19,18 @@ std::string blinkingFooterKey(shell::App& app, int x, int eraseRight);
 // The selection loop of the lesson footers: blinkingFooterKey at x 59,
 // the key kept in menuKey.
 std::string selectionKey(shell::App& app);
+
+// A mode of the selection footer and the key that starts it.
+struct ModeChoice {
+    std::string_view key;
+    std::function<void()> run;
+};
+
+// The selection of lessons 4 and 5: draws the selection footer, waits for
+// a key (selectionKey) and runs the mode it chooses, over and over. Any
+// other key leaves the lesson (leaveLesson).
+shell::Screen runSelection(shell::App& app, const std::function<void()>& drawSelectionFooter,
+                           std::initializer_list<ModeChoice> modes);
 
 // The two cursor keys of a mode and what they do.
 struct ModeKeys {

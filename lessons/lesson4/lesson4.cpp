@@ -2,7 +2,6 @@
 // numbers. One screen, three interactive modes chosen in the footer.
 #include "lessons/lesson4/lesson4.h"
 
-#include "lessons/common/lesson_ui.h"
 #include "lessons/common/mode_selection.h"
 #include "lessons/lesson4/arithmetic_panels.h"
 #include "lessons/lesson4/lesson4_footers.h"
@@ -64,19 +63,10 @@ void negationMode(Lesson4& l) {
 shell::Screen enterLesson4(shell::App& app) {
     Lesson4 l(app);
     drawScreen(l);
-    for (;;) {
-        drawSelectionFooter(l);
-        const std::string key = lessons::selectionKey(app);
-        if (key == "a") {
-            additionMode(l);
-        } else if (key == "s") {
-            subtractionMode(l);
-        } else if (key == "n") {
-            negationMode(l);
-        } else {
-            return lessons::leaveLesson(app);
-        }
-    }
+    return lessons::runSelection(app, [&l] { drawSelectionFooter(l); },
+                                 {{"a", [&l] { additionMode(l); }},
+                                  {"s", [&l] { subtractionMode(l); }},
+                                  {"n", [&l] { negationMode(l); }}});
 }
 
 }  // namespace lesson4

@@ -27,12 +27,16 @@ void drawSelectionFooter(Lesson4& l) {
                                });
 }
 
-void drawAdditionFooter(Lesson4& l) {
+namespace {
+
+// The footers of the two step-by-step modes differ only in their first
+// words.
+void drawStepFooter(Lesson4& l, std::string_view chosen, int modeX, std::string_view mode) {
     l.m.keyTrapOn(gfx::trap::Left);
     l.m.keyTrapOn(gfx::trap::Right);
     lessons::drawFooter(l.app, {
-                                   text(5, "Gewählt ist:"_cp),
-                                   text(85, "Addition von Dualzahlen ->"),
+                                   text(5, chosen),
+                                   text(modeX, mode),
                                    text(266, "Beispiel2: Lösung ="_cp),
                                    key(396, kArrowLeftGlyph),
                                    key(411, kArrowRightGlyph),
@@ -43,20 +47,14 @@ void drawAdditionFooter(Lesson4& l) {
                                });
 }
 
+}  // namespace
+
+void drawAdditionFooter(Lesson4& l) {
+    drawStepFooter(l, "Gewählt ist:"_cp, 85, "Addition von Dualzahlen ->");
+}
+
 void drawSubtractionFooter(Lesson4& l) {
-    l.m.keyTrapOn(gfx::trap::Left);
-    l.m.keyTrapOn(gfx::trap::Right);
-    lessons::drawFooter(l.app, {
-                                   text(5, "Gewählt:"_cp),
-                                   text(65, "Subtraktion von Dualzahlen ->"),
-                                   text(266, "Beispiel2: Lösung ="_cp),
-                                   key(396, kArrowLeftGlyph),
-                                   key(411, kArrowRightGlyph),
-                                   text(426, "=zurück"_cp),
-                                   separator(479),
-                                   text(483, "<┘=zurück"_cp),
-                                   separator(551),
-                               });
+    drawStepFooter(l, "Gewählt:"_cp, 65, "Subtraktion von Dualzahlen ->");
 }
 
 void drawNegationFooter(Lesson4& l) {

@@ -3,7 +3,6 @@
 #include "lessons/lesson5/lesson5.h"
 
 #include "lessons/common/footer.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/common/mode_selection.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "lessons/lesson5/lesson5_panels.h"
@@ -53,17 +52,9 @@ void drawSelectionFooter(Lesson5& l) {
 shell::Screen enterLesson5(shell::App& app) {
     Lesson5 l(app);
     drawScreen(l);
-    for (;;) {
-        drawSelectionFooter(l);
-        const std::string key = lessons::selectionKey(app);
-        if (key == "m") {
-            multiplicationMode(l);
-        } else if (key == "d") {
-            divisionMode(l);
-        } else {
-            return lessons::leaveLesson(app);
-        }
-    }
+    return lessons::runSelection(
+        app, [&l] { drawSelectionFooter(l); },
+        {{"m", [&l] { multiplicationMode(l); }}, {"d", [&l] { divisionMode(l); }}});
 }
 
 }  // namespace lesson5
