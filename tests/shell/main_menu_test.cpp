@@ -101,8 +101,8 @@ TEST(MainMenu, TopicSixShowsANoteAndTheMenuGoesOn) {
 }
 
 TEST(MainMenu, VersionTagFitsTheEightyFourPixelsAtTheRightOfTheFooter) {
-    const auto* tag =
-        findText(afterKey(testing_support::runProgram({}).trace, -1), shell::footerVersionTag);
+    const shell_test::Records beforeKeys = afterKey(testing_support::runProgram({}).trace, -1);
+    const auto* tag = findText(beforeKeys, shell::footerVersionTag);
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->x, 555);
     EXPECT_EQ(tag->y, 466);
