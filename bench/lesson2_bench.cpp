@@ -1,0 +1,42 @@
+// The binary-number lesson's redraw after a key: the whole worksheet and
+// the code signal, as the lesson draws them after ←, →, F4 or ↑/↓.
+#include <benchmark/benchmark.h>
+
+#include "gfx/machine.h"
+#include "lessons/lesson2/binary_lesson.h"
+#include "lessons/lesson2/code_table.h"
+#include "lessons/lesson2/conversion_worksheet.h"
+#include "shell/startup.h"
+#include "tests/support/null_platform.h"
+
+namespace {
+
+struct Lesson2Bench {
+    testing_support::NullPlatform platform;
+    gfx::Machine m{platform};
+    shell::App app{m};
+    lesson2::BinaryLesson lesson{app};
+    Lesson2Bench() {
+        shell::startUp(app);
+        lesson2::drawConversionLabels(lesson);
+        lesson2::drawCodeTable(lesson);
+    }
+};
+
+void BM_RedrawAfterKey(benchmark::State& state) {
+    Lesson2Bench b;
+    int step = 0;
+    for (auto _ : state) {
+        // Another number and code row each time, as the keys would give.
+        b.lesson.conversionNumber = (lesson2::kFirstNumber + step) % (lesson2::kLargestNumber + 1);
+        b.lesson.selectedCodeRow = step % lesson2::kCodeRowCount;
+        ++step;
+        lesson2::convertDecimalToBinary(b.lesson);
+        lesson2::showBinaryCheck(b.lesson);
+        lesson2::showBitSignal(b.lesson);
+        lesson2::showCodeSignal(b.lesson);
+    }
+}
+BENCHMARK(BM_RedrawAfterKey);
+
+}  // namespace
