@@ -50,7 +50,9 @@ void showNumberLine(shell::App& app, const HexLessonState& s) {
     m.printText(s.lowHexDigit);
 }
 
-void showResult(shell::App& app, const HexLessonState& s) {
+}  // namespace
+
+void showDecToHexResult(shell::App& app, const HexLessonState& s) {
     auto& m = app.m;
     const auto& c = app.c;
     showNumberLine(app, s);
@@ -61,8 +63,6 @@ void showResult(shell::App& app, const HexLessonState& s) {
     m.drawText(375, 180, c.colBlue, 31, 1, s.lowHexDigit);
 }
 
-}  // namespace
-
 bool isByteNumber(float typed) { return typed >= 0 && typed <= 255 && typed == std::floor(typed); }
 
 ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s) {
@@ -70,7 +70,7 @@ ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s) {
     if (typed == 0) return ModeEnd::MainMenu;
     setByteValue(s, typed);
     for (;;) {
-        showResult(app, s);
+        showDecToHexResult(app, s);
         const bool stepped = awaitStepOrContinue(
             app, [&s] { decrementByteValue(s); }, [&s] { incrementByteValue(s); });
         if (!stepped) return ModeEnd::PromptLoop;

@@ -15,6 +15,10 @@ bool isByteNumber(float typed);
 
 ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s);
 
+// The whole result of the left half: number line, calculation, signals and
+// the digits above them; drawn again after every step.
+void showDecToHexResult(shell::App& app, const HexLessonState& s);
+
 // The calculation of the left half, below its number line.
 void showDecToHexSteps(shell::App& app, const HexLessonState& s);
 

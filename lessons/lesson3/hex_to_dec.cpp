@@ -80,10 +80,11 @@ bool readHexNumber(shell::App& app, HexLessonState& s) {
     }
 }
 
-void showResult(shell::App& app, HexLessonState& s) {
+}  // namespace
+
+void showHexToDecResult(shell::App& app, const HexLessonState& s) {
     auto& m = app.m;
     const auto& c = app.c;
-    setNibbles(s, s.highNibble, s.lowNibble);
     m.setColour(c.colRed);
     m.locate(kNumberRow, kDecimalCol);
     m.printNumber(float(s.byteValue));
@@ -94,12 +95,10 @@ void showResult(shell::App& app, HexLessonState& s) {
     m.drawText(375, 480, c.colBlue, 31, 1, s.lowHexDigit);
 }
 
-}  // namespace
-
 ModeEnd convertHexToDecimal(shell::App& app, HexLessonState& s) {
     if (!readHexNumber(app, s)) return ModeEnd::MainMenu;
     for (;;) {
-        showResult(app, s);
+        showHexToDecResult(app, s);
         const bool stepped = awaitStepOrContinue(
             app, [&app, &s] { decrementHexValue(app, s); },
             [&app, &s] { incrementHexValue(app, s); });

@@ -10,6 +10,10 @@ namespace lesson3 {
 
 ModeEnd convertHexToDecimal(shell::App& app, HexLessonState& s);
 
+// The whole result of the right half: number line, calculation, signals and
+// the digits above them; drawn again after every step.
+void showHexToDecResult(shell::App& app, const HexLessonState& s);
+
 // The calculation of the right half, below its number line.
 void showHexToDecSteps(shell::App& app, const HexLessonState& s);
 
