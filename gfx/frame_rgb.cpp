@@ -1,5 +1,7 @@
 #include "gfx/frame_rgb.h"
 
+#include <cstring>
+
 namespace gfx {
 
 std::array<uint32_t, 16> paletteArgb(const Palette& palette) {
@@ -8,11 +10,50 @@ std::array<uint32_t, 16> paletteArgb(const Palette& palette) {
     return table;
 }
 
+std::optional<FrameRect> changedArea(const Surface& before, const Surface& after) {
+    if (before.palette.reg != after.palette.reg) return kWholeFrame;
+    const uint8_t* a = before.pixels.data();
+    const uint8_t* b = after.pixels.data();
+    const auto rowDiffers = [&](int y) {
+        return std::memcmp(a + y * kWidth, b + y * kWidth, kWidth) != 0;
+    };
+    int top = 0;
+    while (top < kHeight && !rowDiffers(top)) ++top;
+    if (top == kHeight) return std::nullopt;
+    int bottom = kHeight - 1;
+    while (!rowDiffers(bottom)) --bottom;
+
+    int left = kWidth, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const uint8_t* ra = a + y * kWidth;
+        const uint8_t* rb = b + y * kWidth;
+        for (int x = 0; x < left; ++x) {
+            if (ra[x] != rb[x]) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = kWidth - 1; x > right; --x) {
+            if (ra[x] != rb[x]) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return FrameRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+void surfaceToPixels(const Surface& surface, FrameRect area, const std::array<uint32_t, 16>& table,
+                     uint32_t* out, std::size_t pitch) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const uint8_t* in = surface.pixels.data() + y * kWidth;
+        uint32_t* row = out + std::size_t(y) * pitch;
+        for (int x = area.x; x < area.x + area.w; ++x) row[x] = table[in[x] & 15];
+    }
+}
+
 void surfaceToArgb(const Surface& surface, uint32_t* out, std::size_t pitch) {
-    const std::array<uint32_t, 16> table = paletteArgb(surface.palette);
-    const uint8_t* in = surface.pixels.data();
-    for (int y = 0; y < kHeight; ++y, out += pitch, in += kWidth)
-        for (int x = 0; x < kWidth; ++x) out[x] = table[in[x] & 15];
+    surfaceToPixels(surface, kWholeFrame, paletteArgb(surface.palette), out, pitch);
 }
 
 }  // namespace gfx

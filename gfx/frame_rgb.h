@@ -5,16 +5,35 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "gfx/surface.h"
 
 namespace gfx {
 
+// A rectangle of surface pixels.
+struct FrameRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const FrameRect&) const = default;
+};
+
+inline constexpr FrameRect kWholeFrame{0, 0, kWidth, kHeight};
+
 // 0xFFRRGGBB of the 16 colour indices under `palette`.
 std::array<uint32_t, 16> paletteArgb(const Palette& palette);
 
-// Writes the surface as 0xFFRRGGBB pixels, `pitch` pixels from one row to
-// the next (at least kWidth).
+// The smallest rectangle holding every pixel in which `after` looks
+// different from `before`: the whole frame when the palette changed,
+// nothing when they look the same.
+std::optional<FrameRect> changedArea(const Surface& before, const Surface& after);
+
+// Writes `area` of the surface as 32-bit pixels looked up in `table`. `out`
+// is pixel (0, 0) of a frame whose rows are `pitch` pixels apart (at least
+// kWidth); pixels outside `area` are left alone.
+void surfaceToPixels(const Surface& surface, FrameRect area, const std::array<uint32_t, 16>& table,
+                     uint32_t* out, std::size_t pitch);
+
+// The whole surface as 0xFFRRGGBB pixels.
 void surfaceToArgb(const Surface& surface, uint32_t* out, std::size_t pitch);
 
 }  // namespace gfx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,19 +64,28 @@ int initialScale() {
 
 SdlWindow::SdlWindow() {
     openVideo();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // X11 has a shared-memory pixel buffer of its own that takes partial
+    // updates cheaply; the emulation through a renderer would send whole
+    // frames, which costs much on machines that render in software.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     const int scale = initialScale();
     window_ = SDL_CreateWindow("digitrans", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                gfx::kWidth * scale, gfx::kHeight * scale, SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_) {
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, gfx::kWidth, gfx::kHeight);
+    bool fresh = false;
+    SDL_Surface* buffer = window_ ? target(fresh) : nullptr;
+    if (buffer) {
+        // The frame has the window's format, so that scaling it is a plain
+        // copy; other depths get converted by SDL on the way.
+        const Uint32 format = buffer->format->BytesPerPixel == 4 ? buffer->format->format
+                                                                 : Uint32{SDL_PIXELFORMAT_RGB888};
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, gfx::kWidth, gfx::kHeight, 32, format);
+        if (frame_) SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
     }
-    if (!texture_) {
+    if (!frame_) {
         const std::string cause = SDL_GetError();
         release();
         throw DisplayError("cannot open a window: " + cause);
@@ -87,12 +97,11 @@ SdlWindow::SdlWindow() {
 SdlWindow::~SdlWindow() { release(); }
 
 void SdlWindow::release() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (frame_) SDL_FreeSurface(frame_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
+    frame_ = nullptr;
     window_ = nullptr;
+    target_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -107,28 +116,75 @@ SDL_Rect SdlWindow::viewport(int windowWidth, int windowHeight) {
     return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 
+SDL_Surface* SdlWindow::target(bool& fresh) {
+    // SDL hands out a new buffer after the window changed size; its pixels
+    // are undefined then, so the whole frame has to go out again.
+    SDL_Surface* buffer = SDL_GetWindowSurface(window_);
+    fresh = buffer != target_ || !buffer || buffer->w != targetWidth_ || buffer->h != targetHeight_;
+    target_ = buffer;
+    targetWidth_ = buffer ? buffer->w : 0;
+    targetHeight_ = buffer ? buffer->h : 0;
+    return buffer;
+}
+
+void SdlWindow::convert(const gfx::Surface& surface, gfx::FrameRect area) {
+    if (!tableValid_ || surface.palette.reg != tablePalette_.reg) {
+        for (int i = 0; i < 16; ++i) {
+            const uint32_t rgb = surface.palette.rgbOfIndex(i);
+            table_[i] = SDL_MapRGB(frame_->format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb));
+        }
+        tablePalette_ = surface.palette;
+        tableValid_ = true;
+    }
+    gfx::surfaceToPixels(surface, area, table_, static_cast<uint32_t*>(frame_->pixels),
+                         std::size_t(frame_->pitch) / 4);
+}
+
+void SdlWindow::send(SDL_Surface* buffer, gfx::FrameRect area) {
+    const SDL_Rect view = viewport(buffer->w, buffer->h);
+    const int scale = view.w / gfx::kWidth;
+    // Shrunk views are drawn whole: their pixels do not map one to many.
+    if (scale < 1 || view.w != gfx::kWidth * scale) area = gfx::kWholeFrame;
+    SDL_Rect from{area.x, area.y, area.w, area.h};
+    SDL_Rect to = area == gfx::kWholeFrame
+                      ? view
+                      : SDL_Rect{view.x + area.x * scale, view.y + area.y * scale, area.w * scale,
+                                 area.h * scale};
+    const SDL_Rect update = to;
+    SDL_BlitScaled(frame_, &from, buffer, &to);
+    SDL_UpdateWindowSurfaceRects(window_, &update, 1);
+}
+
 void SdlWindow::show(const gfx::Surface& surface) {
-    if (hasFrame_ && surface.palette.reg == shown_.palette.reg &&
-        std::memcmp(surface.pixels.data(), shown_.pixels.data(), surface.pixels.size()) == 0)
-        return;
-    shown_ = surface;
-    hasFrame_ = true;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    gfx::surfaceToArgb(surface, static_cast<uint32_t*>(pixels), std::size_t(pitch) / 4);
-    SDL_UnlockTexture(texture_);
-    redraw();
+    bool fresh = false;
+    SDL_Surface* buffer = target(fresh);
+    if (!buffer) return;
+    std::optional<gfx::FrameRect> area = gfx::kWholeFrame;
+    if (hasFrame_) area = gfx::changedArea(shown_, surface);
+    if (area) {
+        convert(surface, *area);
+        shown_ = surface;
+        hasFrame_ = true;
+    }
+    if (fresh) {
+        redraw();
+    } else if (area) {
+        send(buffer, *area);
+    }
 }
 
 void SdlWindow::redraw() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const SDL_Rect target = viewport(w, h);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (hasFrame_) SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    bool fresh = false;
+    SDL_Surface* buffer = target(fresh);
+    if (!buffer) return;
+    SDL_FillRect(buffer, nullptr, SDL_MapRGB(buffer->format, 0, 0, 0));
+    if (!hasFrame_) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    SDL_Rect view = viewport(buffer->w, buffer->h);
+    SDL_BlitScaled(frame_, nullptr, buffer, &view);
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::toggleFullScreen() {

@@ -1,9 +1,17 @@
 // The desktop window: the 640 x 480 surface scaled by whole numbers into
 // the middle of the window, black bars around it, full screen on request.
+//
+// Frames go to the window's own pixel buffer, and only the part that
+// changed since the last frame is converted, scaled and sent to the
+// display: a blinking prompt costs a few cells, not a whole frame.
 #pragma once
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
+
+#include "gfx/frame_rgb.h"
 #include "gfx/surface.h"
 #include "platform/sdl/display_error.h"
 
@@ -16,10 +24,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Shows the surface through its palette. A frame equal to the one on
-    // the screen costs only the comparison.
+    // Shows the surface through its palette.
     void show(const gfx::Surface& surface);
-    // Draws the last frame again (after the window was uncovered or resized).
+    // Draws the whole frame again (the window was uncovered or resized).
     void redraw();
     void toggleFullScreen();
     void hide();
@@ -29,12 +36,22 @@ public:
 
 private:
     void release();
+    // The window's pixel buffer, fetched again when the window changed.
+    SDL_Surface* target(bool& fresh);
+    // Converts `area` of the surface into the frame in the window's format.
+    void convert(const gfx::Surface& surface, gfx::FrameRect area);
+    // Scales `area` of the frame into the window and sends it to the display.
+    void send(SDL_Surface* target, gfx::FrameRect area);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* frame_ = nullptr;  // 640 x 480 in the window's pixel format
+    SDL_Surface* target_ = nullptr;
+    int targetWidth_ = 0, targetHeight_ = 0;
     gfx::Surface shown_;
     bool hasFrame_ = false;
+    std::array<uint32_t, 16> table_{};
+    gfx::Palette tablePalette_;
+    bool tableValid_ = false;
 };
 
 }  // namespace sdl

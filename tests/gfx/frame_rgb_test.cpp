@@ -33,4 +33,34 @@ TEST(FrameRgb, RegisterZeroTurnsEveryBackgroundPixelAndRowsKeepThePitch) {
     EXPECT_EQ(out[gfx::kWidth], 0x12345678u);
 }
 
+TEST(FrameRgb, ChangedAreaIsTheSmallestRectangleAroundTheChanges) {
+    gfx::Surface before;
+    EXPECT_FALSE(gfx::changedArea(before, before).has_value());
+
+    struct Case {
+        std::vector<std::pair<int, int>> pixels;
+        gfx::FrameRect expected;
+    };
+    const Case cases[] = {
+        {{{5, 7}}, {5, 7, 1, 1}},
+        {{{0, 0}, {639, 479}}, gfx::kWholeFrame},
+        {{{100, 20}, {90, 30}, {120, 25}}, {90, 20, 31, 11}},
+        {{{639, 0}, {0, 1}}, {0, 0, 640, 2}},
+    };
+    for (const Case& c : cases) {
+        gfx::Surface after = before;
+        for (auto [x, y] : c.pixels) after.set(x, y, 9);
+        const auto area = gfx::changedArea(before, after);
+        ASSERT_TRUE(area.has_value());
+        EXPECT_EQ(*area, c.expected)
+            << c.pixels.size() << " pixels, first at x " << c.pixels[0].first;
+    }
+}
+
+TEST(FrameRgb, APaletteChangeChangesTheWholeFrame) {
+    gfx::Surface before, after;
+    after.palette.reg[0] = 63;
+    EXPECT_EQ(gfx::changedArea(before, after), gfx::kWholeFrame);
+}
+
 }  // namespace
