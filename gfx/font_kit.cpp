@@ -1,18 +1,97 @@
-// Placeholder kit until the font kit lands: no buffer, no fonts.
 #include "gfx/font_kit.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "gfx/fonts/font_block.h"
 
 namespace gfx {
 
-void FontKit::kitInit(const std::function<void()>& kitConfigure) { kitConfigure(); }
+namespace {
+
+constexpr int kFirstRegisteredId = 30;
+constexpr int kLargestBuffer = 65535;  // the size is a 16-bit quantity
+
+}  // namespace
+
+void FontKit::kitInit(const std::function<void()>& kitConfigure) {
+    if (kitConfigure) kitConfigure();
+}
+
 int FontKit::kitBufferSize() const { return static_cast<int>(bufferSize_); }
+
 int FontKit::allocKitBuffer(int bytes) {
+    buffer_.reset();
+    bufferSize_ = 0;
+    if (failingAllocations_ > 0) {
+        --failingAllocations_;
+        return kOutOfMemory;
+    }
+    if (bytes < 1 || bytes > kLargestBuffer) return kOutOfMemory;
+    buffer_.reset(new (std::nothrow) uint8_t[static_cast<std::size_t>(bytes)]());
+    if (!buffer_) return kOutOfMemory;
     bufferSize_ = static_cast<std::size_t>(bytes);
     return 0;
 }
+
 void FontKit::selectFontId(int id) { selectedId_ = id & 255; }
-bool FontKit::registerFont(std::span<const uint8_t>) { return false; }
-bool FontKit::hasFont(int) const { return false; }
-void FontKit::drawText(Surface&, int, int, int, int, int, std::string_view) const {}
-int FontKit::textWidth(int, int, std::string_view) const { return 0; }
+
+bool FontKit::registerFont(std::span<const uint8_t> block) {
+    if (selectedId_ < kFirstRegisteredId || !fonts::isValidFontBlock(block)) return false;
+    registry_[static_cast<std::size_t>(selectedId_)] = block;
+    return true;
+}
+
+std::span<const uint8_t> FontKit::fontOf(int id) const {
+    id &= 255;
+    if (id < kFirstRegisteredId) return {};
+    const std::span<const uint8_t> block = registry_[static_cast<std::size_t>(id)];
+    if (block.empty() || fonts::characterCount(block) == 0) return {};
+    return block;
+}
+
+bool FontKit::hasFont(int id) const { return !fontOf(id).empty(); }
+
+void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int spacing,
+                       std::string_view text) const {
+    const std::span<const uint8_t> block = fontOf(font);
+    if (text.empty() || block.empty()) return;
+    const int n = fonts::characterCount(block);
+    const uint8_t ink = static_cast<uint8_t>(colour & 15);
+    const long long gap = spacing & 255;
+    long long pen = x;
+    for (const char ch : text) {
+        const int code = static_cast<unsigned char>(ch);
+        if (code >= n) continue;
+        // Advances never go backwards, so nothing further can show.
+        if (pen >= kWidth) break;
+        const fonts::GlyphRecord glyph = fonts::glyphRecord(block, code);
+        for (int r = 0; r < glyph.height; ++r) {
+            const long long py = static_cast<long long>(y) + r;
+            if (py < 0 || py >= kHeight) continue;
+            uint8_t* row = surface.pixels.data() + py * kWidth;
+            for (int i = 0; i < glyph.width; ++i) {
+                const long long px = pen + i;
+                if (px >= kWidth) break;
+                if (px >= 0 && glyph.ink(i, r)) row[px] = ink;
+            }
+        }
+        pen += glyph.width + gap;
+    }
+}
+
+int FontKit::textWidth(int font, int spacing, std::string_view text) const {
+    const std::span<const uint8_t> block = fontOf(font);
+    if (block.empty()) return 0;
+    const int n = fonts::characterCount(block);
+    const long long gap = spacing & 255;
+    long long width = 0;
+    for (const char ch : text) {
+        const int code = static_cast<unsigned char>(ch);
+        if (code < n) width += fonts::glyphRecord(block, code).width + gap;
+    }
+    return static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max()));
+}
 
 }  // namespace gfx

@@ -1,11 +1,15 @@
-// Placeholder until the font data lands.
 #include "gfx/fonts/fonts.h"
 
 namespace gfx::fonts {
 
-std::span<const uint8_t> storedFont(int) { return {}; }
+// storedFont lives in the source that the build generates from the glyph
+// sources (tools/make_fonts.cpp).
+
 std::span<const uint8_t> blockOf(std::span<const uint8_t> stored) {
-    return stored.size() < 2 ? stored : stored.subspan(2);
+    if (stored.size() < 2) return {};
+    const std::size_t length = stored[0] | stored[1] << 8;
+    if (length > stored.size() - 2) return {};
+    return stored.subspan(2, length);
 }
 
 }  // namespace gfx::fonts

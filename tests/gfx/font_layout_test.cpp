@@ -1,0 +1,99 @@
+// Where the fonts meet positions fixed by the screens: the main menu's
+// entries and key labels, its footer caption and the lesson titles.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gfx/cp437.h"
+#include "gfx/font_kit.h"
+#include "gfx/fonts/fonts.h"
+#include "shell/globals.h"
+
+namespace {
+
+class FontLayout : public ::testing::Test {
+protected:
+    FontLayout() {
+        for (int id : {31, 32, 34, 35}) {
+            kit.selectFontId(id);
+            kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
+        }
+    }
+
+    // The last column with ink of a text drawn at x; trailing blanks show
+    // nothing, and the spacing after the last glyph is no ink either.
+    int rightEnd(int x, int font, int spacing, std::string_view text) const {
+        const std::string_view visible = text.substr(0, text.find_last_not_of(' ') + 1);
+        return x + kit.textWidth(font, spacing, visible) - spacing - 1;
+    }
+
+    gfx::FontKit kit;
+};
+
+struct MenuText {
+    int x, font;
+    std::string_view text;
+};
+
+TEST_F(FontLayout, MenuEntriesEndBeforeTheirKeyLabels) {
+    const MenuText entries[] = {
+        {30, 31, "*  Unterschied zwischen analoger und digitaler Übertragung"_cp},
+        {30, 31, "*  Was ist eine Binärzahl ? - Binärcodes"_cp},
+        {35, 35, "   + Umwandlung Dezimalzahl <---> Binärzahl"_cp},
+        {30, 31, "*  Was ist eine Hexadezimalzahl ? - 2-stelliger Hexcode"},
+        {35, 35, "   + Umwandlung Dezimalzahl <---> Hexadezimalzahl"},
+        {47, 35, "   mit interaktiver Hexa-Binär-Signaldarstellung"_cp},
+        {30, 31, "*  Rechnen mit Dualzahlen "},
+        {35, 35, "   Addition und Subtraktion von Dualzahlen - negative Dualzahlen"},
+        {35, 35, "   Multiplikation und Division von Dualzahlen"},
+        {30, 31, "*  verschiedene Binärcodes"_cp},
+        {30, 31, "*  Grundsätze und Störungen bei der Digitalisierung von Signalen"_cp},
+        {30, 31, "*  Funktionsablauf und Signale beim digitalen Übertragungsweg"_cp},
+        {30, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"},
+        {80, 31, "*  ENDE                            "},
+        {80, 31, "*  Farbauswahl                     "},
+        {80, 31, "*  allgemeine Hinweise             "},
+        {80, 31, "*  Hinweise zum Ausdrucken         "},
+    };
+    // A blank's width of room before the labels at x 470.
+    for (const MenuText& e : entries) EXPECT_LT(rightEnd(e.x, e.font, 1, e.text), 466) << e.text;
+
+    // The labels stay left of the prompt at x 552 or within the screen.
+    for (std::string_view label : {"=   1", "=   9", "=   f", "=   F1", "=   F2"})
+        EXPECT_LT(rightEnd(470, 31, 1, label), 552) << label;
+    EXPECT_LE(rightEnd(470, 31, 1, "=   0  oder RETURN <┘"_cp), 638);
+}
+
+TEST_F(FontLayout, FooterCaptionLeavesRoomForTheRegisteredSignAndTheVersionTag) {
+    const std::string caption{"ein »Varnelli  «- Programm"_cp};
+    EXPECT_LT(rightEnd(220, 31, 1, caption), 555 - 4);
+    // The circled R sits one pixel behind the brand name, inside the two
+    // blanks that follow it.
+    const int brandEnd = 220 + kit.textWidth(31, 1, "ein »Varnelli"_cp);
+    const int signX = 221 + kit.textWidth(31, 1, "ein »Varnelli"_cp);
+    const int signEnd = rightEnd(signX, 31, 1, "\x0d");
+    const int guillemetX = brandEnd + kit.textWidth(31, 1, "  ");
+    EXPECT_LT(signEnd, guillemetX) << "the circled R runs into the guillemet";
+    EXPECT_LE(rightEnd(555, 31, 1, shell::footerVersionTag), 638);
+}
+
+TEST_F(FontLayout, TitlesFitTheTitleBar) {
+    const MenuText titles[] = {
+        {15, 34,
+         ">>>>      Programm zum Verständnis der digitalen Übertragungstechnik      <<<<"_cp},
+        {30, 34, " >>>>>           Analoge und digitale Wertedarstellung           <<<<< "},
+        {30, 34, " >>>>>           Grundlagen der digitalen Wertedarstellung           <<<<< "},
+        {10, 34, " >>>>>     Umrechnung Dezimal-Zahlen  <--->  Hexadezimal-Zahlen       <<<<< "},
+        {5, 34,
+         " >>>>>     Addition und Subtraktion von Dualzahlen - negative Dualzahlen   <<<<< "},
+        {5, 34, " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< "},
+        {15, 34,
+         ">>>>>    Grundsätze und Störungen bei der Digitalisierung von Signalen    <<<<< "_cp},
+        {15, 34,
+         ">>>>>         Funktionsablauf bei einem digitalen Übertragungsweg        <<<<< "_cp},
+        {70, 31, "         >>>>>       Digitalisierung eines analogen Signals      <<<<< "},
+    };
+    for (const MenuText& t : titles) EXPECT_LE(rightEnd(t.x, t.font, 1, t.text), 639) << t.text;
+}
+
+}  // namespace
