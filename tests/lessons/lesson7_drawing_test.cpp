@@ -69,7 +69,8 @@ TEST(Lesson7Drawing, SpectrumFillsTellTheBandsApartInEveryScheme) {
     struct Point {
         int x, y;
     };
-    const Point nf{492, 405}, lower{550, 415}, upper{590, 415}, overlap{530, 415};
+    // The band samples lie below the labels "uSB" and "oSB" (y 413 to 420).
+    const Point nf{492, 405}, lower{550, 421}, upper{590, 421}, overlap{530, 415};
     const Point aboveBands{505, 400}, outside{480, 410};
     for (char key : {'c', 's', 'w'}) {
         const shell::ColourScheme c = scheme(key);

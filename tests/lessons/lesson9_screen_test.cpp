@@ -83,7 +83,8 @@ std::string twosComplement(int value) {
 // The pixels of column x from y 150 to 240 that are drawn in magenta.
 std::vector<int> pamPulseRows(const gfx::Surface& s, int x) {
     std::vector<int> rows;
-    for (int y = 150; y <= 240; ++y)
+    // Below the magenta caption of the panel (font 32 at y 155, 8 rows).
+    for (int y = 163; y <= 240; ++y)
         if (s.at(x, y) == kMagenta) rows.push_back(y);
     return rows;
 }

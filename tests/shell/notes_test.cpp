@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "tests/shell/shell_trace.h"
 #include "tests/support/screen_run.h"
 #include "version.h"
@@ -108,8 +110,9 @@ TEST(Notes, TextsFitTheirRoom) {
             if (r.op != "drawText" || r.y < 342 || r.y > 462) continue;
             ++texts;
             int limit = 638;
-            if (r.y >= 393 && r.y <= 413 && r.x == 5) limit = 336;
-            if (r.y >= 393 && r.y <= 413 && r.x == 338) limit = 431;
+            const bool besideBatchFile = std::string_view(key) == "F2" && r.y >= 393 && r.y <= 413;
+            if (besideBatchFile && r.x == 5) limit = 336;
+            if (besideBatchFile && r.x == 338) limit = 431;
             EXPECT_LE(r.x + kit.textWidth(r.font, r.spacing, r.text), limit)
                 << key << ": " << cp437::toUtf8(r.text);
         }
