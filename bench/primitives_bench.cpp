@@ -65,16 +65,42 @@ void printTextRow(benchmark::State& state) {
 }
 BENCHMARK(printTextRow);
 
+// A present as the desktop does it: find what changed since the last frame
+// and convert that part. After a palette change that is the whole frame.
 void presentedFrame(benchmark::State& state) {
     Bench b;
     for (int y = 0; y < gfx::kHeight; y += 16)
         b.m.line(0, y, 639, y + 7, (y / 16) & 15, gfx::LineKind::FilledBox);
+    gfx::Surface shown = b.m.surface();
     std::vector<uint32_t> frame(gfx::kWidth * gfx::kHeight);
+    int background = 0;
     for (auto _ : state) {
-        gfx::surfaceToArgb(b.m.surface(), frame.data(), gfx::kWidth);
+        b.m.setColour(15, ++background & 63);
+        const auto area = gfx::changedArea(shown, b.m.surface());
+        const auto table = gfx::paletteArgb(b.m.palette());
+        if (area) gfx::surfaceToPixels(b.m.surface(), *area, table, frame.data(), gfx::kWidth);
+        shown = b.m.surface();
         benchmark::DoNotOptimize(frame.data());
     }
 }
 BENCHMARK(presentedFrame);
+
+// The same when only a blinking prompt changed: one cell.
+void presentedPromptBlink(benchmark::State& state) {
+    Bench b;
+    gfx::Surface shown = b.m.surface();
+    std::vector<uint32_t> frame(gfx::kWidth * gfx::kHeight);
+    bool question = false;
+    for (auto _ : state) {
+        b.m.locate(9, 70);
+        b.m.printText((question = !question) ? "?" : "\xa8");
+        const auto area = gfx::changedArea(shown, b.m.surface());
+        const auto table = gfx::paletteArgb(b.m.palette());
+        if (area) gfx::surfaceToPixels(b.m.surface(), *area, table, frame.data(), gfx::kWidth);
+        shown = b.m.surface();
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+BENCHMARK(presentedPromptBlink);
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
     void toggleFullScreen();
     void hide();
 
+    SDL_Window* window() const { return window_; }
+
     // The part of a window of the given size that shows the surface.
     static SDL_Rect viewport(int windowWidth, int windowHeight);
 
