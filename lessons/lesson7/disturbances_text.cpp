@@ -30,7 +30,7 @@ constexpr std::string_view kAliasingNoise[] = {
     "es durch steile Bandbegrenzung des Signals und fs > 2 * fmax ."_cp,
 };
 
-constexpr std::string_view kCdNoiseExample = "CD: n = 16 Bit => ar = 98 dB"_cp;
+constexpr std::string_view kCdNoiseExample = "z.B. CD mit 16 Bit: ar = 98 dB"_cp;
 
 }  // namespace
 

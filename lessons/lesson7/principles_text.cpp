@@ -12,8 +12,8 @@ constexpr std::string_view kSamplingTheorem[] = {
     "höchsten zu übertragenden Frequenz, z.B. 20kHz beim CD-Tonsignal."_cp,
     "Damit jede Halbwelle mindestens einmal abgetastet wird, gilt das"_cp,
     "Nyquist-Theorem (1924): fs >= 2 * fmax . Für einen Rauschabstand"_cp,
-    "N/S von 30dB verlangt Shannon (1948) fs = ca. 10 * fmax ; in der"_cp,
-    "Praxis nimmt man aus Mangel an Bitrate nur etwa fs = 2 * fmax ."_cp,
+    "N/S von 30dB wäre nach Shannon (1948) fs = ca. 10 * fmax nötig;"_cp,
+    "in der Praxis nutzt man mangels Bitrate nur etwa fs = 2 * fmax ."_cp,
 };
 
 constexpr std::string_view kTelephone[] = {
@@ -24,9 +24,9 @@ constexpr std::string_view kTelephone[] = {
 };
 
 constexpr std::string_view kQuantisation[] = {
-    "Quantisieren bedeutet, dass die übertragenen Amplituden-"_cp,
-    "änderungen in Stufen (Quantisierungsstufen) erfolgen. Die Zahl"_cp,
-    "der Stufen hängt von der Anzahl der verfügbaren Bits ab."_cp,
+    "Quantisieren bedeutet, dass die übertragenen Amplitudenänderungen"_cp,
+    "in Stufen (Pegeln) erfolgen. Wie viele Stufen es gibt, hängt von"_cp,
+    "der Anzahl der verfügbaren Bits ab."_cp,
 };
 
 }  // namespace
