@@ -21,32 +21,32 @@ constexpr int kLineHeight = 13;
 
 const NoteLine kNotes[] = {
     {&shell::ColourScheme::colRed, "NF-Signal"_cp,
-     "Der Sinus oben kann jeden Wert annehmen (wertkontinuierlich) und ist zu jeder Zeit "
-     "vorhanden (zeitkontinuierlich)."_cp},
+     "Das Sinussignal oben kann jeden Wert annehmen (wertkontinuierlich) und ist zu jedem "
+     "Zeitpunkt vorhanden"_cp},
     {nullptr, ""_cp,
-     "Ein Bildpunkt der Höhe entspricht 0,5 V, die Amplitude wird als Spitze-Spitze-Spannung "
-     "in Vss angegeben."_cp},
+     "(zeitkontinuierlich). Ein Bildpunkt in der Höhe entspricht 0,5 V; die Amplitude wird "
+     "als Spitze-Spitze-Spannung Vss angegeben."_cp},
     {&shell::ColourScheme::colLightGreen, "Abtastung"_cp,
-     "Alle 22 Bildpunkte der Zeitachse (1 Bildpunkt = 1/900 ms) folgt ein Abtastimpuls: "
-     "Abtastfrequenz rund 41 kHz."_cp},
+     "Nach je 22 Bildpunkten (1 Bildpunkt = 1/900 ms) folgt ein Abtastimpuls; "
+     "die Abtastfrequenz beträgt rund 41 kHz."_cp},
     {&shell::ColourScheme::colMagenta, "PAM"_cp,
-     "Bei jedem Abtastimpuls wird der Augenblickswert festgehalten (Sample & Hold): "
+     "Jeder Impuls ist so hoch wie das Signal im Abtastaugenblick (Sample & Hold): "
      "wertkontinuierlich, aber zeitdiskret."_cp},
     {&shell::ColourScheme::colWhite, "PCM"_cp,
      "Jeder Abtastwert wird auf ganze Volt gerundet (quantisiert) und als 5-Bit-Codewort im "
-     "Zweierkomplement gesendet."_cp},
+     "Zweierkomplement gesendet;"_cp},
     {nullptr, ""_cp,
-     "Das erste Bit ist das Vorzeichen (1 = negativ): +9 V = 01001, -3 V = 11101; "
+     "das erste Bit ist das Vorzeichen (1 = negativ): +9 V = 01001, -3 V = 11101. "
      "Wertebereich -15 V bis +15 V."_cp},
     {&shell::ColourScheme::colX44, "Tasten"_cp,
-     "Pfeil hoch/runter: Amplitude in Schritten von 0,5 Vss (0 bis 30 Vss), Pfeil "
-     "rechts/links: Frequenz (0,75 bis 22,5 kHz)."_cp},
-    {&shell::ColourScheme::colRed, "Achtung"_cp,
-     "Ab der halben Abtastfrequenz (ca. 20,5 kHz) fallen weniger als zwei Abtastwerte auf "
-     "eine Periode: PAM-Impulse"_cp},
+     "Pfeil hoch/runter ändert die Amplitude (0 bis 30 Vss), Pfeil rechts/links die Frequenz "
+     "(0,75 bis 22,5 kHz)."_cp},
+    {&shell::ColourScheme::colRed, "Grenze"_cp,
+     "Oberhalb der halben Abtastfrequenz (rund 20,5 kHz) fallen weniger als zwei Abtastwerte "
+     "auf eine Periode (Unterabtastung):"_cp},
     {nullptr, ""_cp,
-     "und Codewörter folgen dann nicht mehr dem Sinus, sondern einer scheinbar langsameren "
-     "Schwingung (Unterabtastung)."_cp},
+     "PAM-Impulse und Codewörter folgen dann nicht mehr dem Sinus, sondern einer scheinbar "
+     "langsameren Schwingung."_cp},
 };
 
 }  // namespace

@@ -266,4 +266,24 @@ TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
     }
 }
 
+// The notes stay inside their area: clear of the heading's underline, of
+// the right edge of the frame and of the footer line, with the catchwords
+// clear of the column of explanations.
+TEST(Lesson9Screen, NotesFitTheirArea) {
+    const auto run = runLesson({});
+    const gfx::Surface& s = run.surface();
+    const int background = s.at(2, 400);
+    int inked = 0;
+    for (int y = 338; y <= 462; ++y)
+        for (int x = 1; x <= 638; ++x) {
+            if (s.at(x, y) == background) continue;
+            ++inked;
+            ASSERT_GE(y, 340) << "at " << x << "," << y;
+            ASSERT_LE(y, 460) << "at " << x << "," << y;
+            ASSERT_LE(x, 634) << "at " << x << "," << y;
+            ASSERT_FALSE(x >= 78 && x < 84) << "at " << x << "," << y;
+        }
+    EXPECT_GT(inked, 2000);
+}
+
 }  // namespace
