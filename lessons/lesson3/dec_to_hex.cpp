@@ -15,9 +15,18 @@ constexpr int kNumberRow = 16;
 constexpr int kDecimalCol = 7;
 constexpr int kHighHexCol = 27;
 constexpr int kLowHexCol = 28;
+// The left half's number line: columns 7 ... 34. The typed line is kept
+// inside it, after the prompt "?".
+constexpr int kNumberLineCells = 28;
+constexpr int kLongestInput = kNumberLineCells - 1;
 
 void text(shell::App& app, int x, int y, const std::string& s) {
     app.m.drawText(y, x, app.c.colWhite, 35, 1, s);
+}
+
+void eraseNumberLine(gfx::Machine& m) {
+    m.locate(kNumberRow, kDecimalCol);
+    m.printText(std::string(kNumberLineCells, ' '));
 }
 
 // Asks until a number the half converts is typed; 0 for the main menu.
@@ -28,13 +37,17 @@ int readDecimalNumber(shell::App& app) {
         stopStepping(m);
         m.drawText(198, 60, c.colYellow, 35, 1, "Geben Sie eine dezimale Zahl ein:");
         m.drawText(210, 100, c.colYellow, 35, 1, "zwischen 0 ..... 255");
-        m.locate(kNumberRow, kDecimalCol);
-        m.printText(std::string(28, ' '));
+        eraseNumberLine(m);
         m.setColour(c.colYellow);
         m.locate(kNumberRow, kDecimalCol);
-        const float typed = m.inputNumber("?");
+        const float typed = m.inputNumber("?", kLongestInput);
         if (typed == 0) return 0;
-        if (isByteNumber(typed)) return int(typed);
+        if (isByteNumber(typed)) {
+            // The red number covers four cells; a longer input such as
+            // "0065" or "65.0" must not leave characters beside it.
+            eraseNumberLine(m);
+            return int(typed);
+        }
     }
 }
 

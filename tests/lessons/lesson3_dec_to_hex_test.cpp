@@ -106,6 +106,35 @@ TEST(DecToHex, ANumberTypedAfterARefusedOneIsConverted) {
     EXPECT_EQ(cellAt(run.trace(), 27) + cellAt(run.trace(), 28), "41");
 }
 
+// A cell of the number line that shows nothing but background.
+bool cellIsEmpty(const gfx::Surface& surface, int col) {
+    const int x0 = 8 * (col - 1), y0 = 16 * (kRow - 1);
+    for (int y = y0; y < y0 + 16; ++y)
+        for (int x = x0; x < x0 + 8; ++x)
+            if (surface.at(x, y) != 0) return false;
+    return true;
+}
+
+TEST(DecToHex, LongerInputLeavesNothingBesideTheRedNumber) {
+    for (const char* longer : {"0065", "65.0", "0000000065"}) {
+        SCOPED_TRACE(longer);
+        const auto run = runLesson3(typed(longer));
+        EXPECT_EQ(cellAt(run.trace(), 7), "  65");
+        for (int col = 11; col <= 26; ++col) EXPECT_TRUE(cellIsEmpty(run.surface(), col)) << col;
+    }
+}
+
+TEST(DecToHex, TypingStaysInsideTheNumberLineOfTheLeftHalf) {
+    const auto run = runLesson3(typed("1" + std::string(45, '0')));
+    for (const auto& r : run.trace().records()) {
+        if (r.op == "printText" && r.row == kRow) {
+            EXPECT_LE(r.col + int(r.text.size()) - 1, 34) << r.col << " '" << r.text << "'";
+        }
+    }
+    // The dividing line between the halves runs on through the number line.
+    for (int y = 240; y < 256; ++y) EXPECT_EQ(run.surface().at(320, y), whiteOf(run.surface()));
+}
+
 TEST(DecToHex, ZeroLeavesForTheMainMenuAtOnce) {
     const auto run = runLesson3(typed("0"));
     EXPECT_EQ(run.next, shell::Screen::MainMenu);
