@@ -96,4 +96,26 @@ TEST_F(FontLayout, TitlesFitTheTitleBar) {
     for (const MenuText& t : titles) EXPECT_LE(rightEnd(t.x, t.font, 1, t.text), 639) << t.text;
 }
 
+// The exit confirmation draws the RETURN-key symbol (glyph 7, "─", "┘" at
+// x 425, 429 and 435) into the blanks after "j oder".
+TEST_F(FontLayout, TheReturnSymbolFitsBetweenTheWordsOfTheExitQuestion) {
+    const std::string_view question = "=>    Wollen Sie das Programm wirklich verlassen  j oder";
+    EXPECT_LT(rightEnd(50, 31, 1, question), 424);
+    EXPECT_EQ(kit.textWidth(31, 1, "\x07"), 429 - 425 + 2) << "the triangle meets the line";
+    EXPECT_EQ(kit.textWidth(31, 0, "\xc4"), 435 - 429) << "the line meets the corner";
+    const int symbolEnd = rightEnd(435, 31, 1, "\xd9");
+    const std::string untilSlash = std::string(question) + "      ";
+    EXPECT_GT(50 + kit.textWidth(31, 1, untilSlash), symbolEnd + 1);
+}
+
+// Lesson 4 draws the value of the two's complement into the gap of
+// "Die Zahl     wird berechnet aus der" (font 35, spacing 0).
+TEST_F(FontLayout, TheComplementValueFitsItsGap) {
+    const int textEnd = rightEnd(476, 35, 0, "Die Zahl");
+    const int wirdStart = 476 + kit.textWidth(35, 0, "Die Zahl     ");
+    EXPECT_LT(textEnd, 518);
+    for (std::string_view value : {"-1", "-4", "-7"})
+        EXPECT_LT(rightEnd(518, 35, 0, value), wirdStart) << value;
+}
+
 }  // namespace
