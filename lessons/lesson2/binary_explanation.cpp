@@ -93,9 +93,9 @@ void drawBinaryExample(Page& p) {
     drawBitNames(p);
 
     // Leads over to the code table below; the underline marks the name.
-    p.text(333, 232, "Hier einige sogenannte bewertete Codes, bei denen jede"_cp);
+    p.text(333, 232, "Nachfolgend einige \"gewichtete Codes\": Jede Binärstelle"_cp);
     p.underline(415, 497, 243);
-    p.text(340, 244, "Binärstelle eine feste, vereinbarte Wertigkeit hat (oben):"_cp);
+    p.text(340, 244, "hat eine feste, vereinbarte Wertigkeit, die über ihr steht."_cp);
 }
 
 void drawDivisors(Page& p) {

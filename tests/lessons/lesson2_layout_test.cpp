@@ -1,0 +1,148 @@
+// Where the lesson's texts in our fonts meet the fixed positions of the
+// screen: every text must end before the next column, separator or figure
+// begins, and underlines must sit under the words they underline. The texts
+// are taken from what the lesson draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gfx/cp437.h"
+#include "gfx/machine.h"
+#include "shell/app.h"
+#include "shell/startup.h"
+#include "tests/support/null_platform.h"
+#include "tests/support/screen_run.h"
+#include "tests/support/trace_query.h"
+
+namespace {
+
+class BinaryLessonLayout : public testing::Test {
+protected:
+    BinaryLessonLayout() : machine(platform), app(machine) { shell::startUp(app); }
+
+    static const gfx::Trace& lessonTrace() {
+        // The screen after entry, and the prompt with both refusals.
+        static const auto run = testing_support::runScreens(
+            shell::Screen::Lesson2, {"F4", "-", "1", "RET", "3", "0", "0", "0", "RET"});
+        return run.trace;
+    }
+
+    // The right end of the text the lesson drew at (x, y).
+    int endOf(int x, int y, std::string_view expectedStart = {}) const {
+        const auto texts = testing_support::drawnTextsAt(lessonTrace(), x, y);
+        if (texts.empty()) {
+            ADD_FAILURE() << "nothing drawn at " << x << "," << y;
+            return 0;
+        }
+        int end = 0;
+        for (const auto& t : texts) {
+            if (!t.text.starts_with(expectedStart)) continue;
+            end = std::max(end, x + width(t.font, t.spacing, t.text));
+        }
+        return end;
+    }
+
+    int width(int font, int spacing, std::string_view text) const {
+        return machine.kit().textWidth(font, spacing, text);
+    }
+
+    // The widest "####" text of the numbers 0..2047 in font 35.
+    int widestNumber() const {
+        int widest = 0;
+        for (int n = 0; n <= 2047; ++n)
+            widest = std::max(widest, width(35, 0, gfx::formatNumber("####", float(n))));
+        return widest;
+    }
+
+    testing_support::NullPlatform platform;
+    gfx::Machine machine;
+    shell::App app;
+};
+
+TEST_F(BinaryLessonLayout, TextsEndBeforeWhatFollowsThem) {
+    struct Placed {
+        const char* what;
+        int x, y;
+        int endsBefore;  // the first x the text must not reach
+    };
+    const std::vector<Placed> texts = {
+        // explanation: the prose lines within the frame, the left column
+        // clear of the right one
+        {"bases", 12, 32, 638},
+        {"decimal count", 12, 44, 242},
+        {"binary count", 12, 56, 242},
+        {"levels", 32, 68, 638},
+        {"bit sequences", 32, 80, 638},
+        {"decimal example", 5, 93, 333},
+        {"binary example", 333, 93, 638},
+        {"decimal number", 5, 130, 333},
+        {"binary number", 342, 130, 638},
+        {"MSB name", 355, 172, 470},
+        {"MSB", 355, 182, 470},
+        {"MSB note", 355, 202, 470},
+        {"LSB name", 470, 172, 638},
+        {"LSB", 470, 182, 638},
+        {"LSB note", 470, 202, 638},
+        {"codes 1", 333, 232, 638},
+        {"codes 2", 340, 244, 638},
+        {"conversion", 5, 165, 355},
+        {"note 1", 12, 178, 355},
+        {"note 2", 46, 190, 355},
+        {"note 3", 46, 202, 355},
+        {"divisors", 12, 217, 355},
+        {"divisor values", 12, 257, 345},
+        // worksheet
+        {"left head", 7, 289, 182},
+        {"right head", 186, 289, 345},
+        {"MSB marker", 124, 304, 153},
+        {"signal", 5, 435, 55},
+        {"signal MSB", 26, 447, 55},
+        {"sum", 228, 435, 268},
+        {"prompt hint and refusals, first line", 10, 438, 211},
+        {"prompt hint and refusals, second line", 10, 448, 211},
+        // code table
+        {"decimal value", 430, 450, 485},
+        {"dual head", 433, 260, 475},
+        {"hex head", 475, 271, 515},
+        {"BCD head", 515, 271, 550},
+        {"signals head", 550, 271, 639},
+        // footer
+        {"number keys", 4, 466, 50},
+        {"new number", 87, 466, 182},
+        {"single signals", 187, 466, 300},
+        {"all signals", 335, 466, 447},
+        {"menu", 451, 466, 551},
+        {"version", 555, 466, 639},
+    };
+    for (const auto& p : texts) EXPECT_LE(endOf(p.x, p.y), p.endsBefore) << p.what;
+}
+
+TEST_F(BinaryLessonLayout, WorksheetNumbersFitTheirCells) {
+    // Every cell is erased by its own box before it is drawn again.
+    const int widest = widestNumber();
+    EXPECT_LE(170 + widest, 196) << "number in the sentence";
+    EXPECT_LE(20 + widest, 61) << "Zahl / Rest";
+    EXPECT_LE(153 + widest, 181) << "Rest";
+    EXPECT_LE(290 + widest, 326) << "products";
+    EXPECT_LE(290 + widest, 326) << "sum";
+    EXPECT_LE(115 + std::max(width(35, 0, "0"), width(35, 0, "1")), 124) << "bit cell";
+    EXPECT_LE(206 + std::max(width(35, 0, "0"), width(35, 0, "1")), 217) << "check bit";
+}
+
+TEST_F(BinaryLessonLayout, UnderlinedNameSitsOnItsLine) {
+    // The introduction to the code table underlines its name of the codes
+    // from x 415 to 497.
+    const auto line = testing_support::drawnTextsAt(lessonTrace(), 333, 232);
+    ASSERT_EQ(line.size(), 1u);
+    const std::string& text = line[0].text;
+    const std::string name = "\"gewichtete Codes\"";
+    const std::size_t at = text.find(name);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NEAR(333 + width(35, 0, text.substr(0, at)), 415, 2);
+    EXPECT_NEAR(333 + width(35, 0, text.substr(0, at + name.size())), 497, 2);
+}
+
+}  // namespace
