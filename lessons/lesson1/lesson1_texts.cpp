@@ -8,48 +8,52 @@ namespace {
 
 using lessons::Underline;
 
+// Our own paragraphs are worded so that the underlined words stand where
+// the screen draws their underlines. Lines of fixed wording have their
+// underlines follow the words instead.
+
 constexpr std::string_view kAnalogIntroLines[] = {
     "Bei der elektronischen Darstellung und Übertragung von Werten"_cp,
-    "kann in der Analogtechnik jeder Zwischenwert zwischen einem"_cp,
-    "Minimal- und einem Maximalwert vorkommen. Die Werte werden zu"_cp,
-    "jedem Zeitpunkt stufenlos dargestellt und übertragen. Beispiele"_cp,
-    "sind ein Verlauf wie ein Sinussignal , ein Dreiecksignal"_cp,
-    "oder ein Audiosignal , hier auf einem analogen Oszilloskop :"_cp,
+    "in der Analogtechnik kann jeder beliebige Zwischenwert zwischen"_cp,
+    "einem Minimum und einem Maximum auftreten. Die Werte werden"_cp,
+    "zu jedem Zeitpunkt kontinuierlich, d.h. stufenlos, dargestellt und"_cp,
+    "übertragen. Beispiele sind etwa ein Sinussignal und ein Dreiecksignal"_cp,
+    "sowie das Audiosignal , hier dargestellt auf einem analogen Oszilloskop."_cp,
 };
 constexpr Underline kAnalogIntroUnderlines[] = {
-    {4, "Sinussignal", 154, 206, 96},
-    {4, "Dreiecksignal", 233, 296, 96},
-    {5, "Audiosignal", 47, 100, 108},
-    {5, "Oszilloskop", 255, 306, 108},
+    {4, "Sinussignal", 96, 154, 206},
+    {4, "Dreiecksignal", 96, 233, 296},
+    {5, "Audiosignal", 108, 47, 100},
+    {5, "Oszilloskop", 108, 255, 306},
 };
 
 constexpr std::string_view kInstrumentLeadLines[] = {
     "Weitere analoge Messgeräte sind alle Zeigerinstrumente oder das"_cp,
 };
 constexpr Underline kInstrumentLeadUnderlines[] = {
-    {0, "Zeigerinstrumente", 185, 269, 231},
+    {0, "Zeigerinstrumente", 231},
 };
 constexpr std::string_view kThermometerLeadLines[] = {
     "normale Flüssigkeitsthermometer."_cp,
 };
 constexpr Underline kThermometerLeadUnderlines[] = {
-    {0, "Flüssigkeitsthermometer"_cp, 193, 305, 243},
+    {0, "Flüssigkeitsthermometer"_cp, 243},
 };
 
 constexpr std::string_view kAnalogSummaryLines[] = {
     "Merke: Ein analoges Signal ist wertkontinuierlich , weil jeder Wert"_cp,
     "zwischen einem positiven und einem negativen Maximalwert"_cp,
-    "vorkommen und übertragen werden kann. Außerdem ist es"_cp,
-    "auch in der Zeit stetig, also zeitkontinuierlich , weil zu"_cp,
+    "vorkommen und übertragen werden kann."_cp,
+    "Das analoge Signal ist außerdem zeitkontinuierlich , weil zu"_cp,
     "jedem Zeitpunkt ein Signalwert vorhanden ist und übertragen"_cp,
     "wird. Ein analoges Signal ist also zeit- und amplituden-"_cp,
-    "kontinuierlich: sein Verlauf hat keine Unterbrechungen und"_cp,
+    "kontinuierlich: Sein Verlauf hat keine Unterbrechungen und"_cp,
     "keine treppenförmigen Amplitudensprünge."_cp,
 };
 constexpr Underline kAnalogSummaryUnderlines[] = {
-    {0, "analoges Signal", 57, 130, 376},
-    {0, "wertkontinuierlich", 146, 228, 376},
-    {3, "zeitkontinuierlich", 139, 218, 412},
+    {0, "analoges Signal", 376},
+    {0, "wertkontinuierlich", 376},
+    {3, "zeitkontinuierlich", 412, 139, 218},
 };
 
 constexpr std::string_view kDigitalIntroLines[] = {
@@ -64,17 +68,17 @@ constexpr std::string_view kDigitalIntroLines[] = {
 constexpr std::string_view kDigitalSummaryLines[] = {
     "Merke: Ein digitales Signal (PCM) ist wertdiskret, weil die Amplituden-"_cp,
     "werte gerundet, d.h. quantisiert werden, hier auf die ganzen Zahlen"_cp,
-    "von -15 bis +15. Diese 32 Werte lassen sich mit 5 Bit darstellen."_cp,
-    "Das Signal ist auch zeitdiskret , weil die Amplitudenwerte nur im"_cp,
-    "Abstand der Abtastfrequenz herausgetastet werden. Die Abtast-"_cp,
-    "perioden betragen z.B. in der digitalen Telefonie 125  s (8 kHz)"_cp,
-    "und bei der CD 22,7  s (44,1 kHz). Ein Vorteil der digitalen"_cp,
-    "Übertragung: Auch gestörte 0/1-Codes sind noch demodulierbar."_cp,
+    "von -15 bis +15; mit 5 Bit lassen sich 32 Werte darstellen."_cp,
+    "Außerdem ist das PCM-Signal zeitdiskret , weil die Amplitudenwerte"_cp,
+    "nur in festen Abständen, im Takt der Abtastfrequenz, herausgetastet"_cp,
+    "werden. Die Abtastperiode beträgt z.B. in der Telefonie 125  s (8 kHz),"_cp,
+    "für eine CD 22,7  s (44,1 kHz). Ein Vorteil der digitalen Über-"_cp,
+    "tragung: Auch gestörte 0/1-Codes lassen sich noch demodulieren."_cp,
 };
 constexpr Underline kDigitalSummaryUnderlines[] = {
-    {0, "digitales Signal", 372, 440, 376},
-    {0, "wertdiskret", 487, 537, 376},
-    {3, "zeitdiskret", 449, 496, 412},
+    {0, "digitales Signal", 376},
+    {0, "wertdiskret", 376},
+    {3, "zeitdiskret", 412, 449, 496},
 };
 
 }  // namespace
