@@ -35,7 +35,7 @@ struct MenuText {
     std::string_view text;
 };
 
-TEST_F(FontLayout, MenuEntriesEndBeforeTheirKeyLabels) {
+TEST_F(FontLayout, MenuAndColourChoicesEndBeforeTheirKeyLabels) {
     const MenuText entries[] = {
         {30, 31, "*  Unterschied zwischen analoger und digitaler Übertragung"_cp},
         {30, 31, "*  Was ist eine Binärzahl ? - Binärcodes"_cp},
@@ -55,8 +55,19 @@ TEST_F(FontLayout, MenuEntriesEndBeforeTheirKeyLabels) {
         {80, 31, "*  allgemeine Hinweise             "},
         {80, 31, "*  Hinweise zum Ausdrucken         "},
     };
+    // The lines of the colour selection share the labels' column.
+    const MenuText colourChoices[] = {
+        {30, 31, "* Farbdarstellung in vollen Farben                        "},
+        {30, 31, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "_cp},
+        {30, 31, "* Hintergrund schwarz, sonst farbig "},
+        {30, 31, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"_cp},
+        {30, 31, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
+    };
     // A blank's width of room before the labels at x 470.
     for (const MenuText& e : entries) EXPECT_LT(rightEnd(e.x, e.font, 1, e.text), 466) << e.text;
+    for (const MenuText& e : colourChoices)
+        EXPECT_LT(rightEnd(e.x, e.font, 1, e.text), 466) << e.text;
+    EXPECT_LT(rightEnd(470, 31, 1, "=  RETURN = "), 558) << "into the RETURN symbol";
 
     // The labels stay left of the prompt at x 552 or within the screen.
     for (std::string_view label : {"=   1", "=   9", "=   f", "=   F1", "=   F2"})
