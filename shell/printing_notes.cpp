@@ -32,8 +32,8 @@ constexpr NoteLine kPrintingNotes[] = {
      "erfassen:"_cp},
     {383, 5, White, "1.  pcxgrab.exe aus dem Internet downloaden."_cp},
     {393, 5, White, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)"_cp},
-    {403, 5, White, "    schreiben, z.B. als wandelP.bat speichern und"_cp},
-    {413, 5, White, "    das Programm dann mit wandelP.bat starten."_cp},
+    {403, 5, White, "   schreiben, z.B. als wandelP.bat speichern und"_cp},
+    {413, 5, White, "   das Programm dann mit wandelP.bat starten."_cp},
     {393, 338, Blue, "=>  pcxgrab/I"_cp},
     {403, 338, Blue, "=>  wandelP.exe"_cp},
     {413, 338, Blue, "=>  pcxgrab/R"_cp},
@@ -44,7 +44,7 @@ constexpr NoteLine kPrintingNotes[] = {
      "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kurze Tonfolge bestätigt "
      "das"_cp},
     {433, 5, White,
-     "    Speichern; die Seiten stehen als GRAB_01.PCX, GRAB_02.PCX usw. im selben Verzeichnis."_cp},
+     "   Speichern; die Seiten stehen als GRAB_01.PCX, GRAB_02.PCX usw. im selben Verzeichnis."_cp},
     {443, 5, White, "4. PCX-files mit Grafikprogramm bearbeiten, in *.gif umwandeln o.a."_cp},
     {453, 5, Yellow,
      "Achtung: pcxgrab.exe + *.bat-Datei + Varnelli-Progr. müssen im gleichen Verzeichnis "

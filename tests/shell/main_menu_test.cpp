@@ -100,6 +100,20 @@ TEST(MainMenu, TopicSixShowsANoteAndTheMenuGoesOn) {
     EXPECT_NE(findText(afterKey(result.trace, 1), kColourSelectionFirstLine), nullptr);
 }
 
+TEST(MainMenu, FooterCaptionPutsTheCircledRIntoTheBlanksBehindTheName) {
+    const gfx::FontKit& kit = shell_test::programFonts();
+    const auto menu = afterKey(testing_support::runProgram({}).trace, -1);
+    const auto* caption = findText(menu, "ein »Varnelli  «- Programm"_cp);
+    const auto* circledR = findText(menu, "\x0d");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(circledR, nullptr);
+    EXPECT_EQ(circledR->y, 466);
+    EXPECT_EQ(circledR->x, 221 + kit.textWidth(31, 1, "ein »Varnelli"_cp));
+    // The glyph itself ends before the caption goes on with "«".
+    EXPECT_LE(circledR->x + kit.textWidth(31, 0, "\x0d"),
+              caption->x + kit.textWidth(31, 1, "ein »Varnelli  "_cp));
+}
+
 TEST(MainMenu, VersionTagFitsTheEightyFourPixelsAtTheRightOfTheFooter) {
     const shell_test::Records beforeKeys = afterKey(testing_support::runProgram({}).trace, -1);
     const auto* tag = findText(beforeKeys, shell::footerVersionTag);
