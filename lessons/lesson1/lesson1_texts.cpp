@@ -16,7 +16,7 @@ constexpr std::string_view kAnalogIntroLines[] = {
     "Bei der elektronischen Darstellung und Übertragung von Werten"_cp,
     "in der Analogtechnik kann jeder beliebige Zwischenwert zwischen"_cp,
     "einem Minimum und einem Maximum auftreten. Die Werte werden"_cp,
-    "zu jedem Zeitpunkt kontinuierlich, d.h. stufenlos, dargestellt und"_cp,
+    "zu jedem Zeitpunkt kontinuierlich, d. h. stufenlos, dargestellt und"_cp,
     "übertragen. Beispiele sind etwa ein Sinussignal und ein Dreiecksignal"_cp,
     "sowie das Audiosignal , hier dargestellt auf einem analogen Oszilloskop."_cp,
 };
@@ -67,12 +67,12 @@ constexpr std::string_view kDigitalIntroLines[] = {
 
 constexpr std::string_view kDigitalSummaryLines[] = {
     "Merke: Ein digitales Signal (PCM) ist wertdiskret, weil die Amplituden-"_cp,
-    "werte gerundet, d.h. quantisiert werden, hier auf die ganzen Zahlen"_cp,
+    "werte gerundet, d. h. quantisiert werden, hier auf die ganzen Zahlen"_cp,
     "von -15 bis +15; mit 5 Bit lassen sich 32 Werte darstellen."_cp,
     "Außerdem ist das PCM-Signal zeitdiskret , weil die Amplitudenwerte"_cp,
     "nur in festen Abständen, im Takt der Abtastfrequenz, herausgetastet"_cp,
-    "werden. Die Abtastperiode beträgt z.B. in der Telefonie 125  s (8 kHz),"_cp,
-    "für eine CD 22,7  s (44,1 kHz). Ein Vorteil der digitalen Über-"_cp,
+    "werden. Die Abtastperiode beträgt z. B. im Telefonnetz 125  s (8 kHz),"_cp,
+    "bei der CD: 22,7  s (44,1 kHz). Ein Vorteil der digitalen Über-"_cp,
     "tragung: Auch gestörte 0/1-Codes lassen sich noch demodulieren."_cp,
 };
 constexpr Underline kDigitalSummaryUnderlines[] = {
