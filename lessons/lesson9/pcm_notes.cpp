@@ -1,6 +1,6 @@
-#include <string_view>
-
 #include "lessons/lesson9/lesson9_frame.h"
+
+#include <string_view>
 
 namespace lesson9 {
 

@@ -1,8 +1,10 @@
+#include "lessons/lesson9/pcm_diagram_parts.h"
+
 #include <algorithm>
 #include <cmath>
+
 #include "gfx/figure.h"
 #include "lessons/common/code_word.h"
-#include "lessons/lesson9/pcm_diagram_parts.h"
 #include "shell/globals.h"
 
 namespace lesson9 {
