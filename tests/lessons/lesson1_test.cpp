@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "lessons/lesson1/lesson1.h"
 #include "platform/headless/script.h"
 #include "shell/startup.h"
+#include "tests/support/screen_run.h"
 
 namespace {
 
@@ -150,6 +152,32 @@ TEST(Lesson1Keys, AnyKeyEndsTheLesson) {
         ASSERT_EQ(visits.size(), 1u) << key;
         EXPECT_TRUE(visits[0].ended) << key;
     }
+}
+
+// From the menu, key 1 opens the lesson; F1 there is an ordinary key (its
+// trap is off) and leads back to the menu instead of the notes.
+TEST(Lesson1Keys, FunctionKeyReturnsToTheMenuFromTheProgram) {
+    const auto result = testing_support::runProgram({"1", "F1"});
+    const auto& records = result.trace.records();
+    const auto isKey = [](const gfx::TraceRecord& r, const char* key) {
+        return r.op == "key" && r.text == key;
+    };
+    const auto f1 =
+        std::find_if(records.begin(), records.end(), [&](const auto& r) { return isKey(r, "F1"); });
+    ASSERT_NE(f1, records.end());
+    const auto lessonTitle = [](const gfx::TraceRecord& r) {
+        return r.op == "drawText" && r.font == 34 && r.x == 30 &&
+               r.text.find("Analoge und digitale Wertedarstellung") != std::string::npos;
+    };
+    EXPECT_TRUE(std::any_of(records.begin(), f1, lessonTitle));
+    const auto menuTitle = [](const gfx::TraceRecord& r) {
+        return r.op == "drawText" && r.font == 34 && r.y == 0 && r.x == 15;
+    };
+    const auto notes = [](const gfx::TraceRecord& r) {
+        return r.op == "drawText" && r.text == "-> Weiter mit beliebiger Taste !";
+    };
+    EXPECT_TRUE(std::any_of(f1, records.end(), menuTitle));
+    EXPECT_FALSE(std::any_of(f1, records.end(), notes));
 }
 
 // The random trace of the oscilloscope: the pixels of colGreen.
