@@ -1,6 +1,7 @@
 // digitrans: the program in a desktop window.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "gfx/machine.h"
@@ -39,9 +40,13 @@ int main(int argc, char** argv) {
     try {
         sdl::SdlPlatform platform;
         gfx::Machine m(platform);
+        // The window is open by now, so the start-up error shows in it as on
+        // a text screen and waits for a key there; the terminal gets it too.
+        shell::StartUpFailureReport report;
+        report.showOnTerminal = [](const std::string& text) { std::fputs(text.c_str(), stderr); };
         int status = 0;
         try {
-            status = shell::runProgram(m);
+            status = shell::runProgramWith(m, report);
         } catch (const gfx::ProgramEnd&) {
             status = 0;  // the window was closed
         }
