@@ -14,9 +14,11 @@ void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour) {
 shell::Screen leaveLesson(shell::App& app) {
     app.m.flushKeys();
     shell::drawFooterCaption(app);
+    // With the caption shown, every key leaves: a trapped key must not
+    // change the lesson any more without it being seen.
+    shell::resetKeyTraps(app.m);
     app.m.awaitKey();
     app.m.flushKeys();
-    shell::resetKeyTraps(app.m);
     return shell::Screen::MainMenu;
 }
 

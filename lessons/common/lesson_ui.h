@@ -19,9 +19,9 @@ inline constexpr char kLongArrowRightGlyph = '\xC5';
 void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour);
 
 // The usual end of a lesson, after the key that ends it has arrived (it
-// may still be waiting): discard the waiting keys and show the footer
-// caption; wait for the next key, discard it and switch the traps off.
-// Leaving thus takes two presses. Returns the main menu.
+// may still be waiting): discard the waiting keys, show the footer caption
+// and switch the traps off; wait for the next key, whichever it is, and
+// discard it. Leaving thus takes two presses. Returns the main menu.
 shell::Screen leaveLesson(shell::App& app);
 
 }  // namespace lessons

@@ -162,3 +162,13 @@ TEST(Lesson8Signal, CodeWordsAreFiveBitDualWordsSeventeenPixelsLong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lesson8Keys, AnyKeyLeavesOnceTheCaptionIsShown) {
+    // F3 is trapped while the signals are shown, but not after the caption.
+    const auto r = testing_support::runScreens(shell::Screen::Lesson8, {"x", "F3", "RET", "j"});
+    EXPECT_TRUE(r.programEnded);  // the menu took RET and the exit question "j"
+}
+
+}  // namespace

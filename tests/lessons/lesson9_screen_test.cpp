@@ -238,8 +238,8 @@ TEST(Lesson9Screen, AxisLettersTakeTheColourOfTheirDiagram) {
 }
 
 // The first key that is not a cursor key shows the program caption in the
-// footer; the next key that is not a cursor key returns to the main menu,
-// which begins by clearing the screen.
+// footer; with the caption shown any key returns to the main menu, which
+// begins by clearing the screen.
 TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
     struct Case {
         std::vector<std::string> keys;
@@ -247,7 +247,7 @@ TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
         bool backInMenu;
     };
     const Case cases[] = {
-        {{"x"}, true, false},     {{"F1"}, true, false},       {{"x", "UP"}, true, false},
+        {{"x"}, true, false},     {{"F1"}, true, false},       {{"x", "UP"}, true, true},
         {{"x", "y"}, true, true}, {{"RET", "F2"}, true, true},
     };
     for (const Case& c : cases) {
