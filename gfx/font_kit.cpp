@@ -67,14 +67,20 @@ void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int
         // Advances never go backwards, so nothing further can show.
         if (pen >= kWidth) break;
         const fonts::GlyphRecord glyph = fonts::glyphRecord(block, code);
+        const int bytesPerRow = glyph.bytesPerRow();
         for (int r = 0; r < glyph.height; ++r) {
             const long long py = static_cast<long long>(y) + r;
             if (py < 0 || py >= kHeight) continue;
             uint8_t* row = surface.pixels.data() + py * kWidth;
-            for (int i = 0; i < glyph.width; ++i) {
-                const long long px = pen + i;
-                if (px >= kWidth) break;
-                if (px >= 0 && glyph.ink(i, r)) row[px] = ink;
+            const uint8_t* bits = glyph.rows + r * bytesPerRow;
+            for (int b = 0; b < bytesPerRow; ++b) {
+                if (bits[b] == 0) continue;
+                // Bits behind the glyph's width are padding, never ink.
+                const int columns = std::min(8, glyph.width - 8 * b);
+                for (int k = 0; k < columns; ++k) {
+                    const long long px = pen + 8 * b + k;
+                    if ((bits[b] & (0x80 >> k)) && px >= 0 && px < kWidth) row[px] = ink;
+                }
             }
         }
         pen += glyph.width + gap;

@@ -170,6 +170,15 @@ TEST(FontKitDrawing, GlyphsAreTransparentAndTakeTheLowFourBitsOfTheColour) {
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(s.at(100 + i, 20 + r), expected[r][i] == '#' ? 15 : 5) << i << "," << r;
     EXPECT_EQ(std::count(s.pixels.begin(), s.pixels.end(), 15), 4 + 10);
+
+    // Bits behind a glyph's width are padding and never drawn.
+    std::vector<uint8_t> padded = block;
+    const std::size_t record1 = gfx::fonts::wordAt(padded, gfx::fonts::kTableOffset + 2);
+    for (int r = 0; r < 3; ++r) padded[record1 + 2 + r] |= 0x1F;
+    kit.registerFont(padded);
+    Surface clean;
+    kit.drawText(clean, 20, 100, 15, 40, 0, "\x01");
+    EXPECT_EQ(std::count(clean.pixels.begin(), clean.pixels.end(), 15), 4);
 }
 
 class ProgramFonts : public ::testing::Test {
