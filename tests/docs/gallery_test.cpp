@@ -1,0 +1,49 @@
+// The screenshot gallery of the documentation is made by a script; running
+// it here keeps every shot in it working.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScript = fs::path(DIGITRANS_SOURCE_DIR) / "tools" / "make-gallery.sh";
+
+// The names of the shots the script takes: its lines "shot NAME ...".
+std::vector<std::string> shotNames() {
+    std::ifstream in(kScript);
+    const std::regex shotLine(R"(^shot ([a-z0-9-]+)( |$))");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, shotLine)) names.push_back(match[1]);
+    }
+    return names;
+}
+
+TEST(Gallery, TheScriptWritesEveryShot) {
+    const auto names = shotNames();
+    ASSERT_GE(names.size(), 20u);
+    const fs::path out = fs::temp_directory_path() / "digitrans-gallery-test";
+    fs::remove_all(out);
+    const std::string command = "bash '" + kScript.string() + "' '" + out.string() + "' '" +
+                                DIGITRANS_SCRIPT_BINARY + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const std::string& name : names) {
+        const fs::path png = out / (name + ".png");
+        ASSERT_TRUE(fs::exists(png)) << name;
+        std::ifstream file(png, std::ios::binary);
+        char signature[8] = {};
+        file.read(signature, 8);
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << name;
+    }
+    fs::remove_all(out);
+}
+
+}  // namespace
