@@ -58,8 +58,10 @@ void drawCodeTable(BinaryLesson& lesson) {
     for (int v = 0; v < kCodeRowCount; ++v) drawCodeRow(m, white, v);
 }
 
-void redrawCodeRows(BinaryLesson& lesson, int first, int last) {
-    for (int v = first; v <= last; ++v) {
+void redrawCodeRowsBetween(BinaryLesson& lesson, int top, int bottom) {
+    for (int v = 0; v < kCodeRowCount; ++v) {
+        // A row's texts and signal fill the 12 pixel rows from codeRowY.
+        if (codeRowY(v) + 11 < top || codeRowY(v) > bottom) continue;
         drawCodeRow(lesson.m, lesson.c.colWhite, v);
         if (lesson.allCodeSignals || lesson.selectedCodeRow == v) drawCodeSignalOfRow(lesson, v);
     }

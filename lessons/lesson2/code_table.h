@@ -24,8 +24,9 @@ void drawCodeTable(BinaryLesson& lesson);
 // column is cleared first.
 void showCodeSignal(BinaryLesson& lesson);
 
-// Draws the rows again, with their signals where these are on show.
-void redrawCodeRows(BinaryLesson& lesson, int first, int last);
+// Draws the rows that reach into the pixel rows top..bottom again, with
+// their signals where these are on show.
+void redrawCodeRowsBetween(BinaryLesson& lesson, int top, int bottom);
 
 void nextCodeRow(BinaryLesson& lesson);         // ↓, 15 wraps to 0
 void previousCodeRow(BinaryLesson& lesson);     // ↑, 0 wraps to 15

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "lessons/lesson2/code_table.h"
 #include "lessons/lesson2/conversion_worksheet.h"
@@ -26,24 +25,24 @@ void showRefusal(BinaryLesson& lesson, TypedNumber verdict) {
     }
 }
 
-// The prompt stands in text row 28 from column 20; the worksheet's own
-// fills clear the row up to x 220. A longer line runs over the check sum
-// and the code table, which are then drawn again.
+// The prompt stands in text row 28 from column 20, and the typed line may
+// run on to the end of the row, over the check sum and the code table;
+// BACKSPACE erases such cells again to the background. The worksheet's own
+// fills clear the row up to x 220; the rest is drawn again after each line.
 constexpr int kPromptRow = 28;
 constexpr int kPromptCol = 20;
 constexpr int kClearedUpToX = 220;
 
-void restoreRowUnderLongInput(BinaryLesson& lesson, std::size_t typedLength) {
-    const int echoEndX = std::min(8 * (kPromptCol + 1 + int(typedLength)) - 1, gfx::kWidth - 1);
-    if (echoEndX <= kClearedUpToX) return;
+void restoreInputRow(BinaryLesson& lesson) {
     gfx::Machine& m = lesson.m;
-    const int top = 16 * (kPromptRow - 1);
-    m.line(kClearedUpToX + 1, top, echoEndX, top + 15, lesson.c.colBackground, LineKind::FilledBox);
+    const int top = 16 * (kPromptRow - 1), bottom = top + 15;
+    m.line(kClearedUpToX + 1, top, gfx::kWidth - 2, bottom, lesson.c.colBackground,
+           LineKind::FilledBox);
     drawRowLabels(lesson, kBitCount - 1);
     drawSumLabels(lesson);
     showBinaryCheck(lesson);
-    redrawCodeRows(lesson, 13, 14);
-    m.line(gfx::kWidth - 1, top, gfx::kWidth - 1, top + 15, lesson.c.colWhite);
+    redrawCodeRowsBetween(lesson, top, bottom);
+    m.line(gfx::kWidth - 1, top, gfx::kWidth - 1, bottom, lesson.c.colWhite);  // the frame
 }
 
 }  // namespace
@@ -75,11 +74,8 @@ void enterNewNumber(BinaryLesson& lesson) {
     float typed = 0;
     for (;;) {
         m.locate(kPromptRow, kPromptCol);
-        // The line itself tells how far the echo reached; its value is what
-        // inputNumber would give.
-        const std::string line = m.inputLine("=>");
-        typed = gfx::parseNumber(line);
-        restoreRowUnderLongInput(lesson, line.size());
+        typed = m.inputNumber("=>");
+        restoreInputRow(lesson);
         const TypedNumber verdict = judgeTypedNumber(typed);
         if (verdict == TypedNumber::Accepted) break;
         showRefusal(lesson, verdict);

@@ -266,26 +266,37 @@ TEST(BinaryLesson, LeavesInTwoKeyPresses) {
 }
 
 TEST(BinaryLesson, TypingLeavesNoTraceOnTheScreen) {
-    // A refused number first, one long enough to run to the end of the text
-    // row, over the check sum and the code table.
-    const auto direct = runLesson(typeNumber("5"));
-    const auto afterLongLine =
-        runLesson(typeNumber(std::string(60, '9')) + std::vector<std::string>{"5", "RET"});
-    const auto afterRefusals =
-        runLesson(typeNumber("-3") + std::vector<std::string>{"3", "0", "0", "0", "RET"} +
-                  std::vector<std::string>{"5", "RET"});
+    using Keys = std::vector<std::string>;
+    const Keys longLine(60, "9");  // to the end of the text row
+    Keys eraseLongLine = longLine;
+    eraseLongLine.insert(eraseLongLine.end(), 60, "BS");
+    // Refused or erased lines before the number on show is typed again,
+    // with one signal or all of them on show in the code column: the screen
+    // must look as if nothing had been typed.
+    const std::vector<Keys> typedBeforeFive = {
+        longLine + Keys{"RET"},
+        eraseLongLine,
+        Keys{"-", "3", "RET", "3", "0", "0", "0", "RET"},
+    };
     // Compared as shown: an erased pixel may hold another index of the same
     // colour than one never drawn.
     const auto shown = [](const gfx::Surface& s, int x, int y) {
         return s.palette.rgbOfIndex(s.at(x, y));
     };
-    for (const auto* run : {&afterLongLine, &afterRefusals}) {
-        int differing = 0;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x)
-                if (shown(run->surface, x, y) != shown(direct.surface, x, y) && differing++ < 5)
-                    ADD_FAILURE() << "pixel " << x << "," << y;
-        EXPECT_EQ(differing, 0);
+    for (const Keys& before : {Keys{}, Keys{"F5"}}) {
+        const auto untouched = runLesson(before);
+        for (const Keys& typed : typedBeforeFive) {
+            SCOPED_TRACE(testing::PrintToString(before + typed));
+            const auto run =
+                runLesson(before + Keys{"F4"} + typed + Keys{"1", "7", "6", "5", "RET"});
+            int differing = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    if (shown(run.surface, x, y) != shown(untouched.surface, x, y) &&
+                        differing++ < 5)
+                        ADD_FAILURE() << "pixel " << x << "," << y;
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
