@@ -101,7 +101,7 @@ void drawBinaryExample(Page& p) {
 void drawDivisors(Page& p) {
     p.text(5, 165, "* Umwandlung Dezimalzahl in Binärzahl und Binärzahl in Dezimalzahl:"_cp);
     p.underline(12, 321, 176);
-    p.text(12, 178, "Merke: Die Größe der Zahl bestimmt die Mindestzahl der Bits."_cp);
+    p.text(12, 178, "Merke: Die Größe der Zahl bestimmt die Mindestanzahl der Bits."_cp);
     p.text(46, 190, "Die Teiler sind Potenzen der Basis 2."_cp);
     p.text(46, 202, "Der größte Teiler darf in der Zahl nur einmal vorkommen."_cp);
     p.text(12, 217, "Nachfolgend die Teilerfaktoren bis 2   , d.h. für einen Code bis 11 Bit ."_cp);
