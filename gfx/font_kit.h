@@ -32,8 +32,9 @@ public:
 
     void selectFontId(int id);
 
-    // Registers the block under the selected id. A malformed block is
-    // refused (false) and leaves the registry unchanged.
+    // Registers the block under the selected id (30 to 255). A malformed
+    // block is refused (false) and leaves the registry unchanged. The kit
+    // keeps a reference, so the block must outlive its registration.
     bool registerFont(std::span<const uint8_t> block);
 
     // True if a usable font is registered under id (low 8 bits).
