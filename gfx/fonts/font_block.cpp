@@ -37,6 +37,9 @@ void check(const Glyph& glyph, int code, int id) {
 
 std::vector<uint8_t> encodeFontBlock(const FontDesign& design) {
     const int n = design.characterCount();
+    if (design.blockLength > 0xFFFF)
+        throw std::runtime_error("font " + std::to_string(design.id) +
+                                 ": a block has 16-bit offsets, so at most 65535 bytes");
     if (n > design.header[kSlotCountWord] || design.header[kSlotCountWord] > 256)
         throw std::runtime_error("font " + std::to_string(design.id) +
                                  ": character count above the slot count");

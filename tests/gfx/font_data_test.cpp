@@ -159,6 +159,8 @@ TEST(GlyphSource, FaultsNameTheirLine) {
     gfx::fonts::FontDesign tooMuch = gfx::fonts::parseGlyphSource(head + "glyph 1\n#\n");
     tooMuch.blockLength = 700;
     EXPECT_THROW(gfx::fonts::encodeFontBlock(tooMuch), std::runtime_error);
+    tooMuch.blockLength = 70000;
+    EXPECT_THROW(gfx::fonts::encodeFontBlock(tooMuch), std::runtime_error);
 }
 
 int advance(int id, std::string_view ch) {
