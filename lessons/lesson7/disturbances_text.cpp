@@ -1,7 +1,7 @@
 #include "lessons/lesson7/disturbances_text.h"
 
+#include "lessons/lesson7/band_sketches.h"
 #include "lessons/lesson7/paragraph.h"
-#include "lessons/lesson7/spectrum_sketches.h"
 
 namespace lesson7 {
 

@@ -2,9 +2,9 @@
 // staircase and the spectrum sketches in the single-coloured schemes.
 #include <gtest/gtest.h>
 
+#include "lessons/lesson7/band_sketches.h"
 #include "lessons/lesson7/quantisation_diagram.h"
 #include "lessons/lesson7/sampling_diagram.h"
-#include "lessons/lesson7/spectrum_sketches.h"
 #include "tests/lessons/lesson7_fixture.h"
 
 namespace lesson7 {

@@ -1,4 +1,4 @@
-#include "lessons/lesson7/spectrum_sketches.h"
+#include "lessons/lesson7/band_sketches.h"
 
 namespace lesson7 {
 
