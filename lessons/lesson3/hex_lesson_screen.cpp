@@ -2,28 +2,16 @@
 
 #include <string>
 
+#include "lessons/common/lesson_frame.h"
 #include "lessons/common/lesson_ui.h"
 #include "lessons/lesson3/hex_explanation.h"
 #include "lessons/lesson3/hex_footer.h"
-#include "shell/globals.h"
 
 namespace lesson3 {
 
 namespace {
 
 const std::string kArrow(1, lessons::kLongArrowRightGlyph);
-
-void drawFrame(shell::App& app) {
-    auto& m = app.m;
-    const auto& c = app.c;
-    m.setColour(c.colWhite, c.colBackground);
-    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
-    m.line(1, 17, 638, 17, c.colWhite);
-    m.line(1, 463, 638, 463, c.colWhite);
-    m.drawText(0, 10, c.colBlue, 34, 1,
-               " >>>>>     Umrechnung Dezimal-Zahlen  <--->  Hexadezimal-Zahlen       <<<<< ");
-    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
-}
 
 void drawHalves(shell::App& app) {
     auto& m = app.m;
@@ -46,7 +34,10 @@ void drawHalves(shell::App& app) {
 }  // namespace
 
 void drawHexLessonScreen(shell::App& app) {
-    drawFrame(app);
+    lessons::drawLessonFrame(
+        app,
+        {.title = " >>>>>     Umrechnung Dezimal-Zahlen  <--->  Hexadezimal-Zahlen       <<<<< ",
+         .titleX = 10});
     drawHexLessonFooter(app);
     drawHexExplanation(app);
     drawHalves(app);

@@ -2,12 +2,12 @@
 // numbers. One screen, three interactive modes chosen in the footer.
 #include "lessons/lesson4/lesson4.h"
 
+#include "lessons/common/lesson_frame.h"
 #include "lessons/common/mode_selection.h"
 #include "lessons/lesson4/arithmetic_panels.h"
 #include "lessons/lesson4/lesson4_footers.h"
 #include "lessons/lesson4/lesson4_state.h"
 #include "lessons/lesson4/negative_panel.h"
-#include "shell/globals.h"
 
 namespace lesson4 {
 
@@ -18,13 +18,14 @@ void drawScreen(Lesson4& l) {
     const shell::ColourScheme& c = l.c;
     m.clearScreen();
     for (int n : {1, 2, 3}) m.keyTrapOff(n);
-    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
-    m.line(1, 17, 638, 17, c.colWhite);
-    m.line(1, 463, 638, 463, c.colWhite);
-    m.drawText(0, 5, c.colBlue, 34, 1,
-               " >>>>>     Addition und Subtraktion von Dualzahlen - negative Dualzahlen   <<<<< ");
-    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
-    m.line(320, 18, 320, 462, c.colWhite);
+    lessons::drawLessonFrame(
+        l.app,
+        {.title =
+             " >>>>>     Addition und Subtraktion von Dualzahlen - negative Dualzahlen   <<<<< ",
+         .titleX = 5,
+         .setColours = false,
+         .dividerX = 320,
+         .dividerTop = 18});
     m.drawText(20, 4, c.colWhite, 31, 1, "Addition von Dualzahlen");
     m.drawText(20, 325, c.colWhite, 31, 1, "Darstellung von negativen Zahlen im Dualcode");
     m.drawText(279, 4, c.colWhite, 31, 1, "Subtraktion von Dualzahlen");

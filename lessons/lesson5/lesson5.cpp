@@ -3,10 +3,10 @@
 #include "lessons/lesson5/lesson5.h"
 
 #include "lessons/common/footer.h"
+#include "lessons/common/lesson_frame.h"
 #include "lessons/common/mode_selection.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "lessons/lesson5/lesson5_panels.h"
-#include "shell/globals.h"
 
 namespace lesson5 {
 
@@ -17,13 +17,13 @@ void drawScreen(Lesson5& l) {
     const shell::ColourScheme& c = l.c;
     m.clearScreen();
     for (int n : {1, 2, 3}) m.keyTrapOff(n);
-    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
-    m.line(1, 17, 638, 17, c.colWhite);
-    m.line(1, 463, 638, 463, c.colWhite);
-    m.drawText(0, 5, c.colBlue, 34, 1,
-               " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< ");
-    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
-    m.line(320, 18, 320, 462, c.colWhite);
+    lessons::drawLessonFrame(
+        l.app,
+        {.title = " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< ",
+         .titleX = 5,
+         .setColours = false,
+         .dividerX = 320,
+         .dividerTop = 18});
     m.drawText(20, 4, c.colWhite, 31, 1, "Multiplikation von Dualzahlen");
     m.drawText(20, 325, c.colWhite, 31, 1, "Division von Dualzahlen");
     showMultiplicationPanel(l);

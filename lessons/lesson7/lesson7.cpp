@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "lessons/common/lesson_frame.h"
 #include "lessons/lesson7/controls.h"
 #include "lessons/lesson7/disturbances_text.h"
 #include "lessons/lesson7/footers.h"
@@ -9,7 +10,6 @@
 #include "lessons/lesson7/quantisation_diagram.h"
 #include "lessons/lesson7/sampling_diagram.h"
 #include "lessons/lesson7/settings.h"
-#include "shell/globals.h"
 #include "shell/lesson_ending.h"
 
 namespace lesson7 {
@@ -38,18 +38,9 @@ public:
 
 private:
     void drawScreen() {
-        const shell::ColourScheme& c = app_.c;
         m_.clearScreen();
-        m_.setColour(c.colWhite, c.colBackground);
-        m_.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
-        m_.line(1, 17, 638, 17, c.colWhite);
-        m_.line(1, 463, 638, 463, c.colWhite);
-        m_.line(1, 1, 638, 16, c.colBackground, gfx::LineKind::FilledBox);
-        m_.line(1, 464, 638, 478, c.colBackground, gfx::LineKind::FilledBox);
-        m_.drawText(0, 15, c.colBlue, 34, 1, kTitle);
-        m_.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
-        m_.setColour(c.colWhite, c.colBackground);
-        m_.line(317, 17, 317, 462, c.colWhite);
+        lessons::drawLessonFrame(
+            app_, {.title = kTitle, .titleX = 15, .fillBars = true, .dividerX = 317});
 
         drawPrinciplesText(app_);
         settings_ = Settings{};

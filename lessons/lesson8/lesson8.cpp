@@ -4,11 +4,11 @@
 #include "lessons/lesson8/lesson8.h"
 
 #include "lessons/common/footer.h"
+#include "lessons/common/lesson_frame.h"
 #include "lessons/common/lesson_ui.h"
 #include "lessons/lesson8/path_diagram.h"
 #include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_signals.h"
-#include "shell/globals.h"
 #include "shell/lesson_ending.h"
 
 namespace lesson8 {
@@ -40,23 +40,18 @@ void drawPathFooter(Lesson8& l) {
 
 void drawScreen(Lesson8& l) {
     gfx::Machine& m = l.m;
-    const shell::ColourScheme& c = l.c;
     m.clearScreen();
     m.keyTrapOff(1);
     m.keyTrapOff(2);
     for (int n : kTrappedKeys) m.keyTrapOn(n);
-    m.setColour(c.colWhite, c.colBackground);
-    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
-    m.line(1, 17, 638, 17, c.colWhite);
-    m.line(1, 463, 638, 463, c.colWhite);
-    m.line(1, 1, 638, 16, c.colBackground, gfx::LineKind::FilledBox);
-    m.line(1, 464, 638, 478, c.colBackground, gfx::LineKind::FilledBox);
-    m.drawText(
-        1, 15, c.colBlue, 34, 1,
-        ">>>>>         Funktionsablauf bei einem digitalen Übertragungsweg        <<<<< "_cp);
-    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
-    m.setColour(c.colWhite, c.colBackground);
-    m.line(320, 17, 320, 462, c.colWhite);
+    lessons::drawLessonFrame(
+        l.app,
+        {.title =
+             ">>>>>         Funktionsablauf bei einem digitalen Übertragungsweg        <<<<< "_cp,
+         .titleX = 15,
+         .titleY = 1,
+         .fillBars = true,
+         .dividerX = 320});
     drawPathFooter(l);
     drawPathText(l);
     drawPathBlockDiagram(l);

@@ -1,8 +1,8 @@
 #include "lessons/lesson9/lesson9_frame.h"
 
 #include "lessons/common/footer.h"
+#include "lessons/common/lesson_frame.h"
 #include "lessons/common/lesson_ui.h"
-#include "shell/globals.h"
 
 namespace lesson9 {
 
@@ -26,7 +26,7 @@ void drawLesson9Frame(shell::App& app) {
 
 void drawLesson9Footer(shell::App& app) {
     using namespace lessons::footer;
-    app.m.drawText(466, 555, app.c.colBlue, 31, 1, shell::footerVersionTag);
+    lessons::drawVersionTag(app);
     lessons::drawFooter(app, {
                                  text(5, "Verändern:"_cp),
                                  text(100, "Signalamplitude ="_cp),

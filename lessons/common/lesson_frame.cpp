@@ -1,0 +1,29 @@
+#include "lessons/common/lesson_frame.h"
+
+#include "shell/globals.h"
+
+namespace lessons {
+
+void drawLessonFrame(shell::App& app, const LessonFrame& frame) {
+    gfx::Machine& m = app.m;
+    const shell::ColourScheme& c = app.c;
+    if (frame.setColours) m.setColour(c.colWhite, c.colBackground);
+    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
+    m.line(1, 17, 638, 17, c.colWhite);
+    m.line(1, 463, 638, 463, c.colWhite);
+    if (frame.fillBars) {
+        m.line(1, 1, 638, 16, c.colBackground, gfx::LineKind::FilledBox);
+        m.line(1, 464, 638, 478, c.colBackground, gfx::LineKind::FilledBox);
+    }
+    m.drawText(frame.titleY, frame.titleX, c.colBlue, 34, 1, frame.title);
+    drawVersionTag(app);
+    if (frame.dividerX == 0) return;
+    if (frame.setColours) m.setColour(c.colWhite, c.colBackground);
+    m.line(frame.dividerX, frame.dividerTop, frame.dividerX, 462, c.colWhite);
+}
+
+void drawVersionTag(shell::App& app) {
+    app.m.drawText(466, 555, app.c.colBlue, 31, 1, shell::footerVersionTag);
+}
+
+}  // namespace lessons

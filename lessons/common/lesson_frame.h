@@ -1,0 +1,34 @@
+// The frame the lesson screens start from: outline, title and footer rules,
+// the title, the version tag and the divider between the two halves.
+#pragma once
+
+#include <string_view>
+
+#include "shell/app.h"
+
+namespace lessons {
+
+struct LessonFrame {
+    std::string_view title;  // font 34, colBlue, spacing 1
+    int titleX = 0;
+    int titleY = 0;
+    // setColour (colWhite, colBackground) before the frame, and again
+    // before the divider.
+    bool setColours = true;
+    // Fills the title bar (1, 1)-(638, 16) and the footer bar
+    // (1, 464)-(638, 478) with colBackground after the rules.
+    bool fillBars = false;
+    int dividerX = 0;  // vertical divider from dividerTop down to y 462; 0 for none
+    int dividerTop = 17;
+};
+
+// Box outline (0, 0)-(639, 479) and rules (1, 17)-(638, 17) and
+// (1, 463)-(638, 463) in colWhite, the bars, the title, the version tag and
+// the divider, in this order.
+void drawLessonFrame(shell::App& app, const LessonFrame& frame);
+
+// footerVersionTag at the right end of the footer: (555, 466), font 31,
+// colBlue, spacing 1.
+void drawVersionTag(shell::App& app);
+
+}  // namespace lessons
