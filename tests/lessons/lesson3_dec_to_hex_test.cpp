@@ -10,23 +10,11 @@
 namespace lesson3_test {
 namespace {
 
-constexpr int kRow = 16;
-
 std::vector<std::string> typed(const std::string& number) {
     std::vector<std::string> tokens{"d"};
     for (char ch : number) tokens.emplace_back(1, ch);
     tokens.emplace_back("RET");
     return tokens;
-}
-
-std::string textAt(const gfx::Trace& trace, int x, int y) {
-    const auto r = lastDrawnAt(trace, x, y);
-    return r ? r->text : "<nothing>";
-}
-
-std::string cellAt(const gfx::Trace& trace, int col) {
-    const auto r = lastPrintedAt(trace, kRow, col);
-    return r ? r->text : "<nothing>";
 }
 
 struct Conversion {
@@ -48,12 +36,12 @@ TEST_P(DecToHex, ShowsDigitsCalculationAndSignals) {
     const auto run = runLesson3(typed(c.typed));
     const auto& trace = run.trace();
 
-    const auto number = lastPrintedAt(trace, kRow, 7);
+    const auto number = lastPrintedAt(trace, kNumberRow, 7);
     ASSERT_TRUE(number);
     EXPECT_EQ(number->text, c.number);
     EXPECT_EQ(number->colour, redOf(trace));
-    const auto high = lastPrintedAt(trace, kRow, 27);
-    const auto low = lastPrintedAt(trace, kRow, 28);
+    const auto high = lastPrintedAt(trace, kNumberRow, 27);
+    const auto low = lastPrintedAt(trace, kNumberRow, 28);
     ASSERT_TRUE(high && low);
     EXPECT_EQ(high->text + low->text, c.hex);
     EXPECT_EQ(high->colour, blueOf(trace));
@@ -108,7 +96,7 @@ TEST(DecToHex, ANumberTypedAfterARefusedOneIsConverted) {
 
 // A cell of the number line that shows nothing but background.
 bool cellIsEmpty(const gfx::Surface& surface, int col) {
-    const int x0 = 8 * (col - 1), y0 = 16 * (kRow - 1);
+    const int x0 = 8 * (col - 1), y0 = 16 * (kNumberRow - 1);
     for (int y = y0; y < y0 + 16; ++y)
         for (int x = x0; x < x0 + 8; ++x)
             if (surface.at(x, y) != 0) return false;
@@ -127,7 +115,7 @@ TEST(DecToHex, LongerInputLeavesNothingBesideTheRedNumber) {
 TEST(DecToHex, TypingStaysInsideTheNumberLineOfTheLeftHalf) {
     const auto run = runLesson3(typed("1" + std::string(45, '0')));
     for (const auto& r : run.trace().records()) {
-        if (r.op == "printText" && r.row == kRow) {
+        if (r.op == "printText" && r.row == kNumberRow) {
             EXPECT_LE(r.col + int(r.text.size()) - 1, 34) << r.col << " '" << r.text << "'";
         }
     }

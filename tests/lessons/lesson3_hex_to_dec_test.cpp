@@ -12,22 +12,10 @@
 namespace lesson3_test {
 namespace {
 
-constexpr int kRow = 16;
-
 std::vector<std::string> withKeys(std::vector<std::string> tokens,
                                   const std::vector<std::string>& more) {
     tokens.insert(tokens.end(), more.begin(), more.end());
     return tokens;
-}
-
-std::string textAt(const gfx::Trace& trace, int x, int y) {
-    const auto r = lastDrawnAt(trace, x, y);
-    return r ? r->text : "<nothing>";
-}
-
-std::string cellAt(const gfx::Trace& trace, int col) {
-    const auto r = lastPrintedAt(trace, kRow, col);
-    return r ? r->text : "<nothing>";
 }
 
 struct Conversion {
@@ -48,13 +36,13 @@ TEST_P(HexToDec, ShowsValueCalculationAndSignals) {
     const auto run = runLesson3(withKeys({"h"}, c.keys));
     const auto& trace = run.trace();
 
-    const auto high = lastPrintedAt(trace, kRow, 51);
-    const auto low = lastPrintedAt(trace, kRow, 52);
+    const auto high = lastPrintedAt(trace, kNumberRow, 51);
+    const auto low = lastPrintedAt(trace, kNumberRow, 52);
     ASSERT_TRUE(high && low);
     EXPECT_EQ(high->text + low->text, c.hex);
     EXPECT_EQ(high->colour, blueOf(trace));
     EXPECT_EQ(low->colour, blueOf(trace));
-    const auto number = lastPrintedAt(trace, kRow, 68);
+    const auto number = lastPrintedAt(trace, kNumberRow, 68);
     ASSERT_TRUE(number);
     EXPECT_EQ(number->text, c.number);
     EXPECT_EQ(number->colour, redOf(trace));

@@ -16,18 +16,14 @@ LessonRun runLesson3(const std::vector<std::string>& tokens) {
     return run;
 }
 
-std::optional<gfx::TraceRecord> lastDrawnAt(const gfx::Trace& trace, int x, int y) {
-    std::optional<gfx::TraceRecord> found;
-    for (const auto& r : trace.records())
-        if (r.op == "drawText" && r.x == x && r.y == y) found = r;
-    return found;
+std::string textAt(const gfx::Trace& trace, int x, int y) {
+    const auto r = lastDrawnAt(trace, x, y);
+    return r ? r->text : "<nothing>";
 }
 
-std::optional<gfx::TraceRecord> lastPrintedAt(const gfx::Trace& trace, int row, int col) {
-    std::optional<gfx::TraceRecord> found;
-    for (const auto& r : trace.records())
-        if (r.op == "printText" && r.row == row && r.col == col) found = r;
-    return found;
+std::string cellAt(const gfx::Trace& trace, int col) {
+    const auto r = lastPrintedAt(trace, kNumberRow, col);
+    return r ? r->text : "<nothing>";
 }
 
 int redOf(const gfx::Trace& trace) {
@@ -38,13 +34,6 @@ int redOf(const gfx::Trace& trace) {
 int blueOf(const gfx::Trace& trace) {
     const auto heading = lastDrawnAt(trace, 170, 225);
     return heading ? heading->colour : -1;
-}
-
-int timesDrawn(const gfx::Trace& trace, std::string_view text) {
-    int n = 0;
-    for (const auto& r : trace.records())
-        if (r.op == "drawText" && r.text == text) ++n;
-    return n;
 }
 
 std::vector<gfx::TraceRecord> afterLastKey(const gfx::Trace& trace) {

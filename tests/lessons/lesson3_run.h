@@ -4,12 +4,12 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "gfx/trace.h"
 #include "platform/headless/script.h"
 #include "shell/app.h"
+#include "tests/support/trace_query.h"
 
 namespace lesson3_test {
 
@@ -24,19 +24,24 @@ struct LessonRun {
 };
 LessonRun runLesson3(const std::vector<std::string>& tokens);
 
-// The last drawText at (x, y), if any.
-std::optional<gfx::TraceRecord> lastDrawnAt(const gfx::Trace& trace, int x, int y);
+using testing_support::lastDrawnAt;
+using testing_support::lastPrintedAt;
+using testing_support::timesDrawn;
 
-// The last printText starting at (row, col), if any.
-std::optional<gfx::TraceRecord> lastPrintedAt(const gfx::Trace& trace, int row, int col);
+// The text drawn last at (x, y), "<nothing>" if none.
+std::string textAt(const gfx::Trace& trace, int x, int y);
+
+// The text row of the number lines of both halves.
+inline constexpr int kNumberRow = 16;
+
+// The text printed last from column col of the number row, "<nothing>" if
+// none.
+std::string cellAt(const gfx::Trace& trace, int col);
 
 // The colour slots as the lesson drew them: the headings of the left half
 // are drawn in colRed (decimal) and colBlue (hexadecimal).
 int redOf(const gfx::Trace& trace);
 int blueOf(const gfx::Trace& trace);
-
-// How often text was drawn with drawText anywhere.
-int timesDrawn(const gfx::Trace& trace, std::string_view text);
 
 // Records after the last scripted key.
 std::vector<gfx::TraceRecord> afterLastKey(const gfx::Trace& trace);

@@ -9,13 +9,6 @@
 
 namespace lesson7 {
 
-int countText(const gfx::Trace& trace, std::string_view text) {
-    int n = 0;
-    for (const gfx::TraceRecord& t : trace.records())
-        if (t.op == "drawText" && t.text == text) ++n;
-    return n;
-}
-
 namespace {
 
 int countTextAt(const gfx::Trace& trace, int x, int y, std::string_view text) {

@@ -11,6 +11,7 @@
 #include "gfx/surface.h"
 #include "platform/headless/script.h"
 #include "shell/app.h"
+#include "tests/support/trace_query.h"
 
 namespace lesson7 {
 
@@ -24,7 +25,9 @@ inline constexpr int kLightBlue = 9;
 inline constexpr int kMagenta = 5;
 inline constexpr int kWhite = 8;
 
-int countText(const gfx::Trace& t, std::string_view text);
+inline int countText(const gfx::Trace& t, std::string_view text) {
+    return testing_support::timesDrawn(t, text);
+}
 inline int countText(const headless::ScriptResult& r, std::string_view text) {
     return countText(r.trace, text);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,22 @@ inline std::vector<gfx::TraceRecord> drawnTextsAt(const gfx::Trace& trace, int x
     for (const auto& r : drawnTexts(trace))
         if (r.x == x && r.y == y) out.push_back(r);
     return out;
+}
+
+// The last drawText at (x, y), if any: cells are erased with filled boxes,
+// which the trace does not record, so the last text is the one on show.
+inline std::optional<gfx::TraceRecord> lastDrawnAt(const gfx::Trace& trace, int x, int y) {
+    const auto texts = drawnTextsAt(trace, x, y);
+    if (texts.empty()) return std::nullopt;
+    return texts.back();
+}
+
+// The last printText starting at (row, col), if any.
+inline std::optional<gfx::TraceRecord> lastPrintedAt(const gfx::Trace& trace, int row, int col) {
+    std::optional<gfx::TraceRecord> found;
+    for (const auto& r : trace.records())
+        if (r.op == "printText" && r.row == row && r.col == col) found = r;
+    return found;
 }
 
 // How often the code page 437 text was drawn.
