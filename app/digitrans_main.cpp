@@ -1,6 +1,5 @@
 // digitrans: the program in a desktop window.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,9 @@ namespace {
 void printUsage(std::FILE* out) {
     std::fputs(
         "usage: digitrans [--help] [--version]\n"
-        "Lernprogramm zu den Grundlagen der digitalen Signalübertragung.\n"
-        "Alt+Enter switches between window and full screen.\n",
+        "A teaching program (in German) on the basics of digital signal transmission.\n"
+        "The keys of each screen are named in its footer. Alt+Enter switches between\n"
+        "window and full screen; closing the window ends the program.\n",
         out);
 }
 
