@@ -11,6 +11,13 @@ void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour) {
     m.drawText(y, x, colour, 31, 1, std::string(1, kKeyCapGlyph));
 }
 
+void repeatWhileTrappedKeys(gfx::Machine& m, const std::function<void()>& pass) {
+    do {
+        pass();
+        m.waitKeyPress();
+    } while (!m.keyWaiting());
+}
+
 shell::Screen leaveLesson(shell::App& app) {
     app.m.flushKeys();
     shell::drawFooterCaption(app);

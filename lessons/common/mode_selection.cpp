@@ -42,13 +42,11 @@ shell::Screen runSelection(shell::App& app, const std::function<void()>& drawSel
 
 std::string runMode(shell::App& app, const ModeKeys& keys) {
     gfx::Machine& m = app.m;
-    for (;;) {
+    repeatWhileTrappedKeys(m, [&] {
         m.onKey(keys.firstTrap, keys.first);
         m.onKey(keys.secondTrap, keys.second);
         if (keys.eachPass) keys.eachPass();
-        m.waitKeyPress();
-        if (m.keyWaiting()) break;
-    }
+    });
     const std::string modeKey = m.waitForKey();
     shell::resetKeyTraps(m);
     return modeKey;

@@ -73,12 +73,10 @@ shell::Screen enterLesson8(shell::App& app) {
     Lesson8 l(app);
     drawScreen(l);
     l.p = PathParameters{};
-    for (;;) {
+    lessons::repeatWhileTrappedKeys(app.m, [&l] {
         drawPathSignals(l);
         installHandlers(l);
-        app.m.waitKeyPress();
-        if (app.m.keyWaiting()) break;
-    }
+    });
     app.m.setColour(l.c.colYellow);
     return lessons::leaveLesson(app);
 }

@@ -24,15 +24,13 @@ shell::Screen enterLesson9(shell::App& app) {
     drawPcmNotes(app);
     drawLesson9Footer(app);
 
-    // A cursor key is trapped and never reaches the buffer: after its
-    // handler has run, nothing is waiting and the diagrams are redrawn.
-    // Any other key stays waiting and starts the way out.
-    for (;;) {
+    // The cursor keys change the signal and redraw the diagrams; any other
+    // key starts the way out.
+    lessons::repeatWhileTrappedKeys(m, [&] {
         drawPcmDiagrams(app, lesson);
         installPcmKeyHandlers(m, lesson);
-        m.waitKeyPress();
-        if (m.keyWaiting()) return lessons::leaveLesson(app);
-    }
+    });
+    return lessons::leaveLesson(app);
 }
 
 }  // namespace lesson9
