@@ -1,0 +1,140 @@
+#include "tests/robustness/key_sequences.h"
+
+#include <map>
+
+namespace robustness {
+
+namespace {
+
+const std::vector<std::string> kMenuKeys = {"1", "2", "3", "4",  "5",  "6",  "7",
+                                            "8", "9", "f", "F1", "F2", "RET"};
+const std::vector<std::string> kCursorKeys = {"UP", "DOWN", "LEFT", "RIGHT"};
+const std::vector<std::string> kModeLetters = {"a", "s", "n", "m", "d", "j", "h",
+                                               "A", "S", "N", "M", "D", "J", "H"};
+const std::vector<std::string> kDigits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+const std::vector<std::string> kHexDigits = {"0", "7", "9", "a", "c", "f", "A", "B", "F", "g"};
+const std::vector<std::string> kNumberExtras = {"-", ".", "BS", ",", "+", "e"};
+
+// The keys that change something on the screen a menu key opens (mode
+// letters and function keys), and whether its modes read typed numbers or
+// only cursor keys.
+struct ScreenKeys {
+    std::vector<std::string> modeKeys;
+    bool readsNumbers = false;
+};
+
+const std::map<std::string, ScreenKeys>& keysOfScreens() {
+    static const std::map<std::string, ScreenKeys> keys = {
+        {"2", {{"F4", "F5"}, true}},
+        {"3", {{"d", "h", "D", "H"}, true}},
+        {"4", {{"a", "s", "n"}}},
+        {"5", {{"m", "d"}, true}},
+        {"7", {{"F3", "F4"}}},
+        {"8", {{"F3", "F4"}}},
+        {"f", {{"c", "f", "s", "w", "RET"}}},
+        {"RET", {{"n", "N"}}},
+    };
+    return keys;
+}
+
+}  // namespace
+
+const std::vector<std::string>& allKeyTokens() {
+    static const std::vector<std::string> tokens = [] {
+        std::vector<std::string> t = {"RET", "ESC",  "BS",   "TAB",  "SPACE",
+                                      "UP",  "DOWN", "LEFT", "RIGHT"};
+        for (int n = 1; n <= 12; ++n) t.push_back("F" + std::to_string(n));
+        for (char ch = '0'; ch <= '9'; ++ch) t.push_back(std::string(1, ch));
+        for (char ch = 'a'; ch <= 'z'; ++ch) t.push_back(std::string(1, ch));
+        for (char ch = 'A'; ch <= 'Z'; ++ch) t.push_back(std::string(1, ch));
+        for (const char* s : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"}) t.push_back(s);
+        for (const char* s : {"-", ".", ",", "+", "?", "!", "#", "/", "<", "°"}) t.push_back(s);
+        return t;
+    }();
+    return tokens;
+}
+
+// xorshift32: tiny, fast and the same everywhere.
+uint32_t KeySequences::below(uint32_t n) {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_ % n;
+}
+
+std::vector<std::string> KeySequences::next() {
+    std::vector<std::string> keys;
+    for (uint32_t visits = 1 + below(3); visits > 0; --visits) appendVisit(keys);
+    return keys;
+}
+
+// Held cursor keys, sometimes far past every limit.
+void KeySequences::appendCursorRun(std::vector<std::string>& keys) {
+    const std::string& key = pick(kCursorKeys);
+    const uint32_t count = chance(25) ? 30 + below(60) : 1 + below(12);
+    for (uint32_t i = 0; i < count; ++i) keys.push_back(chance(10) ? pick(kCursorKeys) : key);
+}
+
+// A number as a learner might type it into a line input: usually short,
+// sometimes far longer than any field, with signs, points and corrections.
+void KeySequences::appendNumber(std::vector<std::string>& keys) {
+    const uint32_t length = chance(15) ? 20 + below(80) : 1 + below(6);
+    if (chance(15)) keys.push_back("-");
+    for (uint32_t i = 0; i < length; ++i)
+        keys.push_back(chance(8) ? pick(kNumberExtras) : pick(kDigits));
+    if (chance(85)) keys.push_back("RET");
+}
+
+void KeySequences::appendHexDigits(std::vector<std::string>& keys) {
+    for (uint32_t i = below(5); i > 0; --i) keys.push_back(chance(10) ? "RET" : pick(kHexDigits));
+}
+
+// A mode key and what its mode reads, then (usually) the key that ends it.
+void KeySequences::appendModeSession(std::vector<std::string>& keys, const std::string& modeKey,
+                                     bool readsNumbers) {
+    keys.push_back(modeKey);
+    for (uint32_t i = 1 + below(4); i > 0; --i) {
+        switch (readsNumbers ? below(5) : 0) {
+            case 0:
+            case 1: appendCursorRun(keys); break;
+            case 2: appendNumber(keys); break;
+            case 3: appendHexDigits(keys); break;
+            default: keys.push_back(chance(50) ? "j" : pick(kModeLetters)); break;
+        }
+    }
+    if (chance(70)) keys.push_back("RET");
+}
+
+void KeySequences::appendVisit(std::vector<std::string>& keys) {
+    const std::string& menuKey = pick(kMenuKeys);
+    keys.push_back(menuKey);
+    const auto screen = keysOfScreens().find(menuKey);
+    for (uint32_t chunks = 2 + below(10); chunks > 0; --chunks) {
+        const uint32_t kind = below(20);
+        if (kind < 9 && screen != keysOfScreens().end())
+            appendModeSession(keys, pick(screen->second.modeKeys), screen->second.readsNumbers);
+        else if (kind < 14)
+            appendCursorRun(keys);
+        else if (kind < 16)
+            appendNumber(keys);
+        else if (kind < 17)
+            keys.push_back(pick(kModeLetters));
+        else if (kind < 19)
+            for (uint32_t i = 1 + below(4); i > 0; --i) keys.push_back(pick(allKeyTokens()));
+        else
+            keys.push_back("RET");
+    }
+    // Leaving a lesson takes two presses.
+    if (chance(70)) {
+        keys.push_back("RET");
+        keys.push_back(pick(allKeyTokens()));
+    }
+}
+
+std::string asCommandLine(const std::vector<std::string>& tokens) {
+    std::string line = "digitrans-script --";
+    for (const std::string& t : tokens) line += " '" + t + "'";
+    return line;
+}
+
+}  // namespace robustness

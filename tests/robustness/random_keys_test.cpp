@@ -1,0 +1,236 @@
+// The whole program under many pseudo-random key sequences: every run must
+// end normally when its keys are used up (or when the learner confirms the
+// exit), throw nothing else and leave a sane screen behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/headless/script.h"
+#include "shell/program.h"
+#include "tests/robustness/key_sequences.h"
+
+namespace {
+
+using shell::Screen;
+
+constexpr uint32_t kSeed = 20261222;
+constexpr int kRuns = 2000;
+
+// DIGITRANS_RANDOM_KEYS=SEED[:RUNS] hunts with other sequences than the
+// fixed ones, e.g. =7:100000 for a long search.
+std::pair<uint32_t, int> seedAndRuns() {
+    const char* setting = std::getenv("DIGITRANS_RANDOM_KEYS");
+    if (!setting || !*setting) return {kSeed, kRuns};
+    char* end = nullptr;
+    const auto seed = static_cast<uint32_t>(std::strtoul(setting, &end, 10));
+    const int runs = *end == ':' ? std::atoi(end + 1) : kRuns;
+    return {seed, runs > 0 ? runs : kRuns};
+}
+
+// Far more than any run needs even under the sanitizers; a run that takes
+// longer hangs.
+constexpr auto kRunTimeLimit = std::chrono::seconds(60);
+
+// Aborts the test program, naming the run, when a run does not end in
+// time: a hang would otherwise only show as a timeout with no clue.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              while (!done_) {
+                  const unsigned started = runs_;
+                  if (!wake_.wait_for(lock, kRunTimeLimit,
+                                      [&] { return done_ || runs_ != started; })) {
+                      std::fprintf(stderr, "random key run %u hangs: %s\n", started,
+                                   script_.c_str());
+                      std::abort();
+                  }
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void starting(const std::string& script) {
+        {
+            std::lock_guard lock(mutex_);
+            ++runs_;
+            script_ = script;
+        }
+        wake_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    unsigned runs_ = 0;
+    std::string script_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+const char* screenName(Screen s) {
+    switch (s) {
+        case Screen::MainMenu: return "main menu";
+        case Screen::Lesson1: return "lesson 1";
+        case Screen::Lesson2: return "lesson 2";
+        case Screen::Lesson3: return "lesson 3";
+        case Screen::Lesson4: return "lesson 4";
+        case Screen::Lesson5: return "lesson 5";
+        case Screen::Lesson7: return "lesson 7";
+        case Screen::Lesson8: return "lesson 8";
+        case Screen::Lesson9: return "lesson 9";
+        case Screen::ColourSelection: return "colour selection";
+        case Screen::ExitConfirmation: return "exit confirmation";
+        case Screen::End: break;
+    }
+    return "end";
+}
+
+// What one run showed besides its trace: the screens it ran, how many keys
+// each took, and frames that a screen left broken.
+struct RunRecord {
+    std::map<Screen, int> keysTaken;  // a screen's entry means it ran
+    std::vector<std::string> brokenFrames;
+};
+
+int countKeys(const gfx::Trace& trace) {
+    int n = 0;
+    for (const auto& r : trace.records()) n += r.op == "key";
+    return n;
+}
+
+// Every screen draws the outline of the surface, and nothing may draw over
+// it, except that lessons 1 and 9 put their last sample on the right frame
+// line on purpose.
+std::string outlineFault(const gfx::Surface& s, int white, bool withRightEdge) {
+    const auto at = [](int x, int y) {
+        return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    };
+    for (int x = 0; x < gfx::kWidth; ++x)
+        for (int y : {0, gfx::kHeight - 1})
+            if (s.at(x, y) != white) return at(x, y);
+    for (int y = 0; y < gfx::kHeight; ++y) {
+        if (s.at(0, y) != white) return at(0, y);
+        if (withRightEdge && s.at(gfx::kWidth - 1, y) != white) return at(gfx::kWidth - 1, y);
+    }
+    return {};
+}
+
+// shell::runProgram with a look at each screen as it hands over control.
+int observedProgram(gfx::Machine& m, RunRecord& record) {
+    shell::App app(m);
+    if (!shell::startUp(app)) return 1;
+    for (Screen s = Screen::MainMenu; s != Screen::End;) {
+        const int keysBefore = countKeys(m.trace());
+        record.keysTaken[s] += 0;
+        const int white = app.c.colWhite & 15;  // the colour selection changes it
+        const Screen next = shell::runScreen(app, s);
+        record.keysTaken[s] += countKeys(m.trace()) - keysBefore;
+        const bool sampleOnRightEdge = s == Screen::Lesson1 || s == Screen::Lesson9;
+        const std::string fault = outlineFault(m.surface(), white, !sampleOnRightEdge);
+        if (!fault.empty())
+            record.brokenFrames.push_back(std::string(screenName(s)) + " left its outline broken" +
+                                          fault);
+        s = next;
+    }
+    return 0;
+}
+
+// The cheap invariants of a finished run; empty when all hold.
+std::vector<std::string> invariantFaults(const headless::ScriptResult& result,
+                                         std::size_t keyCount) {
+    std::vector<std::string> faults;
+    if (result.exitStatus != 0)
+        faults.push_back("exit status " + std::to_string(result.exitStatus));
+    // Every key costs half a second; the lessons' own delays add a few
+    // seconds per key at the most.
+    if (!std::isfinite(result.virtualSeconds) || result.virtualSeconds < 0 ||
+        result.virtualSeconds > 60.0 + 10.0 * static_cast<double>(keyCount))
+        faults.push_back("virtual time " + std::to_string(result.virtualSeconds));
+    for (const auto& r : result.trace.records()) {
+        if (r.op == "drawText" && r.font != 31 && r.font != 32 && r.font != 34 && r.font != 35)
+            faults.push_back("drawText in font " + std::to_string(r.font) + " at (" +
+                             std::to_string(r.x) + ", " + std::to_string(r.y) + ")");
+        if ((r.op == "drawText" || r.op == "printText") && (r.colour < 0 || r.colour > 15))
+            faults.push_back(r.op + " in colour " + std::to_string(r.colour));
+        if (r.op == "printText" && (r.row < 1 || r.row > 30 || r.col < 1 || r.col > 80))
+            faults.push_back("printText at row " + std::to_string(r.row) + ", column " +
+                             std::to_string(r.col));
+        if (faults.size() > 5) break;
+    }
+    for (uint8_t code : result.surface.palette.reg)
+        if (code > 63) faults.push_back("palette code " + std::to_string(code));
+    const auto& pixels = result.surface.pixels;
+    if (!result.programEnded &&
+        std::all_of(pixels.begin(), pixels.end(), [&](uint8_t p) { return p == pixels[0]; }))
+        faults.push_back("the screen is blank");
+    return faults;
+}
+
+TEST(RandomKeys, EveryRunEndsNormallyAndLeavesASaneScreen) {
+    const auto [seed, runs] = seedAndRuns();
+    Watchdog watchdog;
+    robustness::KeySequences sequences(seed);
+    std::map<Screen, int> runsVisiting, keysTaken;
+    int failures = 0;
+
+    for (int run = 0; run < runs && failures < 5; ++run) {
+        const std::vector<std::string> tokens = sequences.next();
+        const std::string script = robustness::asCommandLine(tokens);
+        watchdog.starting(script);
+        RunRecord record;
+        std::vector<std::string> faults;
+        try {
+            const auto result =
+                headless::runScript(headless::parseScript(tokens), {},
+                                    [&](gfx::Machine& m) { return observedProgram(m, record); });
+            faults = invariantFaults(result, tokens.size());
+        } catch (const std::exception& e) {
+            faults.push_back(std::string("threw: ") + e.what());
+        } catch (...) {
+            faults.push_back("threw something that is not an exception");
+        }
+        faults.insert(faults.end(), record.brokenFrames.begin(), record.brokenFrames.end());
+        for (const auto& [screen, keys] : record.keysTaken) {
+            ++runsVisiting[screen];
+            keysTaken[screen] += keys;
+        }
+        if (!faults.empty()) {
+            ++failures;
+            std::string all;
+            for (const auto& f : faults) all += "\n  " + f;
+            ADD_FAILURE() << "seed " << seed << ", run " << run << ":" << all << "\n" << script;
+        }
+    }
+
+    // The bias must really take the runs into every screen and keep them
+    // in the interactive lessons for a good many keys, or the test proves
+    // little.
+    for (Screen s : {Screen::Lesson1, Screen::Lesson2, Screen::Lesson3, Screen::Lesson4,
+                     Screen::Lesson5, Screen::Lesson7, Screen::Lesson8, Screen::Lesson9,
+                     Screen::ColourSelection, Screen::ExitConfirmation}) {
+        EXPECT_GE(runsVisiting[s], runs / 20) << screenName(s);
+        const bool takesFewKeys =
+            s == Screen::Lesson1 || s == Screen::ColourSelection || s == Screen::ExitConfirmation;
+        if (!takesFewKeys) {
+            EXPECT_GE(keysTaken[s], runs / 4) << screenName(s);
+        }
+    }
+}
+
+}  // namespace
