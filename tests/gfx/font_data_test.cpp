@@ -2,6 +2,7 @@
 // sources, and the metrics the screens are laid out for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -233,6 +234,38 @@ TEST(FontMetrics, CapitalsXHeightAndDescendersSitOnTheirRows) {
             const auto box = inkBox(glyphOf(v.id, static_cast<unsigned char>(s[0])));
             ASSERT_TRUE(box);
             EXPECT_EQ(box->bottom, v.baseline);
+        }
+    }
+}
+
+// Lengths of the ink runs in one row of a glyph.
+std::vector<int> inkRuns(const std::string& row) {
+    std::vector<int> runs;
+    int run = 0;
+    for (const char c : row + ".") {
+        if (c == '#') {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+TEST(FontMetrics, BoldFontsHaveTwoPixelStemsAndThinFontsOne) {
+    const std::pair<int, int> strokes[] = {{31, 2}, {32, 1}, {34, 2}, {35, 1}};
+    for (const auto& [id, stroke] : strokes) {
+        // The stems of these glyphs stand alone in the middle row of the
+        // capitals.
+        for (char c : std::string_view("HILTUdhlnu01")) {
+            const Glyph g = glyphOf(id, static_cast<unsigned char>(c));
+            const VerticalMetrics v =
+                *std::find_if(std::begin(kVertical), std::end(kVertical),
+                              [id = id](const auto& m) { return m.id == id; });
+            const int row = (v.xTop + 1 + v.baseline) / 2;
+            for (int run : inkRuns(g.rows[row]))
+                EXPECT_EQ(run, stroke) << "font " << id << ", " << c << ", row " << row;
         }
     }
 }
