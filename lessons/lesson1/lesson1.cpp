@@ -2,10 +2,10 @@
 // drawn from top to bottom while the learner watches; any key ends it.
 #include "lessons/lesson1/lesson1.h"
 
+#include "lessons/common/lesson_frame.h"
 #include "lessons/lesson1/analog_pictures.h"
 #include "lessons/lesson1/lesson1_texts.h"
 #include "lessons/lesson1/pcm_example.h"
-#include "shell/globals.h"
 #include "shell/lesson_ending.h"
 
 namespace lesson1 {
@@ -16,20 +16,13 @@ using gfx::LineKind;
 
 void drawFrame(shell::App& app) {
     gfx::Machine& m = app.m;
-    const auto& c = app.c;
     m.clearScreen();
     for (int n : {1, 2, 3}) m.keyTrapOff(n);
-    m.setColour(c.colWhite, c.colBackground);
-    m.line(0, 0, 639, 479, c.colWhite, LineKind::Box);
-    m.line(1, 17, 638, 17, c.colWhite);
-    m.line(1, 463, 638, 463, c.colWhite);
-    m.line(1, 1, 638, 16, c.colBackground, LineKind::FilledBox);
-    m.line(1, 464, 638, 478, c.colBackground, LineKind::FilledBox);
-    m.drawText(0, 30, c.colBlue, 34, 1,
-               " >>>>>           Analoge und digitale Wertedarstellung           <<<<< ");
-    m.drawText(466, 555, c.colBlue, 31, 1, shell::footerVersionTag);
-    m.setColour(c.colWhite, c.colBackground);
-    m.line(316, 17, 316, 462, c.colWhite);
+    lessons::drawLessonFrame(
+        app, {.title = " >>>>>           Analoge und digitale Wertedarstellung           <<<<< ",
+              .titleX = 30,
+              .fillBars = true,
+              .dividerX = 316});
 }
 
 void drawAnalogHalf(shell::App& app) {
