@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,8 +32,8 @@ std::vector<std::string> shotNames() {
 TEST(Gallery, TheScriptWritesEveryShot) {
     const auto names = shotNames();
     ASSERT_GE(names.size(), 20u);
-    const fs::path out = fs::temp_directory_path() / "digitrans-gallery-test";
-    fs::remove_all(out);
+    const testing_support::TempDir temp("digitrans-gallery-test");
+    const fs::path& out = temp.path();
     const std::string command = "bash '" + kScript.string() + "' '" + out.string() + "' '" +
                                 DIGITRANS_SCRIPT_BINARY + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -43,7 +45,6 @@ TEST(Gallery, TheScriptWritesEveryShot) {
         file.read(signature, 8);
         EXPECT_EQ(std::string(signature + 1, 3), "PNG") << name;
     }
-    fs::remove_all(out);
 }
 
 }  // namespace

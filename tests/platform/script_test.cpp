@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/headless/script.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -67,17 +68,16 @@ TEST(ScriptTime, APollThatDoesNotWaitGetsTheKeyOnceItIsDue) {
 }
 
 TEST(ScriptRunner, UnknownTokenExitsWithStatusTwoAndRunsNothing) {
-    const fs::path dir = fs::temp_directory_path() / "digitrans-script-test-unknown";
-    fs::create_directories(dir);
+    const testing_support::TempDir temp("digitrans-script-test-unknown");
+    const fs::path& dir = temp.path();
     const fs::path png = dir / "never.png";
     EXPECT_EQ(runBinary("--png " + png.string() + " a NOSUCHKEY"), 2);
     EXPECT_FALSE(fs::exists(png));
-    fs::remove_all(dir);
 }
 
 TEST(ScriptRunner, SameTokensGiveByteIdenticalPngAndTrace) {
-    const fs::path dir = fs::temp_directory_path() / "digitrans-script-test-determinism";
-    fs::create_directories(dir);
+    const testing_support::TempDir temp("digitrans-script-test-determinism");
+    const fs::path& dir = temp.path();
     std::string png[2], trace[2];
     for (int i = 0; i < 2; ++i) {
         const fs::path p = dir / ("run" + std::to_string(i) + ".png");
@@ -94,7 +94,6 @@ TEST(ScriptRunner, SameTokensGiveByteIdenticalPngAndTrace) {
     EXPECT_EQ(png[0], png[1]);
     EXPECT_EQ(trace[0], trace[1]);
     EXPECT_NE(trace[0].find(R"({"op":"key","key":"f"})"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 }  // namespace
