@@ -1,7 +1,7 @@
 // Writes a specimen of the four proportional fonts as a PNG: sample lines
 // of every font at natural size, then every glyph of one font enlarged.
 //
-//     font-specimen FILE.png [FONT]     (FONT 31, 32, 34 or 35; default 31)
+//     font-sheet FILE.png [FONT]     (FONT 31, 32, 34 or 35; default 31)
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -57,12 +57,12 @@ void glyphTable(gfx::Surface& s, std::span<const uint8_t> block, int top, int sc
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: font-specimen FILE.png [FONT]\n";
+        std::cerr << "usage: font-sheet FILE.png [FONT]\n";
         return 2;
     }
     const int shown = argc == 3 ? std::atoi(argv[2]) : 31;
     if (gfx::fonts::storedFont(shown).empty()) {
-        std::cerr << "font-specimen: no font " << argv[2] << " (31, 32, 34 or 35)\n";
+        std::cerr << "font-sheet: no font " << argv[2] << " (31, 32, 34 or 35)\n";
         return 2;
     }
     gfx::FontKit kit;
