@@ -16,7 +16,7 @@ void drawLessonFrame(shell::App& app, const LessonFrame& frame) {
         m.line(1, 464, 638, 478, c.colBackground, gfx::LineKind::FilledBox);
     }
     m.drawText(frame.titleY, frame.titleX, c.colBlue, 34, 1, frame.title);
-    drawVersionTag(app);
+    if (frame.versionTag) drawVersionTag(app);
     if (frame.dividerX == 0) return;
     if (frame.setColours) m.setColour(c.colWhite, c.colBackground);
     m.line(frame.dividerX, frame.dividerTop, frame.dividerX, 462, c.colWhite);

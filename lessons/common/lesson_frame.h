@@ -18,13 +18,16 @@ struct LessonFrame {
     // Fills the title bar (1, 1)-(638, 16) and the footer bar
     // (1, 464)-(638, 478) with colBackground after the rules.
     bool fillBars = false;
+    // False for a screen that draws its footer first and the tag after it
+    // (drawVersionTag).
+    bool versionTag = true;
     int dividerX = 0;  // vertical divider from dividerTop down to y 462; 0 for none
     int dividerTop = 17;
 };
 
 // Box outline (0, 0)-(639, 479) and rules (1, 17)-(638, 17) and
-// (1, 463)-(638, 463) in colWhite, the bars, the title, the version tag and
-// the divider, in this order.
+// (1, 463)-(638, 463) in colWhite, then the bars, the title, the version
+// tag and the divider, in this order.
 void drawLessonFrame(shell::App& app, const LessonFrame& frame);
 
 // footerVersionTag at the right end of the footer: (555, 466), font 31,

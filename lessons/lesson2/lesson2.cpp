@@ -4,36 +4,22 @@
 #include "lessons/lesson2/lesson2.h"
 
 #include "lessons/common/footer.h"
+#include "lessons/common/lesson_frame.h"
 #include "lessons/common/lesson_ui.h"
 #include "lessons/lesson2/binary_explanation.h"
 #include "lessons/lesson2/binary_lesson.h"
 #include "lessons/lesson2/code_table.h"
 #include "lessons/lesson2/conversion_worksheet.h"
 #include "lessons/lesson2/number_keys.h"
-#include "shell/globals.h"
 
 namespace lesson2 {
 
 namespace {
 
-using gfx::LineKind;
 namespace trap = gfx::trap;
 
 constexpr int kF4 = 4;
 constexpr int kF5 = 5;
-
-void drawFrame(BinaryLesson& lesson) {
-    gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
-    m.setColour(c.colWhite, c.colBackground);
-    m.line(0, 0, 639, 479, c.colWhite, LineKind::Box);
-    m.line(1, 17, 638, 17, c.colWhite);
-    m.line(1, 463, 638, 463, c.colWhite);
-    m.line(1, 1, 638, 16, c.colBackground, LineKind::FilledBox);
-    m.line(1, 464, 638, 478, c.colBackground, LineKind::FilledBox);
-    m.drawText(0, 30, c.colBlue, 34, 1,
-               " >>>>>           Grundlagen der digitalen Wertedarstellung           <<<<< ");
-}
 
 void drawBinaryLessonFooter(BinaryLesson& lesson) {
     using namespace lessons::footer;
@@ -73,9 +59,14 @@ shell::Screen runBinaryLesson(shell::App& app) {
     for (int n : {1, 2, 3, 4, 5, trap::Up, trap::Left, trap::Right, trap::Down}) m.keyTrapOff(n);
 
     BinaryLesson lesson(app);
-    drawFrame(lesson);
+    lessons::drawLessonFrame(
+        app,
+        {.title = " >>>>>           Grundlagen der digitalen Wertedarstellung           <<<<< ",
+         .titleX = 30,
+         .fillBars = true,
+         .versionTag = false});
     drawBinaryLessonFooter(lesson);
-    m.drawText(466, 555, app.c.colBlue, 31, 1, shell::footerVersionTag);
+    lessons::drawVersionTag(app);
     drawBinaryExplanation(lesson);
     drawConversionLabels(lesson);
     lesson.conversionNumber = kFirstNumber;
