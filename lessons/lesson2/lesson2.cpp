@@ -75,12 +75,7 @@ shell::Screen runBinaryLesson(shell::App& app) {
     lesson.allCodeSignals = false;
     installKeyActions(lesson);
 
-    // A trapped key runs its action inside the wait and leaves no key
-    // behind; any other key stays in the buffer and ends the loop.
-    do {
-        redraw(lesson);
-        m.waitKeyPress();
-    } while (!m.keyWaiting());
+    lessons::repeatWhileTrappedKeys(m, [&lesson] { redraw(lesson); });
 
     // The handlers refer to this lesson's state; leaveLesson switches the
     // traps off before the state goes.
