@@ -3,7 +3,6 @@
 // pixels.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,19 +20,13 @@ inline constexpr int kLightBlue = 9;
 
 inline int worksheetRowY(int row) { return 302 + 12 * row; }
 
-// The text drawn last at (x, y): cells are erased with filled boxes, which
-// the trace does not record, so the last text is the one on show.
-inline std::optional<gfx::TraceRecord> lastTextAt(const gfx::Trace& trace, int x, int y) {
-    const auto texts = testing_support::drawnTextsAt(trace, x, y);
-    if (texts.empty()) return std::nullopt;
-    return texts.back();
-}
+using testing_support::lastDrawnAt;
 
 // The numbers of one worksheet column, rows 0..10, as drawn last.
 inline std::vector<int> columnNumbers(const gfx::Trace& trace, int x) {
     std::vector<int> numbers;
     for (int k = 0; k < 11; ++k) {
-        const auto r = lastTextAt(trace, x, worksheetRowY(k));
+        const auto r = lastDrawnAt(trace, x, worksheetRowY(k));
         numbers.push_back(r ? std::stoi(r->text) : -1);
     }
     return numbers;
@@ -43,7 +36,7 @@ inline std::vector<int> columnNumbers(const gfx::Trace& trace, int x) {
 inline std::string columnBits(const gfx::Trace& trace, int x) {
     std::string bits;
     for (int k = 0; k < 11; ++k) {
-        const auto r = lastTextAt(trace, x, worksheetRowY(k));
+        const auto r = lastDrawnAt(trace, x, worksheetRowY(k));
         bits += r ? r->text : "?";
     }
     return bits;

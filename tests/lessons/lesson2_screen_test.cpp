@@ -64,11 +64,11 @@ void expectWorksheet(const headless::ScriptResult& run, const Worksheet& w) {
     EXPECT_EQ(columnBits(t, kCheckBitColumn), w.bits);
     EXPECT_EQ(bitSignal(run.surface), w.bits);
 
-    const auto sentence = lastTextAt(t, 170, 275);
+    const auto sentence = lastDrawnAt(t, 170, 275);
     ASSERT_TRUE(sentence);
     EXPECT_EQ(std::stoi(sentence->text), w.number);
     EXPECT_EQ(sentence->colour, kYellow);
-    const auto sum = lastTextAt(t, 290, 435);
+    const auto sum = lastDrawnAt(t, 290, 435);
     ASSERT_TRUE(sum);
     EXPECT_EQ(std::stoi(sum->text), w.number);
     EXPECT_EQ(sum->colour, kYellow);
@@ -81,8 +81,8 @@ TEST(BinaryLesson, EntryShowsTheWorkedExample) {
                           {741, 229, 229, 101, 37, 5, 5, 5, 1, 1, 0},
                           "11011100101"});
     // The number heading the first row stands out like the one in the sentence.
-    EXPECT_EQ(lastTextAt(run.trace, kNumberColumn, worksheetRowY(0))->colour, kYellow);
-    EXPECT_EQ(lastTextAt(run.trace, kNumberColumn, worksheetRowY(1))->colour, kWhite);
+    EXPECT_EQ(lastDrawnAt(run.trace, kNumberColumn, worksheetRowY(0))->colour, kYellow);
+    EXPECT_EQ(lastDrawnAt(run.trace, kNumberColumn, worksheetRowY(1))->colour, kWhite);
     EXPECT_EQ(codeSignals(run.surface), expectedCodeSignals(5));
 }
 
@@ -124,8 +124,8 @@ TEST(BinaryLesson, CursorKeysStepTheNumberWithinItsBounds) {
     for (const Case& c : cases) {
         const auto run = runLesson(c.keys);
         SCOPED_TRACE(c.shown);
-        EXPECT_EQ(std::stoi(lastTextAt(run.trace, 170, 275)->text), c.shown);
-        EXPECT_EQ(std::stoi(lastTextAt(run.trace, 290, 435)->text), c.shown);
+        EXPECT_EQ(std::stoi(lastDrawnAt(run.trace, 170, 275)->text), c.shown);
+        EXPECT_EQ(std::stoi(lastDrawnAt(run.trace, 290, 435)->text), c.shown);
         // Each step redraws the single code signal as well.
         EXPECT_EQ(codeSignals(run.surface), expectedCodeSignals(5));
     }
@@ -175,7 +175,7 @@ TEST(BinaryLesson, RefusesNumbersOutsideTheRangeAndAsksAgain) {
             afterF4.begin(), afterF4.end(), [](const auto& r) { return r.x == 170 && r.y == 275; });
         ASSERT_NE(firstResult, afterF4.end());
         EXPECT_EQ(std::stoi(firstResult->text), 2047);
-        EXPECT_EQ(std::stoi(lastTextAt(run.trace, 290, 435)->text), 2047);
+        EXPECT_EQ(std::stoi(lastDrawnAt(run.trace, 290, 435)->text), 2047);
     }
 }
 
@@ -203,20 +203,20 @@ TEST(BinaryLesson, AFractionCountsWithItsWholePartEverywhere) {
 TEST(BinaryLesson, ProductsStandRightAlignedAtTheirColumns) {
     // 1765 has a 0 in rows 2 and 7, 2047 a product in every row.
     const auto withZeros = runLesson({});
-    EXPECT_EQ(lastTextAt(withZeros.trace, 296, worksheetRowY(2))->text, "   0");
-    EXPECT_EQ(lastTextAt(withZeros.trace, 296, worksheetRowY(7))->text, "   0");
-    EXPECT_EQ(lastTextAt(withZeros.trace, 292, worksheetRowY(1))->text, " 512");
+    EXPECT_EQ(lastDrawnAt(withZeros.trace, 296, worksheetRowY(2))->text, "   0");
+    EXPECT_EQ(lastDrawnAt(withZeros.trace, 296, worksheetRowY(7))->text, "   0");
+    EXPECT_EQ(lastDrawnAt(withZeros.trace, 292, worksheetRowY(1))->text, " 512");
 
     const auto full = runLesson(typeNumber("2047"));
     const int expectedX[] = {290, 292, 292, 292, 293, 293, 296, 296, 296, 296, 296};
     for (int k = 0; k < 11; ++k) {
-        const auto product = lastTextAt(full.trace, expectedX[k], worksheetRowY(k));
+        const auto product = lastDrawnAt(full.trace, expectedX[k], worksheetRowY(k));
         ASSERT_TRUE(product) << k;
         EXPECT_EQ(std::stoi(product->text), 1024 >> k);
     }
     const auto zeroRun = runLesson(typeNumber("0"));
     for (int k = 0; k < 11; ++k)
-        EXPECT_TRUE(lastTextAt(zeroRun.trace, k <= 5 ? expectedX[k] + 4 : 296, worksheetRowY(k)))
+        EXPECT_TRUE(lastDrawnAt(zeroRun.trace, k <= 5 ? expectedX[k] + 4 : 296, worksheetRowY(k)))
             << k;
 }
 
@@ -240,7 +240,7 @@ TEST(BinaryLesson, CodeRowsWrapAroundAndF5ShowsAllSignals) {
         EXPECT_EQ(codeSignals(runLesson(c.keys).surface), expectedCodeSignals(c.shownRow));
     }
     // In all-signals mode the worksheet keeps following the keys.
-    EXPECT_EQ(std::stoi(lastTextAt(runLesson({"F5", "RIGHT"}).trace, 170, 275)->text), 1766);
+    EXPECT_EQ(std::stoi(lastDrawnAt(runLesson({"F5", "RIGHT"}).trace, 170, 275)->text), 1766);
 }
 
 TEST(BinaryLesson, LeavesInTwoKeyPresses) {
