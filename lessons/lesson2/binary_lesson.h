@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "lessons/common/lesson_context.h"
 #include "lessons/lesson2/binary_conversion.h"
-#include "shell/app.h"
 
 namespace lesson2 {
 
@@ -15,12 +15,8 @@ inline constexpr int kCodeRowCount = 16;
 // selectedCodeRow after F5: no single row is selected.
 inline constexpr int kNoCodeRow = kCodeRowCount;
 
-struct BinaryLesson {
-    explicit BinaryLesson(shell::App& a) : app(a), m(a.m), c(a.c) {}
-
-    shell::App& app;
-    gfx::Machine& m;
-    const shell::ColourScheme& c;
+struct BinaryLesson : lessons::LessonContext {
+    using LessonContext::LessonContext;
 
     // The number on the worksheet, always a whole number 0..2047.
     int conversionNumber = kFirstNumber;

@@ -1,16 +1,12 @@
 // What lesson 4 keeps while it is open.
 #pragma once
 
-#include "shell/app.h"
+#include "lessons/common/lesson_context.h"
 
 namespace lesson4 {
 
-struct Lesson4 {
-    explicit Lesson4(shell::App& a) : app(a), m(a.m), c(a.c) {}
-
-    shell::App& app;
-    gfx::Machine& m;
-    const shell::ColourScheme& c;
+struct Lesson4 : lessons::LessonContext {
+    using LessonContext::LessonContext;
 
     int additionStep = 1;
     int subtractionStep = 1;

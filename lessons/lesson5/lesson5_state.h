@@ -3,17 +3,13 @@
 
 #include <string_view>
 
+#include "lessons/common/lesson_context.h"
 #include "lessons/common/text_rows.h"
-#include "shell/app.h"
 
 namespace lesson5 {
 
-struct Lesson5 {
-    explicit Lesson5(shell::App& a) : app(a), m(a.m), c(a.c) {}
-
-    shell::App& app;
-    gfx::Machine& m;
-    const shell::ColourScheme& c;
+struct Lesson5 : lessons::LessonContext {
+    using LessonContext::LessonContext;
 
     int multiplicand = 0;
     int multiplier = 0;

@@ -2,7 +2,7 @@
 // transmission path signals.
 #pragma once
 
-#include "shell/app.h"
+#include "lessons/common/lesson_context.h"
 
 namespace lesson8 {
 
@@ -12,12 +12,8 @@ struct PathParameters {
     float signalFrequency = 0.75f;  // f0 in degrees per pixel, 0.05..1.6 ("fsignal")
 };
 
-struct Lesson8 {
-    explicit Lesson8(shell::App& a) : app(a), m(a.m), c(a.c) {}
-
-    shell::App& app;
-    gfx::Machine& m;
-    const shell::ColourScheme& c;
+struct Lesson8 : lessons::LessonContext {
+    using LessonContext::LessonContext;
     PathParameters p;
 };
 

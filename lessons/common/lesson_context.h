@@ -1,0 +1,17 @@
+// What the code of every lesson reaches for: the app, its machine and the
+// colour slots of the current scheme. A lesson's state derives from it.
+#pragma once
+
+#include "shell/app.h"
+
+namespace lessons {
+
+struct LessonContext {
+    explicit LessonContext(shell::App& a) : app(a), m(a.m), c(a.c) {}
+
+    shell::App& app;
+    gfx::Machine& m;
+    const shell::ColourScheme& c;
+};
+
+}  // namespace lessons
