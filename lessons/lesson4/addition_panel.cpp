@@ -64,17 +64,7 @@ void showAdditionPanel(Lesson4& l) {
     text(l, 110, 232, "=  Summe");
 
     text(l, 180, 178, "Beispiel 2 :");
-    digits(l, 190, 192, "11011101");
-    digits(l, 190, 204, "01110011");
-    digits(l, 190, 219, "????????", 32, l.c.colYellow);
-    m.line(180, 229, 268, 229, l.c.colWhite);
-    digits(l, 190, 232, "????????");
-    text(l, 293, 192, "221");
-    text(l, 283, 204, "+");
-    text(l, 295, 204, "115");
-    m.line(278, 229, 313, 229, l.c.colWhite);
-    text(l, 283, 232, "=");
-    drawMarker(l, kAdditionExample, 260);
+    drawExampleTask(l, kAdditionExample);
     drawInstructionLine(l);
 }
 

@@ -1,5 +1,7 @@
 #include "lessons/lesson4/column_example.h"
 
+#include "lessons/lesson4/panel_text.h"
+
 namespace lesson4 {
 
 namespace {
@@ -12,6 +14,7 @@ const ColumnExample kAdditionExample{
     .markerY = 243,
     .results = {"0", "0", "0", "0", "1", "0", "1", "0"},
     .carries = {"1", "1", "1", "1", "1", "1", "1", "1"},
+    .sign = "+",
 };
 
 const ColumnExample kSubtractionExample{
@@ -20,10 +23,26 @@ const ColumnExample kSubtractionExample{
     .markerY = 453,
     .results = {"0", "1", "0", "1", "0", "1", "1", "0"},
     .carries = {"-", "1", "-", "-", "-", "1", "1", ""},
+    .sign = "-",
 };
 
 void drawMarker(Lesson4& l, const ColumnExample& e, int x) {
     l.m.drawText(e.markerY, x, l.c.colYellow, 32, 1, kMarkerGlyph);
+}
+
+void drawExampleTask(Lesson4& l, const ColumnExample& e) {
+    const int R = e.resultY;
+    digits(l, 190, R - 40, "11011101");
+    digits(l, 190, R - 28, "01110011");
+    digits(l, 190, e.carryY, "????????", 32, l.c.colYellow);
+    l.m.line(180, R - 3, 268, R - 3, l.c.colWhite);
+    digits(l, 190, R, "????????");
+    text(l, 293, R - 40, "221");
+    text(l, 283, R - 28, e.sign);
+    text(l, 295, R - 28, "115");
+    l.m.line(278, R - 3, 313, R - 3, l.c.colWhite);
+    text(l, 283, R, "=");
+    drawMarker(l, e, 260);
 }
 
 void drawColumnStep(Lesson4& l, const ColumnExample& e, int k) {

@@ -18,10 +18,16 @@ struct ColumnExample {
     int markerY;  // M: the small arrow under the next column
     std::array<std::string_view, 8> results;
     std::array<std::string_view, 8> carries;
+    std::string_view sign;  // of the decimal check beside the example
 };
 
 extern const ColumnExample kAdditionExample;
 extern const ColumnExample kSubtractionExample;
+
+// The example as its panel first shows it: the two dual numbers (221 and
+// 115 in both panels), the rows still to be solved, the decimal check and
+// the marker under the LSB column.
+void drawExampleTask(Lesson4& l, const ColumnExample& e);
 
 // Draws step k (1..8) of the example, without the extras of step 8.
 void drawColumnStep(Lesson4& l, const ColumnExample& e, int k);

@@ -38,17 +38,7 @@ void showSubtractionPanel(Lesson4& l) {
     text(l, 110, 442, "= Differenz");
 
     text(l, 180, 389, "Beispiel 2 :");
-    digits(l, 190, 402, "11011101");
-    digits(l, 190, 414, "01110011");
-    digits(l, 190, 429, "????????", 32, l.c.colYellow);
-    m.line(180, 439, 268, 439, l.c.colWhite);
-    digits(l, 190, 442, "????????");
-    text(l, 293, 402, "221");
-    text(l, 283, 414, "-");
-    text(l, 295, 414, "115");
-    m.line(278, 439, 313, 439, l.c.colWhite);
-    text(l, 283, 442, "=");
-    drawMarker(l, kSubtractionExample, 260);
+    drawExampleTask(l, kSubtractionExample);
 }
 
 void stepSubtraction(Lesson4& l) {
