@@ -63,9 +63,11 @@ int initialScale() {
 }  // namespace
 
 SdlWindow::SdlWindow() {
-    openVideo();
+    // A window among others leaves the desktop's compositor and screen saver
+    // alone; full screen keeps the screen on, like a presentation.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    openVideo();
     // X11 has a shared-memory pixel buffer of its own that takes partial
     // updates cheaply; the emulation through a renderer would send whole
     // frames, which costs much on machines that render in software.
@@ -191,6 +193,11 @@ void SdlWindow::toggleFullScreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    if (full) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
     redraw();
 }
 
