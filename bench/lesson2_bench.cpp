@@ -2,22 +2,16 @@
 // the code signal, as the lesson draws them after ←, →, F4 or ↑/↓.
 #include <benchmark/benchmark.h>
 
-#include "gfx/machine.h"
 #include "lessons/lesson2/binary_lesson.h"
 #include "lessons/lesson2/code_table.h"
 #include "lessons/lesson2/conversion_worksheet.h"
-#include "shell/startup.h"
-#include "tests/support/null_platform.h"
+#include "tests/support/started_app.h"
 
 namespace {
 
-struct Lesson2Bench {
-    testing_support::NullPlatform platform;
-    gfx::Machine m{platform};
-    shell::App app{m};
+struct Lesson2Bench : testing_support::StartedApp {
     lesson2::BinaryLesson lesson{app};
     Lesson2Bench() {
-        shell::startUp(app);
         lesson2::drawConversionLabels(lesson);
         lesson2::drawCodeTable(lesson);
     }

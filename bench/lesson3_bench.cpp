@@ -2,21 +2,15 @@
 // nibble signals, as every accepted cursor key does it.
 #include <benchmark/benchmark.h>
 
-#include "gfx/machine.h"
 #include "lessons/lesson3/dec_to_hex.h"
 #include "lessons/lesson3/hex_digits.h"
 #include "lessons/lesson3/hex_to_dec.h"
-#include "shell/startup.h"
-#include "tests/support/null_platform.h"
+#include "tests/support/started_app.h"
 
 namespace {
 
-struct Lesson3Bench {
-    testing_support::NullPlatform platform;
-    gfx::Machine m{platform};
-    shell::App app{m};
+struct Lesson3Bench : testing_support::StartedApp {
     lesson3::HexLessonState s;
-    Lesson3Bench() { shell::startUp(app); }
 };
 
 // → from 0 up to 255, then again from 0: every step goes through the

@@ -1,23 +1,14 @@
 // Redrawing the two lesson-7 diagrams, as every accepted cursor key does.
 #include <benchmark/benchmark.h>
 
-#include "gfx/machine.h"
 #include "lessons/lesson7/quantisation_diagram.h"
 #include "lessons/lesson7/sampling_diagram.h"
-#include "shell/startup.h"
-#include "tests/support/null_platform.h"
+#include "tests/support/started_app.h"
 
 namespace {
 
-struct Lesson7Bench {
-    testing_support::NullPlatform platform;
-    gfx::Machine m{platform};
-    shell::App app{m};
-    Lesson7Bench() { shell::startUp(app); }
-};
-
 void BM_QuantisationDiagram(benchmark::State& state) {
-    Lesson7Bench b;
+    testing_support::StartedApp b;
     const lesson7::Settings settings{.stepWidth = static_cast<float>(state.range(0))};
     for (auto _ : state) lesson7::drawQuantisationDiagram(b.app, settings);
 }
@@ -25,7 +16,7 @@ BENCHMARK(BM_QuantisationDiagram)->Arg(3)->Arg(10)->Arg(16);
 
 // The diagram as drawn on entry: no pause before the pulses.
 void BM_SamplingDiagramWithoutPause(benchmark::State& state) {
-    Lesson7Bench b;
+    testing_support::StartedApp b;
     const lesson7::Settings settings{.sampleSpacing = static_cast<float>(state.range(0))};
     for (auto _ : state) lesson7::drawSamplingDiagram(b.app, settings);
 }

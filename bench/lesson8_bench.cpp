@@ -1,19 +1,14 @@
 // Redrawing the signals of lesson 8, as every accepted key does.
 #include <benchmark/benchmark.h>
 
-#include "gfx/machine.h"
 #include "lessons/lesson8/path_signals.h"
-#include "shell/startup.h"
-#include "tests/support/null_platform.h"
+#include "tests/support/started_app.h"
 
 namespace {
 
 void BM_PathSignals(benchmark::State& state) {
-    testing_support::NullPlatform platform;
-    gfx::Machine m{platform};
-    shell::App app{m};
-    shell::startUp(app);
-    lesson8::Lesson8 l(app);
+    testing_support::StartedApp started;
+    lesson8::Lesson8 l(started.app);
     l.p.sampleInterval = static_cast<int>(state.range(0));
     for (auto _ : state) lesson8::drawPathSignals(l);
 }

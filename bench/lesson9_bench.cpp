@@ -2,23 +2,14 @@
 // has to be finished well within one frame (16 ms).
 #include <benchmark/benchmark.h>
 
-#include "gfx/machine.h"
 #include "lessons/lesson9/pcm_diagrams.h"
-#include "shell/startup.h"
-#include "tests/support/null_platform.h"
+#include "tests/support/started_app.h"
 
 namespace {
 
-struct Lesson9Bench {
-    testing_support::NullPlatform platform;
-    gfx::Machine m{platform};
-    shell::App app{m};
-    Lesson9Bench() { shell::startUp(app); }
-};
-
 // The entry values, and the highest amplitude and frequency.
 void BM_PcmDiagrams(benchmark::State& state) {
-    Lesson9Bench b;
+    testing_support::StartedApp b;
     lesson9::PcmLesson lesson;
     lesson.amplitude = static_cast<float>(state.range(0));
     lesson.frequency = static_cast<float>(state.range(1)) / 100.0f;

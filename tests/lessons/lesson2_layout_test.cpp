@@ -11,18 +11,14 @@
 
 #include "gfx/cp437.h"
 #include "gfx/machine.h"
-#include "shell/app.h"
-#include "shell/startup.h"
-#include "tests/support/null_platform.h"
 #include "tests/support/screen_run.h"
+#include "tests/support/started_app.h"
 #include "tests/support/trace_query.h"
 
 namespace {
 
-class BinaryLessonLayout : public testing::Test {
+class BinaryLessonLayout : public testing::Test, protected testing_support::StartedApp {
 protected:
-    BinaryLessonLayout() : machine(platform), app(machine) { shell::startUp(app); }
-
     static const gfx::Trace& lessonTrace() {
         // The screen after entry, and the prompt with both refusals.
         static const auto run = testing_support::runScreens(
@@ -46,7 +42,7 @@ protected:
     }
 
     int width(int font, int spacing, std::string_view text) const {
-        return machine.kit().textWidth(font, spacing, text);
+        return m.kit().textWidth(font, spacing, text);
     }
 
     // The widest "####" text of the numbers 0..2047 in font 35.
@@ -56,10 +52,6 @@ protected:
             widest = std::max(widest, width(35, 0, gfx::formatNumber("####", float(n))));
         return widest;
     }
-
-    testing_support::NullPlatform platform;
-    gfx::Machine machine;
-    shell::App app;
 };
 
 TEST_F(BinaryLessonLayout, TextsEndBeforeWhatFollowsThem) {

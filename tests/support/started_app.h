@@ -1,0 +1,20 @@
+// The program as it stands after start-up, on a platform that shows
+// nothing: for benchmarks and checks that draw or measure directly.
+#pragma once
+
+#include "gfx/machine.h"
+#include "shell/app.h"
+#include "shell/startup.h"
+#include "tests/support/null_platform.h"
+
+namespace testing_support {
+
+struct StartedApp {
+    StartedApp() { shell::startUp(app); }
+
+    NullPlatform platform;
+    gfx::Machine m{platform};
+    shell::App app{m};
+};
+
+}  // namespace testing_support
