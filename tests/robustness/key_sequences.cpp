@@ -1,5 +1,6 @@
 #include "tests/robustness/key_sequences.h"
 
+#include <iterator>
 #include <map>
 
 namespace robustness {
@@ -62,10 +63,12 @@ uint32_t KeySequences::below(uint32_t n) {
     return state_ % n;
 }
 
-std::vector<std::string> KeySequences::next() {
-    std::vector<std::string> keys;
-    for (uint32_t visits = 1 + below(3); visits > 0; --visits) appendVisit(keys);
-    return keys;
+KeyRun KeySequences::next() {
+    static constexpr double kGaps[] = {0.5, 0.5, 0.5, 0.5, 0.1, 0.02, 0, 2};
+    KeyRun run;
+    run.gapSeconds = kGaps[below(std::size(kGaps))];
+    for (uint32_t visits = 1 + below(3); visits > 0; --visits) appendVisit(run.tokens);
+    return run;
 }
 
 // Held cursor keys, sometimes far past every limit.
@@ -121,8 +124,10 @@ void KeySequences::appendVisit(std::vector<std::string>& keys) {
             keys.push_back(pick(kModeLetters));
         else if (kind < 19)
             for (uint32_t i = 1 + below(4); i > 0; --i) keys.push_back(pick(allKeyTokens()));
-        else
+        else if (chance(70))
             keys.push_back("RET");
+        else
+            keys.push_back("wait=" + std::to_string(1 + below(30)));
     }
     // Leaving a lesson takes two presses.
     if (chance(70)) {
@@ -131,9 +136,9 @@ void KeySequences::appendVisit(std::vector<std::string>& keys) {
     }
 }
 
-std::string asCommandLine(const std::vector<std::string>& tokens) {
-    std::string line = "digitrans-script --";
-    for (const std::string& t : tokens) line += " '" + t + "'";
+std::string asCommandLine(const KeyRun& run) {
+    std::string line = "digitrans-script --gap " + std::to_string(run.gapSeconds) + " --";
+    for (const std::string& t : run.tokens) line += " '" + t + "'";
     return line;
 }
 

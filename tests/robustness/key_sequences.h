@@ -12,6 +12,12 @@ namespace robustness {
 // Every key token of the headless runner that a keyboard can produce.
 const std::vector<std::string>& allKeyTokens();
 
+// The keys of one run and the pause between them.
+struct KeyRun {
+    std::vector<std::string> tokens;
+    double gapSeconds = 0.5;
+};
+
 // A deterministic generator: the same seed gives the same sequences on
 // every platform (no standard distributions, whose results vary).
 class KeySequences {
@@ -19,8 +25,10 @@ public:
     explicit KeySequences(uint32_t seed) : state_(seed ? seed : 1) {}
 
     // One run: a few visits, each a menu key followed by a stretch of keys
-    // mostly meant for the screen that key opens.
-    std::vector<std::string> next();
+    // mostly meant for the screen that key opens, now and then a pause;
+    // keys usually come at the runner's pace, sometimes as fast as the
+    // program asks for them.
+    KeyRun next();
 
 private:
     uint32_t below(uint32_t n);  // 0 .. n-1
@@ -39,6 +47,6 @@ private:
 };
 
 // The tokens as a digitrans-script command line, to reproduce a run.
-std::string asCommandLine(const std::vector<std::string>& tokens);
+std::string asCommandLine(const KeyRun& run);
 
 }  // namespace robustness

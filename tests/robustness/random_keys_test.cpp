@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -102,10 +104,12 @@ const char* screenName(Screen s) {
 }
 
 // What one run showed besides its trace: the screens it ran, how many keys
-// each took, and frames that a screen left broken.
+// each took, the trace record each began with, and what went wrong.
 struct RunRecord {
     std::map<Screen, int> keysTaken;  // a screen's entry means it ran
+    std::vector<std::pair<std::size_t, Screen>> screenStarts;
     std::vector<std::string> brokenFrames;
+    std::vector<std::string> textFaults;
 };
 
 int countKeys(const gfx::Trace& trace) {
@@ -131,13 +135,72 @@ std::string outlineFault(const gfx::Surface& s, int white, bool withRightEdge) {
     return {};
 }
 
+// "nan", "inf" or "infinity" as a word of its own, in any case.
+bool showsAFailedNumber(std::string_view text) {
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char ch = i < text.size() ? text[i] : ' ';
+        if (std::isalpha(ch)) {
+            word += static_cast<char>(std::tolower(ch));
+            continue;
+        }
+        if (word == "nan" || word == "inf" || word == "infinity") return true;
+        word.clear();
+    }
+    return false;
+}
+
+// Lesson 8 lets the values under its last sample run past the right edge.
+bool mayRunPastTheRightEdge(Screen s, const gfx::TraceRecord& r) {
+    return s == Screen::Lesson8 && r.font == 32 && (r.y == 270 || r.y == 280);
+}
+
+// Texts must stay on the screen, and no number shown may be one that went
+// wrong.
+void findTextFaults(gfx::Machine& m, RunRecord& record) {
+    auto& faults = record.textFaults;
+    const auto& records = m.trace().records();
+    auto screen = record.screenStarts.begin();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        while (std::next(screen) < record.screenStarts.end() && std::next(screen)->first <= i)
+            ++screen;
+        const Screen s = screen < record.screenStarts.end() ? screen->second : Screen::MainMenu;
+        const gfx::TraceRecord& r = records[i];
+        const std::string_view text = r.text;
+        const std::string_view inked = text.substr(0, text.find_last_not_of(' ') + 1);
+        const std::string where =
+            r.op == "drawText"
+                ? " at (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")"
+                : " at row " + std::to_string(r.row) + ", column " + std::to_string(r.col);
+        const bool pastTheRightEdge =
+            r.x + m.kit().textWidth(r.font, r.spacing, inked) - r.spacing > gfx::kWidth;
+        if (r.op == "drawText" && (r.x < 0 || r.y < 0 || r.y >= gfx::kHeight ||
+                                   (pastTheRightEdge && !mayRunPastTheRightEdge(s, r))))
+            faults.push_back(std::string(screenName(s)) + ": text off the screen" + where + ": " +
+                             cp437::toUtf8(text));
+        if (r.op == "printText" && r.col + static_cast<int>(inked.size()) - 1 > 80)
+            faults.push_back(std::string(screenName(s)) + ": cell text past column 80" + where +
+                             ": " + cp437::toUtf8(text));
+        if ((r.op == "drawText" || r.op == "printText") && showsAFailedNumber(text))
+            faults.push_back(std::string(screenName(s)) + ": a failed number" + where + ": " +
+                             cp437::toUtf8(text));
+        if (faults.size() > 5) return;
+    }
+}
+
 // shell::runProgram with a look at each screen as it hands over control.
 int observedProgram(gfx::Machine& m, RunRecord& record) {
+    struct CheckTexts {
+        gfx::Machine& m;
+        RunRecord& record;
+        ~CheckTexts() { findTextFaults(m, record); }
+    } checkTextsAtTheEnd{m, record};
     shell::App app(m);
     if (!shell::startUp(app)) return 1;
     for (Screen s = Screen::MainMenu; s != Screen::End;) {
         const int keysBefore = countKeys(m.trace());
         record.keysTaken[s] += 0;
+        record.screenStarts.emplace_back(m.trace().records().size(), s);
         const int white = app.c.colWhite & 15;  // the colour selection changes it
         const Screen next = shell::runScreen(app, s);
         record.keysTaken[s] += countKeys(m.trace()) - keysBefore;
@@ -153,14 +216,17 @@ int observedProgram(gfx::Machine& m, RunRecord& record) {
 
 // The cheap invariants of a finished run; empty when all hold.
 std::vector<std::string> invariantFaults(const headless::ScriptResult& result,
-                                         std::size_t keyCount) {
+                                         const robustness::KeyRun& keys) {
     std::vector<std::string> faults;
     if (result.exitStatus != 0)
         faults.push_back("exit status " + std::to_string(result.exitStatus));
-    // Every key costs half a second; the lessons' own delays add a few
-    // seconds per key at the most.
+    // Every key costs its gap and the pauses their seconds; the lessons'
+    // own delays add a few seconds per key at the most.
+    double budget = 60;
+    for (const std::string& t : keys.tokens)
+        budget += t.rfind("wait=", 0) == 0 ? std::stod(t.substr(5)) : keys.gapSeconds + 10;
     if (!std::isfinite(result.virtualSeconds) || result.virtualSeconds < 0 ||
-        result.virtualSeconds > 60.0 + 10.0 * static_cast<double>(keyCount))
+        result.virtualSeconds > budget)
         faults.push_back("virtual time " + std::to_string(result.virtualSeconds));
     for (const auto& r : result.trace.records()) {
         if (r.op == "drawText" && r.font != 31 && r.font != 32 && r.font != 34 && r.font != 35)
@@ -190,22 +256,25 @@ TEST(RandomKeys, EveryRunEndsNormallyAndLeavesASaneScreen) {
     int failures = 0;
 
     for (int run = 0; run < runs && failures < 5; ++run) {
-        const std::vector<std::string> tokens = sequences.next();
-        const std::string script = robustness::asCommandLine(tokens);
+        const robustness::KeyRun keys = sequences.next();
+        const std::string script = robustness::asCommandLine(keys);
         watchdog.starting(script);
         RunRecord record;
         std::vector<std::string> faults;
         try {
+            headless::ScriptOptions options;
+            options.gapSeconds = keys.gapSeconds;
             const auto result =
-                headless::runScript(headless::parseScript(tokens), {},
+                headless::runScript(headless::parseScript(keys.tokens), options,
                                     [&](gfx::Machine& m) { return observedProgram(m, record); });
-            faults = invariantFaults(result, tokens.size());
+            faults = invariantFaults(result, keys);
         } catch (const std::exception& e) {
             faults.push_back(std::string("threw: ") + e.what());
         } catch (...) {
             faults.push_back("threw something that is not an exception");
         }
         faults.insert(faults.end(), record.brokenFrames.begin(), record.brokenFrames.end());
+        faults.insert(faults.end(), record.textFaults.begin(), record.textFaults.end());
         for (const auto& [screen, keys] : record.keysTaken) {
             ++runsVisiting[screen];
             keysTaken[screen] += keys;
