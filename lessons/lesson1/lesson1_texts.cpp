@@ -17,8 +17,8 @@ constexpr std::string_view kAnalogIntroLines[] = {
     "in der Analogtechnik kann jeder beliebige Zwischenwert zwischen"_cp,
     "einem Minimum und einem Maximum auftreten. Die Werte werden"_cp,
     "zu jedem Zeitpunkt kontinuierlich, d. h. stufenlos, dargestellt und"_cp,
-    "übertragen. Beispiele sind etwa ein Sinussignal und ein Dreiecksignal"_cp,
-    "sowie das Audiosignal , hier dargestellt auf einem analogen Oszilloskop."_cp,
+    "übertragen. Beispiele wären ein Sinussignal oder Dreiecksignal"_cp,
+    "oder ein Audiosignal , angezeigt auf einem analogen Oszilloskop."_cp,
 };
 constexpr Underline kAnalogIntroUnderlines[] = {
     {4, "Sinussignal", 96, 154, 206},
@@ -44,7 +44,7 @@ constexpr std::string_view kAnalogSummaryLines[] = {
     "Merke: Ein analoges Signal ist wertkontinuierlich , weil jeder Wert"_cp,
     "zwischen einem positiven und einem negativen Maximalwert"_cp,
     "vorkommen und übertragen werden kann."_cp,
-    "Das analoge Signal ist außerdem zeitkontinuierlich , weil zu"_cp,
+    "Das analoge Signal ist auch zeitkontinuierlich , weil zu"_cp,
     "jedem Zeitpunkt ein Signalwert vorhanden ist und übertragen"_cp,
     "wird. Ein analoges Signal ist also zeit- und amplituden-"_cp,
     "kontinuierlich: Sein Verlauf hat keine Unterbrechungen und"_cp,
@@ -62,17 +62,17 @@ constexpr std::string_view kDigitalIntroLines[] = {
     "herausgetastet und in einem Analog-Digital-Umsetzer in eine"_cp,
     "Bitfolge aus 0/1-Kombinationen umgewandelt. Wie dargestellt,"_cp,
     "entstehen so Impulsfolgen mit 5 Bit, hier im Dualcode. Ein digitales"_cp,
-    "Signal besteht also nur aus verschiedenen 0/1-Impulskombinationen."_cp,
+    "Signal besteht also nur aus verschiedenen 0/1-Kombinationen."_cp,
 };
 
 constexpr std::string_view kDigitalSummaryLines[] = {
     "Merke: Ein digitales Signal (PCM) ist wertdiskret, weil die Amplituden-"_cp,
-    "werte gerundet, d. h. quantisiert werden, hier auf die ganzen Zahlen"_cp,
+    "werte gerundet, d. h. quantisiert werden, hier auf ganze Zahlen"_cp,
     "von -15 bis +15; mit 5 Bit lassen sich 32 Werte darstellen."_cp,
-    "Außerdem ist das PCM-Signal zeitdiskret , weil die Amplitudenwerte"_cp,
-    "nur in festen Abständen, im Takt der Abtastfrequenz, herausgetastet"_cp,
-    "werden. Die Abtastperiode beträgt z. B. im Telefonnetz 125  s (8 kHz),"_cp,
-    "bei der CD: 22,7  s (44,1 kHz). Ein Vorteil der digitalen Über-"_cp,
+    "Ferner ist jedes PCM-Signal zeitdiskret , weil die Amplitudenwerte"_cp,
+    "nur in festen Abständen, im Takt der Abtastfrequenz, abgetastet"_cp,
+    "werden. Die Abtastperiode ist z. B. im Telefonnetz: 125  s (8 kHz),"_cp,
+    "für die CD: 22,7  s (44,1 kHz). Ein Vorteil der digitalen Über-"_cp,
     "tragung: Auch gestörte 0/1-Codes lassen sich noch demodulieren."_cp,
 };
 constexpr Underline kDigitalSummaryUnderlines[] = {

@@ -93,7 +93,7 @@ void drawBinaryExample(Page& p) {
     drawBitNames(p);
 
     // Leads over to the code table below; the underline marks the name.
-    p.text(333, 232, "Nachfolgend einige \"gewichtete Codes\": Jede Binärstelle"_cp);
+    p.text(333, 232, "Es folgen einige \"gewichtete Codes\": Jede Binärstelle"_cp);
     p.underline(415, 497, 243);
     p.text(340, 244, "hat eine feste, vereinbarte Wertigkeit, die über ihr steht."_cp);
 }

@@ -66,8 +66,8 @@ constexpr ExplanationText kTexts[] = {
     {460, 125, 35, 0, "16      <-- Wertigkeit"},
 
     {5, 139, 35, 1,
-     "Die hexadezimale Darstellung wird in der Digitalelektronik und Computertechnik "
-     "angewandt: Man kann jede 2-stellige hexa- "},
+     "Hexadezimalzahlen sind in Digitalelektronik und Computertechnik üblich: Man kann "
+     "jede 2-stellige hexa- "_cp},
     {5, 151, 35, 1,
      "dezimale Zahl mit 8Bit = 1Byte binär darstellen, nämlich von 0000 0000  bis  1111 1111"
      "   (siehe Beispiele unten)."_cp},

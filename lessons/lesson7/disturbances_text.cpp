@@ -12,7 +12,7 @@ constexpr uint16_t kDotted = 0xAAAA;
 constexpr std::string_view kQuantisationNoise[] = {
     "Digitale Signale sind amplitudendiskret und zeitdiskret."_cp,
     "Nach der Rückwandlung in Analogsignale im D/A-Wandler ergeben"_cp,
-    "sie treppenförmige Amplitudenänderungen. Je nach Abtastfrequenz"_cp,
+    "sie treppenförmige Amplitudenverläufe. Je nach Abtastfrequenz"_cp,
     "sind die Treppen breiter oder schmaler, höher oder niedriger."_cp,
     "Neben der NF-Grundwelle (der Mittellinie) enthält das decodierte"_cp,
     "Signal daher mehr oder weniger Oberwellen aus den Treppen: das"_cp,

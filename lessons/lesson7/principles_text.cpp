@@ -9,10 +9,10 @@ namespace {
 constexpr std::string_view kSamplingTheorem[] = {
     "Die Impulsfrequenz, mit der das Analogsignal abgetastet wird,"_cp,
     "ist die Abtastfrequenz f(sample) = fs. Sie richtet sich nach der"_cp,
-    "höchsten zu übertragenden Frequenz, z.B. 20kHz beim CD-Tonsignal."_cp,
+    "höchsten zu übertragenden Frequenz, z.B. 20kHz beim CD-Ton."_cp,
     "Damit jede Halbwelle mindestens einmal abgetastet wird, gilt das"_cp,
-    "Nyquist-Theorem (1924): fs >= 2 * fmax . Für einen Rauschabstand"_cp,
-    "N/S von 30dB wäre nach Shannon (1948) fs = ca. 10 * fmax nötig;"_cp,
+    "Nyquist-Theorem (1924): fs >= 2 * fmax . Für den Rauschabstand"_cp,
+    "N/S von 30dB wäre laut Shannon (1948) fs = ca. 10 * fmax nötig;"_cp,
     "in der Praxis nutzt man mangels Bitrate nur etwa fs = 2 * fmax ."_cp,
 };
 
@@ -24,7 +24,7 @@ constexpr std::string_view kTelephone[] = {
 };
 
 constexpr std::string_view kQuantisation[] = {
-    "Quantisieren bedeutet, dass die übertragenen Amplitudenänderungen"_cp,
+    "Quantisieren heißt, dass die übertragenen Amplitudenänderungen"_cp,
     "in Stufen (Pegeln) erfolgen. Wie viele Stufen es gibt, hängt von"_cp,
     "der Anzahl der verfügbaren Bits ab."_cp,
 };

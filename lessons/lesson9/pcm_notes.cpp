@@ -24,8 +24,8 @@ const NoteLine kNotes[] = {
      "Das Sinussignal oben kann jeden Wert annehmen (wertkontinuierlich) und ist zu jedem "
      "Zeitpunkt vorhanden"_cp},
     {nullptr, ""_cp,
-     "(zeitkontinuierlich). Ein Bildpunkt in der Höhe entspricht 0,5 V; die Amplitude wird "
-     "als Spitze-Spitze-Spannung Vss angegeben."_cp},
+     "(zeitkontinuierlich). Ein Bildpunkt in der Höhe sind 0,5 V; angegeben ist die "
+     "Spitze-Spitze-Spannung Vss."_cp},
     {&shell::ColourScheme::colLightGreen, "Abtastung"_cp,
      "Nach je 22 Bildpunkten (1 Bildpunkt = 1/900 ms) folgt ein Abtastimpuls; "
      "die Abtastfrequenz beträgt rund 41 kHz."_cp},
@@ -42,8 +42,8 @@ const NoteLine kNotes[] = {
      "Pfeil hoch/runter ändert die Amplitude (0 bis 30 Vss), Pfeil rechts/links die Frequenz "
      "(0,75 bis 22,5 kHz)."_cp},
     {&shell::ColourScheme::colRed, "Grenze"_cp,
-     "Oberhalb der halben Abtastfrequenz (rund 20,5 kHz) fallen weniger als zwei Abtastwerte "
-     "auf eine Periode (Unterabtastung):"_cp},
+     "Über der halben Abtastfrequenz (rund 20,5 kHz) gibt es je Periode keine zwei "
+     "Abtastwerte (Unterabtastung):"_cp},
     {nullptr, ""_cp,
      "PAM-Impulse und Codewörter folgen dann nicht mehr dem Sinus, sondern einer scheinbar "
      "langsameren Schwingung."_cp},

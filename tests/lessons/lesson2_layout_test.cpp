@@ -125,16 +125,72 @@ TEST_F(BinaryLessonLayout, WorksheetNumbersFitTheirCells) {
 }
 
 TEST_F(BinaryLessonLayout, UnderlinedNameSitsOnItsLine) {
-    // The introduction to the code table underlines its name of the codes
-    // from x 415 to 497.
+    // The introduction to the code table underlines the name of the codes
+    // (without its quotes) from x 415 to 497.
     const auto line = testing_support::drawnTextsAt(lessonTrace(), 333, 232);
     ASSERT_EQ(line.size(), 1u);
     const std::string& text = line[0].text;
-    const std::string name = "\"gewichtete Codes\"";
+    const std::string name = "gewichtete Codes";
     const std::size_t at = text.find(name);
     ASSERT_NE(at, std::string::npos) << text;
     EXPECT_NEAR(333 + width(35, 0, text.substr(0, at)), 415, 2);
     EXPECT_NEAR(333 + width(35, 0, text.substr(0, at + name.size())), 497, 2);
+}
+
+TEST_F(BinaryLessonLayout, WorksheetNumberFitsTheBlankRunOfItsSentence) {
+    // The example sentence leaves ten blanks for the number drawn at x 170.
+    const auto line = testing_support::drawnTextsAt(lessonTrace(), 7, 275);
+    ASSERT_FALSE(line.empty());
+    const std::string& text = line[0].text;
+    const std::size_t blanks = text.find("          in ");
+    ASSERT_NE(blanks, std::string::npos) << text;
+    EXPECT_LE(7 + width(35, 0, text.substr(0, blanks)), 170) << "the number covers \"dezimal\"";
+    EXPECT_LE(170 + widestNumber(), 7 + width(35, 0, text.substr(0, blanks + 10)))
+        << "the number runs into \"in\"";
+}
+
+TEST_F(BinaryLessonLayout, ExponentStandsBetweenItsBaseAndTheFollowingWords) {
+    // "bis 2" carries the small exponent "10" at x 180, three blanks keep
+    // its place free before ", d.h.".
+    const auto line = testing_support::drawnTextsAt(lessonTrace(), 12, 217);
+    ASSERT_FALSE(line.empty());
+    const std::string& text = line[0].text;
+    const std::size_t base = text.find("bis 2   , d.h.");
+    ASSERT_NE(base, std::string::npos) << text;
+    const int exponentX = 180;
+    // The 2 ends with its blank column at most on the exponent's first one.
+    EXPECT_LE(12 + width(35, 0, text.substr(0, base + 5)) - 1, exponentX);
+    EXPECT_GE(12 + width(35, 0, text.substr(0, base + 10)), exponentX + width(32, 0, "10"))
+        << "the exponent touches \"d.h.\"";
+    EXPECT_EQ(testing_support::drawnTextsAt(lessonTrace(), exponentX, 215).size(), 1u);
+}
+
+TEST_F(BinaryLessonLayout, HeadingUnderlinesSitUnderTheirHeadings) {
+    // Each underline starts under the first word behind the "* " and ends
+    // within a few pixels of the heading's last letter (colon and question
+    // mark stay outside).
+    struct Heading {
+        int x, y;
+        std::string_view words;  // the heading up to its last letter
+        int x1, x2;
+    };
+    for (const Heading& h :
+         {Heading{5, 20, "* Dezimalzahl - Binärzahl - Was ist das"_cp, 12, 187},
+          Heading{5, 93, "* Beispiel für dezimale Zahlendarstellung mit der 10 als Basis"_cp, 12,
+                  283},
+          Heading{333, 93, "* Beispiel für die binäre Zahlendarstellung mit der 2 als Basis"_cp,
+                  340, 613},
+          Heading{5, 165, "* Umwandlung Dezimalzahl in Binärzahl und Binärzahl in Dezimalzahl"_cp,
+                  12, 321}}) {
+        SCOPED_TRACE(std::string(h.words));
+        const auto line = testing_support::drawnTextsAt(lessonTrace(), h.x, h.y);
+        ASSERT_EQ(line.size(), 1u);
+        ASSERT_TRUE(line[0].text.starts_with(h.words));
+        EXPECT_NEAR(h.x + width(35, 0, "* "), h.x1, 3);
+        // The last letter's ink ends two columns before its advance.
+        const int lastInk = h.x + width(35, 0, h.words) - 2;
+        EXPECT_NEAR(lastInk, h.x2, 5);
+    }
 }
 
 }  // namespace

@@ -81,9 +81,15 @@ TEST(Lesson7Layout, UnderlinesSitUnderTheirHeadings) {
                                  Heading{321, "1. Das Quantisierungsrauschen", 329, 463},
                                  Heading{321, "2. Das Aliasing-Rauschen", 331, 442}}) {
             // The line starts under the first word after the number and
-            // reaches the end of the heading.
+            // ends under the last letter, or a few pixels past it; a colon
+            // after the heading stays outside. The last letter's ink ends
+            // two columns before its advance.
+            std::string_view words = h.text;
+            if (words.ends_with(':')) words.remove_suffix(1);
+            const int lastInk = endOf(kit, h.x, 35, 0, words) - 2;
             EXPECT_NEAR(endOf(kit, h.x, 35, 0, h.text.substr(0, 3)), h.x1, 3) << h.text;
-            EXPECT_GE(h.x2, endOf(kit, h.x, 35, 0, h.text) - 1) << h.text;
+            EXPECT_GE(h.x2, lastInk) << h.text;
+            EXPECT_LE(h.x2, lastInk + 6) << "the line runs on past " << h.text;
         }
     });
 }
