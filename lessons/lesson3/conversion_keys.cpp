@@ -9,12 +9,15 @@ void stopStepping(gfx::Machine& m) {
     m.keyTrapOff(gfx::trap::Right);
 }
 
-bool awaitStepOrContinue(shell::App& app, std::function<void()> stepDown,
-                         std::function<void()> stepUp) {
+namespace {
+
+// True: an arrow key stepped the number. False: another key was pressed.
+bool awaitStepOrContinue(shell::App& app, const std::function<void()>& stepDown,
+                         const std::function<void()>& stepUp) {
     auto& m = app.m;
     drawContinueHint(app);
-    m.onKey(gfx::trap::Right, std::move(stepUp));
-    m.onKey(gfx::trap::Left, std::move(stepDown));
+    m.onKey(gfx::trap::Right, stepUp);
+    m.onKey(gfx::trap::Left, stepDown);
     m.keyTrapOn(gfx::trap::Right);
     m.keyTrapOn(gfx::trap::Left);
     m.waitKeyPress();
@@ -23,6 +26,15 @@ bool awaitStepOrContinue(shell::App& app, std::function<void()> stepDown,
     m.waitForKey();
     drawHexLessonFooter(app);
     return false;
+}
+
+}  // namespace
+
+void showWhileStepping(shell::App& app, const std::function<void()>& showResult,
+                       const std::function<void()>& stepDown, const std::function<void()>& stepUp) {
+    do {
+        showResult();
+    } while (awaitStepOrContinue(app, stepDown, stepUp));
 }
 
 }  // namespace lesson3

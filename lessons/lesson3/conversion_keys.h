@@ -17,11 +17,11 @@ enum class ModeEnd {
 // one is being typed.
 void stopStepping(gfx::Machine& m);
 
-// Shows the continue hint, traps ← and → with the two actions and waits
-// for a key. True: an arrow key stepped the number and the result must be
-// redrawn. False: another key was pressed; it has been read and the lesson
+// Shows a result and the continue hint, traps ← and → with the two step
+// actions and waits for a key; after a step it shows the result again.
+// Returns once another key was pressed: it has been read and the lesson
 // footer is back.
-bool awaitStepOrContinue(shell::App& app, std::function<void()> stepDown,
-                         std::function<void()> stepUp);
+void showWhileStepping(shell::App& app, const std::function<void()>& showResult,
+                       const std::function<void()>& stepDown, const std::function<void()>& stepUp);
 
 }  // namespace lesson3

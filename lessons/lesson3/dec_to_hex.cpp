@@ -66,14 +66,9 @@ void showNumberLine(shell::App& app, const HexLessonState& s) {
 }  // namespace
 
 void showDecToHexResult(shell::App& app, const HexLessonState& s) {
-    auto& m = app.m;
-    const auto& c = app.c;
     showNumberLine(app, s);
     showDecToHexSteps(app, s);
-    showNibbleSignals(app, s, 120, 123);
-    m.line(160, 374, 160, 448, c.colYellow, gfx::LineKind::Plain, 0xAAAA);
-    m.drawText(375, 137, c.colBlue, 31, 1, s.highHexDigit);
-    m.drawText(375, 180, c.colBlue, 31, 1, s.lowHexDigit);
+    showBinaryForm(app, s, 120);
 }
 
 bool isByteNumber(float typed) { return typed >= 0 && typed <= 255 && typed == std::floor(typed); }
@@ -82,12 +77,10 @@ ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s) {
     const int typed = readDecimalNumber(app);
     if (typed == 0) return ModeEnd::MainMenu;
     setByteValue(s, typed);
-    for (;;) {
-        showDecToHexResult(app, s);
-        const bool stepped = awaitStepOrContinue(
-            app, [&s] { decrementByteValue(s); }, [&s] { incrementByteValue(s); });
-        if (!stepped) return ModeEnd::PromptLoop;
-    }
+    showWhileStepping(
+        app, [&app, &s] { showDecToHexResult(app, s); }, [&s] { decrementByteValue(s); },
+        [&s] { incrementByteValue(s); });
+    return ModeEnd::PromptLoop;
 }
 
 void showDecToHexSteps(shell::App& app, const HexLessonState& s) {

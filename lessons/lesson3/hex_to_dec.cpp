@@ -89,21 +89,15 @@ void showHexToDecResult(shell::App& app, const HexLessonState& s) {
     m.locate(kNumberRow, kDecimalCol);
     m.printNumber(float(s.byteValue));
     showHexToDecSteps(app, s);
-    showNibbleSignals(app, s, 420, 423);
-    m.line(460, 374, 460, 448, c.colYellow, gfx::LineKind::Plain, 0xAAAA);
-    m.drawText(375, 437, c.colBlue, 31, 1, s.highHexDigit);
-    m.drawText(375, 480, c.colBlue, 31, 1, s.lowHexDigit);
+    showBinaryForm(app, s, 420);
 }
 
 ModeEnd convertHexToDecimal(shell::App& app, HexLessonState& s) {
     if (!readHexNumber(app, s)) return ModeEnd::MainMenu;
-    for (;;) {
-        showHexToDecResult(app, s);
-        const bool stepped = awaitStepOrContinue(
-            app, [&app, &s] { decrementHexValue(app, s); },
-            [&app, &s] { incrementHexValue(app, s); });
-        if (!stepped) return ModeEnd::PromptLoop;
-    }
+    showWhileStepping(
+        app, [&app, &s] { showHexToDecResult(app, s); }, [&app, &s] { decrementHexValue(app, s); },
+        [&app, &s] { incrementHexValue(app, s); });
+    return ModeEnd::PromptLoop;
 }
 
 void showHexToDecSteps(shell::App& app, const HexLessonState& s) {

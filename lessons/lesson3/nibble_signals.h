@@ -26,4 +26,9 @@ int nibbleBitTextX(int value, int textX);
 // 0 ... 15 draws nothing and leaves the pen where it is.
 void showNibbleSignals(shell::App& app, const HexLessonState& s, int startX, int textX);
 
+// The binary form of a half's result: the signals from startX with their
+// bit texts from startX + 3, the dotted colYellow line between them and
+// each signal's digit above it in colBlue.
+void showBinaryForm(shell::App& app, const HexLessonState& s, int startX);
+
 }  // namespace lesson3
