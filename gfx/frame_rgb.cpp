@@ -45,10 +45,25 @@ std::optional<FrameRect> changedArea(const Surface& before, const Surface& after
 
 void surfaceToPixels(const Surface& surface, FrameRect area, const std::array<uint32_t, 16>& table,
                      uint32_t* out, std::size_t pitch) {
+    // Two pixels at a time through a table of all 256 pairs halves the
+    // lookups, which is most of the work of a whole frame.
+    std::array<uint64_t, 256> pairs;
+    for (int i = 0; i < 256; ++i) {
+        uint64_t pair;
+        const uint32_t two[2] = {table[i & 15], table[i >> 4]};
+        std::memcpy(&pair, two, sizeof pair);
+        pairs[i] = pair;
+    }
     for (int y = area.y; y < area.y + area.h; ++y) {
         const uint8_t* in = surface.pixels.data() + y * kWidth;
         uint32_t* row = out + std::size_t(y) * pitch;
-        for (int x = area.x; x < area.x + area.w; ++x) row[x] = table[in[x] & 15];
+        int x = area.x;
+        const int end = area.x + area.w;
+        for (; x + 1 < end; x += 2) {
+            const uint64_t pair = pairs[(in[x] & 15) | (in[x + 1] & 15) << 4];
+            std::memcpy(row + x, &pair, sizeof pair);
+        }
+        if (x < end) row[x] = table[in[x] & 15];
     }
 }
 

@@ -91,6 +91,49 @@ void setIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+template <int Scale>
+void widenRowBy(const uint32_t* in, int count, uint32_t* out) {
+    for (int x = 0; x < count; ++x)
+        for (int k = 0; k < Scale; ++k) out[x * Scale + k] = in[x];
+}
+
+// One row of pixels, each repeated `scale` times. The usual scales get a
+// loop of their own that the compiler can unroll.
+void widenRow(const uint32_t* in, int count, uint32_t* out, int scale) {
+    switch (scale) {
+        case 1: std::memcpy(out, in, std::size_t(count) * 4); return;
+        case 2: widenRowBy<2>(in, count, out); return;
+        case 3: widenRowBy<3>(in, count, out); return;
+        case 4: widenRowBy<4>(in, count, out); return;
+        default:
+            for (int x = 0; x < count; ++x)
+                for (int k = 0; k < scale; ++k) *out++ = in[x];
+    }
+}
+
+// Copies `area` of a 32-bit frame into a buffer of the same format, each
+// pixel as a `scale` x `scale` block, the area's corner going to (x0, y0).
+// Much cheaper than a general scaled blit for the whole numbers we scale by.
+void scaleCopy(const SDL_Surface* from, gfx::FrameRect area, SDL_Surface* to, int x0, int y0,
+               int scale) {
+    const bool lock = SDL_MUSTLOCK(to);
+    if (lock && SDL_LockSurface(to) != 0) return;
+    const std::size_t rowBytes = std::size_t(area.w) * scale * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* in =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) +
+                                              std::ptrdiff_t(y) * from->pitch) +
+            area.x;
+        auto* first = static_cast<uint8_t*>(to->pixels) +
+                      std::ptrdiff_t(y0 + (y - area.y) * scale) * to->pitch +
+                      std::ptrdiff_t(x0) * 4;
+        widenRow(in, area.w, reinterpret_cast<uint32_t*>(first), scale);
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(first + std::ptrdiff_t(k) * to->pitch, first, rowBytes);
+    }
+    if (lock) SDL_UnlockSurface(to);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow() {
@@ -174,7 +217,7 @@ void SdlWindow::convert(const gfx::Surface& surface, gfx::FrameRect area) {
                          std::size_t(frame_->pitch) / 4);
 }
 
-void SdlWindow::send(SDL_Surface* buffer, gfx::FrameRect area) {
+SDL_Rect SdlWindow::paint(SDL_Surface* buffer, gfx::FrameRect area) {
     const SDL_Rect view = viewport(buffer->w, buffer->h);
     const int scale = view.w / gfx::kWidth;
     // Shrunk views are drawn whole: their pixels do not map one to many.
@@ -184,9 +227,13 @@ void SdlWindow::send(SDL_Surface* buffer, gfx::FrameRect area) {
                       ? view
                       : SDL_Rect{view.x + area.x * scale, view.y + area.y * scale, area.w * scale,
                                  area.h * scale};
-    const SDL_Rect update = to;
-    SDL_BlitScaled(frame_, &from, buffer, &to);
-    SDL_UpdateWindowSurfaceRects(window_, &update, 1);
+    const SDL_Rect painted = to;
+    if (scale >= 1 && buffer->format->format == frame_->format->format) {
+        scaleCopy(frame_, area, buffer, to.x, to.y, scale);
+    } else {
+        SDL_BlitScaled(frame_, &from, buffer, &to);
+    }
+    return painted;
 }
 
 void SdlWindow::show(const gfx::Surface& surface) {
@@ -203,7 +250,8 @@ void SdlWindow::show(const gfx::Surface& surface) {
     if (fresh) {
         redraw();
     } else if (area) {
-        send(buffer, *area);
+        const SDL_Rect painted = paint(buffer, *area);
+        SDL_UpdateWindowSurfaceRects(window_, &painted, 1);
     }
 }
 
@@ -216,8 +264,7 @@ void SdlWindow::redraw() {
         SDL_UpdateWindowSurface(window_);
         return;
     }
-    SDL_Rect view = viewport(buffer->w, buffer->h);
-    SDL_BlitScaled(frame_, nullptr, buffer, &view);
+    paint(buffer, gfx::kWholeFrame);
     SDL_UpdateWindowSurface(window_);
 }
 

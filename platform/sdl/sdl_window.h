@@ -42,8 +42,9 @@ private:
     SDL_Surface* target(bool& fresh);
     // Converts `area` of the surface into the frame in the window's format.
     void convert(const gfx::Surface& surface, gfx::FrameRect area);
-    // Scales `area` of the frame into the window and sends it to the display.
-    void send(SDL_Surface* target, gfx::FrameRect area);
+    // Scales `area` of the frame into the window's buffer; returns the part
+    // of the buffer it painted.
+    SDL_Rect paint(SDL_Surface* buffer, gfx::FrameRect area);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;  // 640 x 480 in the window's pixel format

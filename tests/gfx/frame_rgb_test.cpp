@@ -33,6 +33,26 @@ TEST(FrameRgb, RegisterZeroTurnsEveryBackgroundPixelAndRowsKeepThePitch) {
     EXPECT_EQ(out[gfx::kWidth], 0x12345678u);
 }
 
+TEST(FrameRgb, OnlyTheGivenAreaIsConvertedWhateverItsEdges) {
+    gfx::Surface s;
+    for (int x = 0; x < gfx::kWidth; ++x) s.set(x, 3, x & 15);
+    const auto table = gfx::paletteArgb(s.palette);
+    for (const gfx::FrameRect area : {gfx::FrameRect{5, 3, 1, 1}, gfx::FrameRect{7, 2, 10, 2},
+                                      gfx::FrameRect{8, 3, 9, 1}, gfx::FrameRect{630, 3, 10, 1}}) {
+        std::vector<uint32_t> out(gfx::kWidth * gfx::kHeight, 1);
+        gfx::surfaceToPixels(s, area, table, out.data(), gfx::kWidth);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < gfx::kWidth; ++x) {
+                const bool inside =
+                    x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+                const uint32_t expected = inside ? table[s.at(x, y)] : 1u;
+                ASSERT_EQ(out[y * gfx::kWidth + x], expected)
+                    << "area at " << area.x << " width " << area.w << ", pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(FrameRgb, ChangedAreaIsTheSmallestRectangleAroundTheChanges) {
     gfx::Surface before;
     EXPECT_FALSE(gfx::changedArea(before, before).has_value());
