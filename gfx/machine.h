@@ -27,6 +27,9 @@ namespace gfx {
 
 enum class LineKind { Plain, Box, FilledBox };
 
+// The style of a dotted plain line: every other pixel, from the first point.
+inline constexpr uint16_t kDottedLine = 0xAAAA;
+
 // Key numbers of the trap operations.
 namespace trap {
 inline constexpr int F1 = 1;  // F1..F10 are 1..10

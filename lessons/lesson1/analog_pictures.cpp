@@ -72,8 +72,10 @@ void drawOscilloscope(shell::App& app) {
     m.line(10, 115, 310, 215, white, LineKind::Box);
     m.paint(12, 117, app.c.colBackground, white);
     m.line(10, 165, 310, 165, white);
-    for (int y = 125; y <= 205; y += 10) m.line(11, y, 310, y, white, LineKind::Plain, 0xAAAA);
-    for (int x = 20; x <= 300; x += 10) m.line(x, 116, x, 215, white, LineKind::Plain, 0xAAAA);
+    for (int y = 125; y <= 205; y += 10)
+        m.line(11, y, 310, y, white, LineKind::Plain, gfx::kDottedLine);
+    for (int x = 20; x <= 300; x += 10)
+        m.line(x, 116, x, 215, white, LineKind::Plain, gfx::kDottedLine);
     drawAudioTrace(app);
     drawSineTrace(app);
     drawTriangleTrace(app);

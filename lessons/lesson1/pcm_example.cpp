@@ -74,7 +74,7 @@ void drawAxes(gfx::Machine& m) {
 void drawBitCells(shell::App& app) {
     for (int x0 = kAxisX; x0 <= 617; x0 += kFrameWidth)
         for (int x = x0; x <= x0 + 20; x += 4)
-            app.m.line(x, 300, x, 340, app.c.colDarkGray, LineKind::Plain, 0xAAAA);
+            app.m.line(x, 300, x, 340, app.c.colDarkGray, LineKind::Plain, gfx::kDottedLine);
 }
 
 // The code word of a sample. Frames 1 to 14 start at their sampling
@@ -145,14 +145,14 @@ void drawPcmExample(shell::App& app, const PcmSine& sine) {
     gfx::Machine& m = app.m;
     const auto& c = app.c;
     for (int x = kAxisX; x <= 639; x += kFrameWidth) {
-        m.line(x, 260, x, 276, c.colBrown, LineKind::Plain, 0xAAAA);
-        m.line(x, 294, x, 354, c.colBrown, LineKind::Plain, 0xAAAA);
+        m.line(x, 260, x, 276, c.colBrown, LineKind::Plain, gfx::kDottedLine);
+        m.line(x, 294, x, 354, c.colBrown, LineKind::Plain, gfx::kDottedLine);
     }
     m.setColour(c.colDarkGray);
     drawAxes(m);
     drawLabels(app, kLabels);
-    m.line(529, 236, 529, 252, c.colBrown, LineKind::Plain, 0xAAAA);
-    m.line(551, 236, 551, 252, c.colBrown, LineKind::Plain, 0xAAAA);
+    m.line(529, 236, 529, 252, c.colBrown, LineKind::Plain, gfx::kDottedLine);
+    m.line(551, 236, 551, 252, c.colBrown, LineKind::Plain, gfx::kDottedLine);
     drawLabels(app, kPcmLabels);
     drawBitCells(app);
     drawSignalPass(app, sine);

@@ -131,7 +131,7 @@ void showBitSignal(BinaryLesson& lesson) {
     const int right = kSignalLeft + kBitCount * kSignalCell;
     m.line(kSignalLeft, 436, right, 462, c.colBackground, LineKind::FilledBox);
     for (int x = kSignalLeft; x <= right; x += kSignalCell)
-        m.line(x, 438, x, 460, c.colWhite, LineKind::Plain, 0xAAAA);
+        m.line(x, 438, x, 460, c.colWhite, LineKind::Plain, gfx::kDottedLine);
     for (int j = 0; j < kBitCount; ++j)
         m.drawText(454, 60 + kSignalCell * j, c.colWhite, 32, 0,
                    std::string(1, lesson.bitDigits[10 - j]));

@@ -57,7 +57,8 @@ void showNibbleSignals(shell::App& app, const HexLessonState& s, int startX, int
 void showBinaryForm(shell::App& app, const HexLessonState& s, int startX) {
     gfx::Machine& m = app.m;
     showNibbleSignals(app, s, startX, startX + 3);
-    m.line(startX + 40, 374, startX + 40, 448, app.c.colYellow, gfx::LineKind::Plain, 0xAAAA);
+    m.line(startX + 40, 374, startX + 40, 448, app.c.colYellow, gfx::LineKind::Plain,
+           gfx::kDottedLine);
     m.drawText(375, startX + 17, app.c.colBlue, 31, 1, s.highHexDigit);
     m.drawText(375, startX + 60, app.c.colBlue, 31, 1, s.lowHexDigit);
 }

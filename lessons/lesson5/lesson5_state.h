@@ -29,7 +29,7 @@ inline void digits(Lesson5& l, int x0, int y, std::string_view ds, int font = 35
 
 // A dotted line (every other pixel from the first point).
 inline void dotted(Lesson5& l, int x1, int y1, int x2, int y2, int colour) {
-    l.m.line(x1, y1, x2, y2, colour, gfx::LineKind::Plain, 0xAAAA);
+    l.m.line(x1, y1, x2, y2, colour, gfx::LineKind::Plain, gfx::kDottedLine);
 }
 
 // Small glyphs of font 32.

@@ -4,8 +4,6 @@ namespace lesson7 {
 
 namespace {
 
-constexpr uint16_t kDotted = 0xAAAA;
-
 struct Point {
     int x, y;
 };
@@ -17,7 +15,7 @@ void drawOutline(shell::App& app, std::initializer_list<std::pair<Point, Point>>
 // The frequency grid every 10 kHz over a filled sketch, and the mark at fs.
 void drawGridAndMark(shell::App& app, int top, int bottom, int fsX) {
     for (int x = 490; x <= 630; x += 10)
-        app.m.line(x, top, x, bottom, app.c.colX17, gfx::LineKind::Plain, kDotted);
+        app.m.line(x, top, x, bottom, app.c.colX17, gfx::LineKind::Plain, gfx::kDottedLine);
     app.m.line(fsX, top, fsX, bottom, app.c.colYellow);
 }
 

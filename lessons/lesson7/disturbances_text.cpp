@@ -7,8 +7,6 @@ namespace lesson7 {
 
 namespace {
 
-constexpr uint16_t kDotted = 0xAAAA;
-
 constexpr std::string_view kQuantisationNoise[] = {
     "Digitale Signale sind amplitudendiskret und zeitdiskret."_cp,
     "Nach der Rückwandlung in Analogsignale im D/A-Wandler ergeben"_cp,
@@ -43,9 +41,9 @@ void drawNoiseSketch(shell::App& app) {
     const shell::ColourScheme& c = app.c;
     m.line(335, 210, 455, 270, c.colWhite, gfx::LineKind::Box);
     for (int y = 220; y <= 260; y += 10)
-        m.line(336, y, 454, y, c.colX17, gfx::LineKind::Plain, kDotted);
+        m.line(336, y, 454, y, c.colX17, gfx::LineKind::Plain, gfx::kDottedLine);
     for (int x = 345; x <= 445; x += 10)
-        m.line(x, 210, x, 269, c.colX17, gfx::LineKind::Plain, kDotted);
+        m.line(x, 210, x, 269, c.colX17, gfx::LineKind::Plain, gfx::kDottedLine);
     m.line(336, 215, 454, 215, c.colGreen);
     m.line(336, 265, 454, 265, c.colMagenta);
 

@@ -69,7 +69,7 @@ void drawSamplingPulses(Lesson8& l) {
     const int delta = l.p.sampleInterval;
     for (int x = delta + kAxisX; x <= delta + 625; x += delta) {
         l.m.line(x, 130, x, 154, l.c.colLightGreen);
-        l.m.line(x, 279, x, 289, l.c.colWhite, gfx::LineKind::Plain, 0xAAAA);
+        l.m.line(x, 279, x, 289, l.c.colWhite, gfx::LineKind::Plain, gfx::kDottedLine);
     }
 }
 

@@ -27,7 +27,7 @@ constexpr int kFrameWidth = 22;
 
 void drawPcmFrameBorders(gfx::Machine& m, const shell::ColourScheme& c) {
     for (int x = kAxisX; x <= 639; x += kFrameWidth)
-        m.line(x, 249, x, 309, c.colBrown, gfx::LineKind::Plain, 0xAAAA);
+        m.line(x, 249, x, 309, c.colBrown, gfx::LineKind::Plain, gfx::kDottedLine);
 }
 
 void drawPcmAxes(gfx::Machine& m) {
@@ -46,10 +46,10 @@ void drawPcmAxes(gfx::Machine& m) {
 
 void drawPcmPulseGrid(gfx::Machine& m, const shell::ColourScheme& c) {
     for (int x = kAxisX + kFrameWidth; x <= 639; x += kFrameWidth)
-        m.line(x, 112, x, 142, c.colLightGreen, gfx::LineKind::Plain, 0xAAAA);
+        m.line(x, 112, x, 142, c.colLightGreen, gfx::LineKind::Plain, gfx::kDottedLine);
     for (int frameStart = kAxisX; frameStart <= 620; frameStart += kFrameWidth)
         for (int x = frameStart; x <= frameStart + 20; x += 4)
-            m.line(x, 255, x, 295, c.colDarkGray, gfx::LineKind::Plain, 0xAAAA);
+            m.line(x, 255, x, 295, c.colDarkGray, gfx::LineKind::Plain, gfx::kDottedLine);
 }
 
 }  // namespace lesson9
