@@ -127,7 +127,7 @@ TEST(DecToHex, ZeroLeavesForTheMainMenuAtOnce) {
     const auto run = runLesson3(typed("0"));
     EXPECT_EQ(run.next, shell::Screen::MainMenu);
     EXPECT_EQ(timesDrawn(run.trace(), "Berechnungsablauf:"), 0);
-    EXPECT_EQ(timesDrawn(run.trace(), "ein »Varnelli\x0d« -Programm"_cp), 0) << "no caption";
+    EXPECT_EQ(timesDrawn(run.trace(), testing_support::kLessonCaption), 0) << "no caption";
 }
 
 struct Stepping {

@@ -119,7 +119,7 @@ TEST(HexToDec, KeysThatAreNoHexadecimalDigitArePassedOver) {
 TEST(HexToDec, ReturnAsFirstDigitLeavesForTheMainMenu) {
     const auto run = runLesson3({"h", "RET"});
     EXPECT_EQ(run.next, shell::Screen::MainMenu);
-    EXPECT_EQ(timesDrawn(run.trace(), "ein »Varnelli\x0d« -Programm"_cp), 0) << "no caption";
+    EXPECT_EQ(timesDrawn(run.trace(), testing_support::kLessonCaption), 0) << "no caption";
 }
 
 TEST(HexToDec, ReturnAsSecondDigitAsksForBothDigitsAgain) {

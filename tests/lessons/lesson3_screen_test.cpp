@@ -57,18 +57,18 @@ TEST(HexLesson, CapitalLettersChooseTheConversionsToo) {
 TEST(HexLesson, ArrowKeysInThePromptLoopChangeNothing) {
     const auto run = runLesson3({"h", "4", "1", "RET", "RIGHT", "LEFT", "LEFT", "wait=1"});
     for (const auto& r : afterLastKey(run.trace())) EXPECT_NE(r.op, "printText") << r.text;
-    EXPECT_FALSE(drawn(run.trace(), 222, 466, "ein »Varnelli\x0d« -Programm"_cp));
+    EXPECT_FALSE(drawn(run.trace(), 222, 466, testing_support::kLessonCaption));
 
     // Nor do they end the lesson before the first conversion.
     const auto first = runLesson3({"RIGHT", "LEFT", "d", "6", "5", "RET"});
     const auto high = lastPrintedAt(first.trace(), 16, 27);
     EXPECT_TRUE(high && high->text == "4");
-    EXPECT_FALSE(drawn(first.trace(), 222, 466, "ein »Varnelli\x0d« -Programm"_cp));
+    EXPECT_FALSE(drawn(first.trace(), 222, 466, testing_support::kLessonCaption));
 }
 
 TEST(HexLesson, ReturnShowsTheCaptionAndTheNextKeyTheMainMenu) {
     const auto caption = runLesson3({"RET"});
-    EXPECT_TRUE(drawn(caption.trace(), 222, 466, std::string("ein »Varnelli\x0d« -Programm"_cp)));
+    EXPECT_TRUE(drawn(caption.trace(), 222, 466, testing_support::kLessonCaption));
     EXPECT_FALSE(caption.next) << "left without the second key";
 
     EXPECT_EQ(runLesson3({"RET", "x"}).next, shell::Screen::MainMenu);

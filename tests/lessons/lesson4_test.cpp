@@ -16,8 +16,7 @@ using testing_support::drawnTextsAt;
 using testing_support::runScreens;
 using testing_support::timesDrawn;
 
-const std::string kCaption =
-    std::string("ein »Varnelli"_cp) + "\x0d" + std::string("« -Programm"_cp);
+using testing_support::kLessonCaption;
 
 std::vector<std::string> repeat(const std::string& token, int n,
                                 std::vector<std::string> before = {}) {
@@ -35,7 +34,7 @@ std::vector<std::string> textsAt(const headless::ScriptResult& r, int x, int y) 
 TEST(Lesson4Selection, CapitalsAndCursorKeysLeaveInTwoPresses) {
     for (const char* key : {"A", "S", "N", "UP", "RET", "F1"}) {
         const auto first = runScreens(Screen::Lesson4, {key});
-        EXPECT_EQ(timesDrawn(first.trace, kCaption), 1) << key;
+        EXPECT_EQ(timesDrawn(first.trace, kLessonCaption), 1) << key;
         EXPECT_EQ(timesDrawn(first.trace, "Gewählt ist:"_cp), 0) << key;
         EXPECT_FALSE(first.programEnded) << key;
     }
@@ -46,7 +45,7 @@ TEST(Lesson4Selection, KeyEndingAModeIsConsumed) {
     const auto r = runScreens(Screen::Lesson4, {"a", "LEFT", "s", "s", "LEFT"});
     EXPECT_EQ(timesDrawn(r.trace, "Wählen:"_cp), 2);
     EXPECT_EQ(timesDrawn(r.trace, "Subtraktion von Dualzahlen ->"), 1);
-    EXPECT_EQ(timesDrawn(r.trace, kCaption), 0);
+    EXPECT_EQ(timesDrawn(r.trace, kLessonCaption), 0);
 }
 
 TEST(Lesson4Addition, EightStepsSolveTheExampleAndTheNinthRestoresIt) {

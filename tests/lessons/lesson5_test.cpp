@@ -160,9 +160,7 @@ TEST(Lesson5Selection, OtherKeysLeaveInTwoPresses) {
     const auto r = runScreens(Screen::Lesson5, {"M"});
     EXPECT_EQ(timesDrawn(r.trace, "Welche Zahl 1 - 255"), 0);
     EXPECT_FALSE(r.programEnded);
-    EXPECT_EQ(timesDrawn(r.trace,
-                         std::string("ein »Varnelli"_cp) + "\x0d" + std::string("« -Programm"_cp)),
-              1);
+    EXPECT_EQ(timesDrawn(r.trace, testing_support::kLessonCaption), 1);
 }
 
 }  // namespace

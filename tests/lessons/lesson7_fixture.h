@@ -18,7 +18,7 @@ namespace lesson7 {
 inline constexpr std::string_view kOverviewFooterText = "Ändern: Tastpulsabstand links = F3"_cp;
 inline constexpr std::string_view kSamplingFooterText = "Tastpulsabstand links <>";
 inline constexpr std::string_view kQuantisationFooterText = "Tastpulsabstand rechts <>";
-inline constexpr std::string_view kCaptionText = "ein »Varnelli\x0d« -Programm"_cp;
+using testing_support::kLessonCaption;
 
 // Colour indices of the start-up scheme (white background, coloured).
 inline constexpr int kLightBlue = 9;

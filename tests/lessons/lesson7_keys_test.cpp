@@ -120,14 +120,14 @@ TEST(Lesson7Keys, AChangeAcceptedBeforeReturnIsStillDrawn) {
     const TimedRun r = runWithTimedKeys({{1.0, kF3}, {1.3, kLeft}, {1.4, kReturn}});
     EXPECT_EQ(pulseColumns(r.surface), expectedPulseColumns(11));
     EXPECT_EQ(countText(r.trace, kOverviewFooterText), 2);
-    EXPECT_EQ(countText(r.trace, kCaptionText), 0);
+    EXPECT_EQ(countText(r.trace, kLessonCaption), 0);
 }
 
 TEST(Lesson7Keys, KeysTypedAheadOfTheCaptionAreDiscarded) {
     // x leaves; y was typed before the caption appeared and does not count
     // as the key that returns to the menu.
     TimedRun r = runWithTimedKeys({{1.0, kF3}, {1.2, kLetterX}, {1.25, kLetterY}});
-    EXPECT_EQ(countText(r.trace, kCaptionText), 1);
+    EXPECT_EQ(countText(r.trace, kLessonCaption), 1);
     EXPECT_FALSE(r.returnedToMenu);
 
     r = runWithTimedKeys({{1.0, kF3}, {1.2, kLetterX}, {1.25, kLetterY}, {3.0, kLetterY}});
@@ -158,7 +158,7 @@ ExitRun runUntilTheMenu(const std::vector<std::string>& tokens) {
 TEST(Lesson7Keys, LeavingTakesTwoPresses) {
     for (const char* first : {"RET", "x", "F1", "F2", "ESC"}) {
         ExitRun r = runUntilTheMenu({first});
-        EXPECT_EQ(countText(r.result.trace, kCaptionText), 1) << first;
+        EXPECT_EQ(countText(r.result.trace, kLessonCaption), 1) << first;
         EXPECT_FALSE(r.returnedToMenu) << first;
         r = runUntilTheMenu({first, "x"});
         EXPECT_TRUE(r.returnedToMenu) << first;

@@ -27,7 +27,7 @@ TEST(Lesson7Screen, EntryDrawsBothHalvesAtOnceAndTheOverviewFooter) {
     EXPECT_EQ(countText(r, kOverviewFooterText), 1);
     EXPECT_EQ(lastRateLine(r),
               (RateLine{"Samplingfrequenz =  8.0kHz", std::string("Tastpulsabstand = 125µs"_cp)}));
-    EXPECT_EQ(countText(r, kCaptionText), 0);
+    EXPECT_EQ(countText(r, kLessonCaption), 0);
 }
 
 TEST(Lesson7Screen, SampleDelayIsUsedFromTheFirstF3UntilTheLessonIsLeft) {
@@ -94,7 +94,7 @@ TEST(Lesson7Screen, PulsesStandEverySpacingPixelsFromTheAxis) {
 TEST(Lesson7Screen, CursorKeysLeaveTheOverviewBeforeAnyMode) {
     for (const char* key : {"LEFT", "RIGHT", "UP", "DOWN"}) {
         const auto r = run({key});
-        EXPECT_EQ(countText(r, kCaptionText), 1) << key;
+        EXPECT_EQ(countText(r, kLessonCaption), 1) << key;
         EXPECT_EQ(samplingDiagramsDrawn(r), 1) << key;
         EXPECT_EQ(lastRateLine(r).frequency, "Samplingfrequenz =  8.0kHz") << key;
     }
@@ -104,7 +104,7 @@ TEST(Lesson7Screen, EachModeLeavesWithTheOtherModesCursorKeys) {
     for (const auto& keys : std::vector<std::vector<std::string>>{
              {"F3", "UP"}, {"F3", "DOWN"}, {"F4", "LEFT"}, {"F4", "RIGHT"}}) {
         const auto r = run(keys);
-        EXPECT_EQ(countText(r, kCaptionText), 1) << keys[1];
+        EXPECT_EQ(countText(r, kLessonCaption), 1) << keys[1];
     }
 }
 
@@ -114,13 +114,13 @@ TEST(Lesson7Screen, ModesShowTheirFootersAndRedrawTheirDiagrams) {
     EXPECT_EQ(countText(r, kQuantisationFooterText), 1);
     EXPECT_EQ(samplingDiagramsDrawn(r), 3);
     EXPECT_EQ(quantisationDiagramsDrawn(r), 2);
-    EXPECT_EQ(countText(r, kCaptionText), 0);
+    EXPECT_EQ(countText(r, kLessonCaption), 0);
 }
 
 TEST(Lesson7Screen, ReturnGoesBackToTheOverviewWhereLeftAndRightStillChangeTheRate) {
     auto r = run({"F3", "RET", "LEFT", "LEFT"}, 0.01);
     EXPECT_EQ(countText(r, kOverviewFooterText), 2);
-    EXPECT_EQ(countText(r, kCaptionText), 0);
+    EXPECT_EQ(countText(r, kLessonCaption), 0);
     EXPECT_EQ(lastRateLine(r).frequency, "Samplingfrequenz =  9.6kHz");
     EXPECT_EQ(samplingDiagramsDrawn(r), 2);  // the diagram waits for the next F3
     EXPECT_EQ(pulseColumns(r.surface), expectedPulseColumns(12));
@@ -162,7 +162,7 @@ namespace {
 TEST(Lesson7Screen, MenuKey7OpensTheLessonAndTwoKeysLeadBackToTheMenu) {
     using testing_support::findRecord;
     const auto isCaption = [](const gfx::TraceRecord& t) {
-        return t.op == "drawText" && t.text == kCaptionText;
+        return t.op == "drawText" && t.text == kLessonCaption;
     };
     const auto isClear = [](const gfx::TraceRecord& t) { return t.op == "clearScreen"; };
     const auto isTitle = [](const gfx::TraceRecord& t) {

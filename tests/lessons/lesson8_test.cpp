@@ -96,10 +96,8 @@ TEST(Lesson8Keys, AWiderIntervalGivesFewerStairsAndRedrawsOnlyTheRightHalf) {
 }
 
 TEST(Lesson8Keys, OtherKeysLeaveInTwoPressesAndF1IsNotTrapped) {
-    const std::string caption =
-        std::string("ein »Varnelli"_cp) + "\x0d" + std::string("« -Programm"_cp);
     const auto r = runScreens(Screen::Lesson8, {"F1"});
-    EXPECT_EQ(timesDrawn(r.trace, caption), 1);
+    EXPECT_EQ(timesDrawn(r.trace, testing_support::kLessonCaption), 1);
     EXPECT_EQ(timesDrawn(r.trace, "analoges Eingangssignal "), 1);
 }
 

@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/cp437.h"
 #include "gfx/trace.h"
 
 namespace testing_support {
+
+// The caption a lesson shows in its footer on the way out.
+inline constexpr std::string_view kLessonCaption = "ein »Varnelli\x0d« -Programm"_cp;
 
 // The drawText records, in order, optionally only those at (x, y).
 inline std::vector<gfx::TraceRecord> drawnTexts(const gfx::Trace& trace) {
