@@ -2,6 +2,7 @@
 
 #include "lessons/lesson3/lesson3.h"
 #include "shell/startup.h"
+#include "tests/support/pulse_reading.h"
 
 namespace lesson3_test {
 
@@ -50,15 +51,7 @@ std::vector<gfx::TraceRecord> afterLastKey(const gfx::Trace& trace) {
 int whiteOf(const gfx::Surface& surface) { return surface.at(0, 0); }
 
 std::string signalBits(const gfx::Surface& surface, int startX) {
-    const int white = whiteOf(surface);
-    std::string bits;
-    for (int i = 0; i < 8; ++i) {
-        const int x = startX + 10 * i + 5;
-        const bool high = surface.at(x, 390) == white;
-        const bool low = surface.at(x, 430) == white;
-        bits += high == low ? '?' : high ? '1' : '0';
-    }
-    return bits;
+    return testing_support::pulseLevels(surface, whiteOf(surface), startX + 5, 10, 8, 390, 430);
 }
 
 }  // namespace lesson3_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/cp437.h"
+#include "tests/support/pulse_reading.h"
 #include "tests/support/screen_run.h"
 
 namespace {
@@ -63,15 +64,7 @@ std::string valueText(const Records& redraw, int frame) {
 // line, '?' when it is neither or both. The last frame runs past the right
 // edge; only its first bit is on the screen.
 std::string codeWordOnScreen(const gfx::Surface& s, int frame) {
-    const int start = 22 * frame - 2;
-    std::string bits;
-    for (int bit = 0; bit < 5 && start + 4 * bit + 2 < gfx::kWidth; ++bit) {
-        const int x = start + 4 * bit + 2;
-        const bool high = s.at(x, 254) == kWhite;
-        const bool low = s.at(x, 294) == kWhite;
-        bits += high == low ? '?' : high ? '1' : '0';
-    }
-    return bits;
+    return testing_support::pulseLevels(s, kWhite, 22 * frame, 4, 5, 254, 294);
 }
 
 std::string twosComplement(int value) {
