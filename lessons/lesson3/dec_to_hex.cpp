@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "lessons/lesson3/calculation_text.h"
 #include "lessons/lesson3/hex_digits.h"
 #include "lessons/lesson3/nibble_signals.h"
 
@@ -19,10 +20,6 @@ constexpr int kLowHexCol = 28;
 // inside it, after the prompt "?".
 constexpr int kNumberLineCells = 28;
 constexpr int kLongestInput = kNumberLineCells - 1;
-
-void text(shell::App& app, int x, int y, const std::string& s) {
-    app.m.drawText(y, x, app.c.colWhite, 35, 1, s);
-}
 
 void eraseNumberLine(gfx::Machine& m) {
     m.locate(kNumberRow, kDecimalCol);

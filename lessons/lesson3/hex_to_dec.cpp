@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "lessons/lesson3/calculation_text.h"
 #include "lessons/lesson3/hex_digits.h"
 #include "lessons/lesson3/nibble_signals.h"
 
@@ -14,10 +15,6 @@ constexpr int kNumberRow = 16;
 constexpr int kHighDigitCol = 51;
 constexpr int kLowDigitCol = 52;
 constexpr int kDecimalCol = 68;
-
-void text(shell::App& app, int x, int y, const std::string& s) {
-    app.m.drawText(y, x, app.c.colWhite, 35, 1, s);
-}
 
 void printAt(gfx::Machine& m, int col, std::string_view s) {
     m.locate(kNumberRow, col);
