@@ -98,7 +98,7 @@ void SdlPlatform::pollKeys(gfx::KeySink& sink) {
 }
 
 void SdlPlatform::waitKeys(gfx::KeySink& sink, double seconds) {
-    const double until = now() + std::max(seconds, 0.0);
+    const double until = now() + (seconds > 0 ? seconds : 0.0);  // also for NaN
     bool delivered = drainEvents(sink);
     while (!delivered && !closed_) {
         afterEvents();
