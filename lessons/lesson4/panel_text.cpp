@@ -16,8 +16,4 @@ void tableRow(Lesson4& l, int x0, int y, std::initializer_list<std::string_view>
     }
 }
 
-void digits(Lesson4& l, int x0, int y, std::string_view eightDigits, int font, int colour) {
-    lessons::drawCharacterRow(l.m, x0, y, eightDigits, colour < 0 ? l.c.colWhite : colour, font);
-}
-
 }  // namespace lesson4
