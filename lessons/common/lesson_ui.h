@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "shell/app.h"
 
@@ -15,6 +16,12 @@ inline constexpr char kArrowRightGlyph = 23;
 inline constexpr char kArrowLeftGlyph = 24;
 // Font 31 draws a long right arrow in place of code page 437's "┼" (197).
 inline constexpr char kLongArrowRightGlyph = '\xC5';
+
+// The small arrows of font 32, as texts.
+inline constexpr std::string_view kSmallUpArrow = "\x18";
+inline constexpr std::string_view kSmallDownArrow = "\x19";
+inline constexpr std::string_view kSmallRightArrow = "\x1a";
+inline constexpr std::string_view kSmallLeftArrow = "\x1b";
 
 // A cursor-key symbol in font 31, spacing 1: the arrow glyph at
 // (x + 2, y + 2), then the 11 x 11 key cap at (x, y).

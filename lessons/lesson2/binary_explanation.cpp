@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "lessons/common/lesson_ui.h"
+
 namespace lesson2 {
 
 namespace {
 
-constexpr char kDownArrow[] = "\x19";  // glyph 25 of font 32
-constexpr char kUpArrow[] = "\x18";    // glyph 24 of font 32
+using lessons::kSmallDownArrow;
+using lessons::kSmallUpArrow;
 
 class Page {
 public:
@@ -20,7 +22,7 @@ public:
     void smallYellow(int x, int y, std::string_view s, int spacing = 0) {
         m_.drawText(y, x, c_.colYellow, 32, spacing, s);
     }
-    void arrows(std::initializer_list<int> xs, int y, const char* glyph, int spacing) {
+    void arrows(std::initializer_list<int> xs, int y, std::string_view glyph, int spacing) {
         for (int x : xs) small(x, y, glyph, spacing);
     }
     void underline(int x1, int x2, int y) { m_.line(x1, y, x2, y, c_.colWhite); }
@@ -50,9 +52,9 @@ void drawDecimalExample(Page& p) {
     p.underline(12, 283, 104);
     p.small(98, 107, "1      0");
     p.text(86, 109, "10      10      <-- Wertigkeit");
-    p.arrows({89, 118}, 121, kDownArrow, 1);
+    p.arrows({89, 118}, 121, kSmallDownArrow, 1);
     p.text(5, 130, "    Zahl  26  =  2*10 + 6*1   ");
-    p.arrows({76, 108}, 142, kDownArrow, 1);
+    p.arrows({76, 108}, 142, kSmallDownArrow, 1);
     p.text(75, 151, "2");
     p.text(108, 151, "6");
     p.text(130, 151, "= 26 dezimal");
@@ -82,14 +84,14 @@ void drawBinaryExample(Page& p) {
     for (int i = 0; i < 5; ++i) p.small(exponentX[i], 107, std::to_string(4 - i));
     for (int x : {411, 438, 467, 492}) p.text(x, 109, "2");
     p.text(517, 109, "2     <-- Wertigkeit");
-    p.arrows({412, 439, 468, 493, 518}, 121, kDownArrow, 0);
+    p.arrows({412, 439, 468, 493, 518}, 121, kSmallDownArrow, 0);
     p.text(342, 130, "Zahl  26  =  1*16 + 1*8 + 0*4 + 1*2 +0*1");
     const int digitX[] = {401, 431, 457, 485, 508};
-    p.arrows({401, 431, 457, 485, 508}, 142, kDownArrow, 1);
+    p.arrows({401, 431, 457, 485, 508}, 142, kSmallDownArrow, 1);
     const char* digits[] = {"1", "1", "0", "1", "0"};
     for (int i = 0; i < 5; ++i) p.text(digitX[i], 151, digits[i]);
     p.text(531, 151, "= 26 binär"_cp);
-    p.arrows({401, 508}, 163, kUpArrow, 1);
+    p.arrows({401, 508}, 163, kSmallUpArrow, 1);
     drawBitNames(p);
 
     // Leads over to the code table below; the underline marks the name.
@@ -109,7 +111,7 @@ void drawDivisors(Page& p) {
     for (int i = 0; i <= 10; ++i) {
         p.small(28 + 28 * i, 231, std::to_string(10 - i));
         p.text(21 + 28 * i, 233, "2");
-        p.small(22 + 28 * i, 246, kDownArrow, 1);
+        p.small(22 + 28 * i, 246, kSmallDownArrow, 1);
     }
     p.text(12, 257,
            "1024    512   256    128     64     32     16       8        4       2       1");

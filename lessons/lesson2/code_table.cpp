@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gfx/figure.h"
+#include "lessons/common/lesson_ui.h"
 #include "lessons/common/pulse_figure.h"
 
 namespace lesson2 {
@@ -19,7 +20,7 @@ void drawWeightHeads(gfx::Machine& m, int colour) {
         const int x = kBitColumnX[i];
         m.drawText(258, x + 6, colour, 32, 0, std::to_string(3 - i));
         m.drawText(260, x - 1, colour, 35, 0, "2");
-        m.drawText(274, x, colour, 32, 1, "\x19"_cp);
+        m.drawText(274, x, colour, 32, 1, lessons::kSmallDownArrow);
     }
 }
 

@@ -2,13 +2,14 @@
 
 #include <string_view>
 
+#include "lessons/common/lesson_ui.h"
+
 namespace lesson3 {
 
 namespace {
 
-// Font 32 draws arrows on these codes.
-constexpr std::string_view kUpArrow = "\x18";
-constexpr std::string_view kDownArrow = "\x19";
+using lessons::kSmallDownArrow;
+using lessons::kSmallUpArrow;
 
 struct ExplanationText {
     int x, y, font, spacing;
@@ -31,12 +32,12 @@ constexpr ExplanationText kTexts[] = {
     {5, 69, 35, 1, "  Nachdem die Zahlen 10 bis 15 aus 2 Ziffern bestehen, ersetzt"},
     {5, 81, 35, 1,
      "  man sie durch die Großbuchstaben A bis F : --> 0  1  2  3  4  5  6  7  8  9"_cp},
-    {437, 70, 32, 1, kDownArrow},
-    {457, 70, 32, 1, kDownArrow},
-    {476, 70, 32, 1, kDownArrow},
-    {496, 70, 32, 1, kDownArrow},
-    {516, 70, 32, 1, kDownArrow},
-    {536, 70, 32, 1, kDownArrow},
+    {437, 70, 32, 1, kSmallDownArrow},
+    {457, 70, 32, 1, kSmallDownArrow},
+    {476, 70, 32, 1, kSmallDownArrow},
+    {496, 70, 32, 1, kSmallDownArrow},
+    {516, 70, 32, 1, kSmallDownArrow},
+    {536, 70, 32, 1, kSmallDownArrow},
     {437, 81, 35, 1, "A"},
     {457, 81, 35, 1, "B"},
     {476, 81, 35, 1, "C"},
@@ -46,9 +47,9 @@ constexpr ExplanationText kTexts[] = {
 
     {5, 93, 35, 1, "* dezimale Darstellung:"},
     {5, 105, 35, 1, "  z.B.    243 --> 2*100 + 4*10 + 3*1 = 243"},
-    {112, 116, 32, 1, kUpArrow},
-    {157, 116, 32, 1, kUpArrow},
-    {192, 116, 32, 1, kUpArrow},
+    {112, 116, 32, 1, kSmallUpArrow},
+    {157, 116, 32, 1, kSmallUpArrow},
+    {192, 116, 32, 1, kSmallUpArrow},
     {119, 123, 32, 0, "2"},
     {164, 123, 32, 0, "1"},
     {199, 123, 32, 0, "0"},
@@ -58,8 +59,8 @@ constexpr ExplanationText kTexts[] = {
 
     {325, 93, 35, 1, "* 2-stellige hexadezimale Darstellung:"},
     {325, 105, 35, 1, "  z.B.    F3 --> 15*16 + 3*1 = 240 + 3 = 243"},
-    {428, 116, 32, 1, kUpArrow},
-    {464, 116, 32, 1, kUpArrow},
+    {428, 116, 32, 1, kSmallUpArrow},
+    {464, 116, 32, 1, kSmallUpArrow},
     {435, 123, 32, 0, "1"},
     {471, 123, 32, 0, "0"},
     {424, 125, 35, 0, "16"},

@@ -1,12 +1,9 @@
 #include "lessons/lesson4/column_example.h"
 
+#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson4/panel_text.h"
 
 namespace lesson4 {
-
-namespace {
-constexpr char kMarkerGlyph[] = "\x18";  // small up arrow of font 32
-}
 
 const ColumnExample kAdditionExample{
     .resultY = 232,
@@ -27,7 +24,7 @@ const ColumnExample kSubtractionExample{
 };
 
 void drawMarker(Lesson4& l, const ColumnExample& e, int x) {
-    l.m.drawText(e.markerY, x, l.c.colYellow, 32, 1, kMarkerGlyph);
+    l.m.drawText(e.markerY, x, l.c.colYellow, 32, 1, lessons::kSmallUpArrow);
 }
 
 void drawExampleTask(Lesson4& l, const ColumnExample& e) {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "gfx/figure.h"
+#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson4/panel_text.h"
 
 namespace lesson4 {
 
 namespace {
 
-constexpr char kSmallDownArrow[] = "\x19";  // font 32
 constexpr char kPlusMinus[] = "\xF1";       // font 32
 constexpr char kLongRightArrow[] = "\xC5";  // font 31
 
@@ -42,7 +42,8 @@ void codeTable(Lesson4& l) {
         m.drawText(113, weightX[i] + 7, l.c.colWhite, 32, 0, exponents[i]);
     }
     m.drawText(117, 378, l.c.colYellow, 32, 0, kPlusMinus);
-    for (int x : {378, 395, 412, 429}) m.drawText(129, x, l.c.colWhite, 32, 1, kSmallDownArrow);
+    for (int x : {378, 395, 412, 429})
+        m.drawText(129, x, l.c.colWhite, 32, 1, lessons::kSmallDownArrow);
 
     for (int i = 0; i < 15; ++i) {
         const int v = 7 - i, y = 140 + 11 * i;

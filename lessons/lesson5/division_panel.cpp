@@ -58,14 +58,14 @@ void example1(Lesson5& l) {
     const int joins[4][2] = {{484, 172}, {494, 198}, {504, 212}, {514, 236}};
     for (int i = 0; i < 4; ++i) {
         const int x = 573 + 10 * i, column = x + 2;
-        l.m.drawText(166, x, white, 32, 0, kSmallUp);
+        l.m.drawText(166, x, white, 32, 0, kSmallUpArrow);
         dotted(l, joins[i][0], joins[i][1], column, joins[i][1], white);
         dotted(l, column, joins[i][1], column, 168, white);
     }
     // The digits brought down from the dividend.
     const int down[3][3] = {{485, 173, 172}, {495, 199, 198}, {505, 211, 210}};
     for (const auto& d : down) {
-        l.m.drawText(d[1], d[0], brown, 32, 0, kSmallDown);
+        l.m.drawText(d[1], d[0], brown, 32, 0, kSmallDownArrow);
         dotted(l, d[0] + 2, 167, d[0] + 2, d[2], brown);
     }
 }
@@ -120,12 +120,12 @@ void stepDivision(Lesson5& l) {
     const int n = 9 - l.divisionStep;
     const int x = 507 + 10 * n;
     text(l, x, 272, s.quotientDigit);
-    m.drawText(283, x, l.c.colWhite, 32, 0, kSmallUp);
+    m.drawText(283, x, l.c.colWhite, 32, 0, kSmallUpArrow);
     const Box& c = s.connector;
     dotted(l, c.x1, c.y1, c.x2, c.y1, l.c.colWhite);
     dotted(l, c.x2, c.y1, c.x2, c.y2, l.c.colWhite);
     if (s.broughtDown) {
-        m.drawText(s.arrowY, s.arrowX, l.c.colBrown, 32, 0, kSmallDown);
+        m.drawText(s.arrowY, s.arrowX, l.c.colBrown, 32, 0, kSmallDownArrow);
         dotted(l, s.lineX, 284, s.lineX, s.lineEndY, l.c.colBrown);
     }
     if (l.divisionStep > 1) --l.divisionStep;

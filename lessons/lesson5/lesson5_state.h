@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lessons/common/lesson_context.h"
+#include "lessons/common/lesson_ui.h"
 #include "lessons/common/panel_text.h"
 
 namespace lesson5 {
@@ -23,11 +24,9 @@ using lessons::text;
 inline void dotted(Lesson5& l, int x1, int y1, int x2, int y2, int colour) {
     l.m.line(x1, y1, x2, y2, colour, gfx::LineKind::Plain, gfx::kDottedLine);
 }
-
-// Small glyphs of font 32.
-inline constexpr char kSmallUp[] = "\x18";
-inline constexpr char kSmallDown[] = "\x19";
-inline constexpr char kSmallRight[] = "\x1a";
-inline constexpr char kSmallLeft[] = "\x1b";
+using lessons::kSmallDownArrow;
+using lessons::kSmallLeftArrow;
+using lessons::kSmallRightArrow;
+using lessons::kSmallUpArrow;
 
 }  // namespace lesson5

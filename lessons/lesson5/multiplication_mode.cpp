@@ -53,7 +53,7 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     for (int k = 0; k < 4; ++k)
         text(l, 120 + 10 * k, 320, std::to_string(cm.multiplierBits[3 - k]));
     text(l, 110, 322, "*");
-    m.drawText(322, 170, white, 32, 0, kSmallRight);
+    m.drawText(322, 170, white, 32, 0, kSmallRightArrow);
     text(l, 180, 320, gfx::formatNumber("###", static_cast<float>(l.multiplicand)), brown);
     text(l, 202, 322, "*", brown);
     text(l, 210, 320, gfx::formatNumber("##", static_cast<float>(l.multiplier)), brown);
@@ -78,7 +78,7 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     text(l, 6, 421, "=");
     for (int j = 0; j < 12; ++j)
         text(l, 127 - 10 * j, 421, gfx::numberToString(static_cast<float>(cm.productDigits[j])));
-    m.drawText(423, 140, white, 32, 0, kSmallLeft);
+    m.drawText(423, 140, white, 32, 0, kSmallLeftArrow);
     text(l, 152, 421, "Produkt = " + gfx::formatNumber("####", static_cast<float>(product)), brown);
 
     if (cm.threeCarries) {

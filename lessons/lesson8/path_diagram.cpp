@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "gfx/figure.h"
+#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson8/path_diagram.h"
 #include "shell/globals.h"
 
@@ -14,8 +15,6 @@ constexpr char kSmallRightTriangle[] = "\x08";  // font 31
 constexpr char kLongRightArrow[] = "\xC5";      // font 31
 constexpr char kUpTriangle[] = "\x1b";          // font 31
 constexpr char kDownTriangle[] = "\x1c";        // font 31
-constexpr char kRightArrow[] = "\x1a";          // font 32
-constexpr char kDownArrow[] = "\x19";           // font 32
 
 class Pen {
 public:
@@ -174,8 +173,8 @@ void drawReceiver(Lesson8& l, Pen& p) {
     p.figure("BM51,297");
     p.figure("R9U7R1D14L1U7BD3R10D17");
     p.figure("BL10BU23R29");
-    p.arrow(85, 291, 32, kRightArrow);
-    p.arrow(68, 310, 32, kDownArrow);
+    p.arrow(85, 291, 32, lessons::kSmallRightArrow);
+    p.arrow(68, 310, 32, lessons::kSmallDownArrow);
     p.figure("BM234,286");
     p.figure("R6U3R12D6L12U3BR12R15BL8D9L5D1R10U1L5BD3L5D1R10U1L5D10NL23NR8");
     p.figure("U1L1D2R2U2L1BU21U1L1D2R2U2L1");
