@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -105,6 +106,37 @@ const char* screenName(Screen s) {
     return "end";
 }
 
+// The upper part of the menu (title bar, entries) as first seen in each
+// colour scheme; it must look the same every time the menu is shown, after
+// whatever screen came before. The prompt cell blinks and is left out.
+class MenuPictures {
+public:
+    // Empty, or where the menu differs from its first picture.
+    std::string difference(const shell::ColourScheme& scheme, const gfx::Surface& s) {
+        const auto known = std::find_if(pictures_.begin(), pictures_.end(),
+                                        [&](const auto& p) { return p.first == scheme; });
+        if (known == pictures_.end()) {
+            pictures_.emplace_back(scheme, s);
+            return {};
+        }
+        for (int y = 0; y < kRows; ++y) {
+            const uint8_t* seen = &s.pixels[y * gfx::kWidth];
+            const uint8_t* first = &known->second.pixels[y * gfx::kWidth];
+            if (std::memcmp(seen, first, gfx::kWidth) == 0) continue;
+            for (int x = 0; x < gfx::kWidth; ++x)
+                if (seen[x] != first[x] && !inPromptCell(x, y))
+                    return "the menu differs from its first picture at (" + std::to_string(x) +
+                           ", " + std::to_string(y) + ")";
+        }
+        return {};
+    }
+
+private:
+    static constexpr int kRows = 341;
+    static bool inPromptCell(int x, int y) { return x >= 552 && x < 560 && y >= 128 && y < 144; }
+    std::vector<std::pair<shell::ColourScheme, gfx::Surface>> pictures_;
+};
+
 // What one run showed besides its trace: the screens it ran, how many keys
 // each took, the trace record each began with, and what went wrong.
 struct RunRecord {
@@ -191,7 +223,7 @@ void findTextFaults(gfx::Machine& m, RunRecord& record) {
 }
 
 // shell::runProgram with a look at each screen as it hands over control.
-int observedProgram(gfx::Machine& m, RunRecord& record) {
+int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus) {
     struct CheckTexts {
         gfx::Machine& m;
         RunRecord& record;
@@ -204,7 +236,12 @@ int observedProgram(gfx::Machine& m, RunRecord& record) {
         record.keysTaken[s] += 0;
         record.screenStarts.emplace_back(m.trace().records().size(), s);
         const int white = app.c.colWhite & 15;  // the colour selection changes it
+        const shell::ColourScheme scheme = app.c;
         const Screen next = shell::runScreen(app, s);
+        if (s == Screen::MainMenu) {
+            const std::string difference = menus.difference(scheme, m.surface());
+            if (!difference.empty()) record.brokenFrames.push_back(difference);
+        }
         record.keysTaken[s] += countKeys(m.trace()) - keysBefore;
         const bool sampleOnRightEdge = s == Screen::Lesson1 || s == Screen::Lesson9;
         const std::string fault = outlineFault(m.surface(), white, !sampleOnRightEdge);
@@ -263,6 +300,7 @@ headless::ScriptResult typeAsTheRunnerDoes(const robustness::KeyRun& keys, const
 // wrong with a command line that repeats them.
 void checkRuns(uint32_t seed, int runs, const Typist& type) {
     Watchdog watchdog;
+    MenuPictures menus;
     robustness::KeySequences sequences(seed);
     std::map<Screen, int> runsVisiting, keysTaken;
     int failures = 0;
@@ -275,7 +313,7 @@ void checkRuns(uint32_t seed, int runs, const Typist& type) {
         std::vector<std::string> faults;
         try {
             const auto result =
-                type(keys, [&](gfx::Machine& m) { return observedProgram(m, record); });
+                type(keys, [&](gfx::Machine& m) { return observedProgram(m, record, menus); });
             faults = invariantFaults(result, keys);
         } catch (const std::exception& e) {
             faults.push_back(std::string("threw: ") + e.what());
