@@ -15,7 +15,9 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "platform/headless/script.h"
@@ -137,6 +139,36 @@ private:
     std::vector<std::pair<shell::ColourScheme, gfx::Surface>> pictures_;
 };
 
+// The texts a lesson draws before it reads its first key, as first seen
+// per colour scheme: a lesson starts afresh on every visit.
+class LessonEntries {
+public:
+    std::string difference(Screen screen, const shell::ColourScheme& scheme,
+                           const std::vector<gfx::TraceRecord>& records, std::size_t from) {
+        std::set<std::string> texts;
+        for (std::size_t i = from; i < records.size() && records[i].op != "key"; ++i)
+            if ((records[i].op == "drawText" || records[i].op == "printText") &&
+                !isPromptGlyph(records[i].text))
+                texts.insert(gfx::Trace::toJson(records[i]));
+        for (const auto& [s, known, first] : entries_) {
+            if (s != screen || !(known == scheme)) continue;
+            if (first == texts) return {};
+            std::vector<std::string> diff;
+            std::set_symmetric_difference(first.begin(), first.end(), texts.begin(), texts.end(),
+                                          std::back_inserter(diff));
+            return std::string(screenName(screen)) + " starts differently: " + diff.front();
+        }
+        entries_.emplace_back(screen, scheme, std::move(texts));
+        return {};
+    }
+
+private:
+    // The blinking prompts show one glyph or the other, depending on when
+    // the first key arrives.
+    static bool isPromptGlyph(std::string_view text) { return text == "?" || text == "\xA8"; }
+    std::vector<std::tuple<Screen, shell::ColourScheme, std::set<std::string>>> entries_;
+};
+
 // What one run showed besides its trace: the screens it ran, how many keys
 // each took, the trace record each began with, and what went wrong.
 struct RunRecord {
@@ -223,7 +255,8 @@ void findTextFaults(gfx::Machine& m, RunRecord& record) {
 }
 
 // shell::runProgram with a look at each screen as it hands over control.
-int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus) {
+int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
+                    LessonEntries* entries) {
     struct CheckTexts {
         gfx::Machine& m;
         RunRecord& record;
@@ -238,6 +271,12 @@ int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus) {
         const int white = app.c.colWhite & 15;  // the colour selection changes it
         const shell::ColourScheme scheme = app.c;
         const Screen next = shell::runScreen(app, s);
+        if (entries && s != Screen::MainMenu && s != Screen::ColourSelection &&
+            s != Screen::ExitConfirmation) {
+            const std::string difference = entries->difference(s, scheme, m.trace().records(),
+                                                               record.screenStarts.back().first);
+            if (!difference.empty()) record.brokenFrames.push_back(difference);
+        }
         if (s == Screen::MainMenu) {
             const std::string difference = menus.difference(scheme, m.surface());
             if (!difference.empty()) record.brokenFrames.push_back(difference);
@@ -297,10 +336,13 @@ headless::ScriptResult typeAsTheRunnerDoes(const robustness::KeyRun& keys, const
 }
 
 // Runs the sequences of the seed, reporting the first few runs that go
-// wrong with a command line that repeats them.
-void checkRuns(uint32_t seed, int runs, const Typist& type) {
+// wrong with a command line that repeats them. Only where keys come one at
+// a time when the program asks, and not too fast, does a lesson draw the
+// same texts before its first key on every visit.
+void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsked) {
     Watchdog watchdog;
     MenuPictures menus;
+    LessonEntries entries;
     robustness::KeySequences sequences(seed);
     std::map<Screen, int> runsVisiting, keysTaken;
     int failures = 0;
@@ -312,8 +354,11 @@ void checkRuns(uint32_t seed, int runs, const Typist& type) {
         RunRecord record;
         std::vector<std::string> faults;
         try {
-            const auto result =
-                type(keys, [&](gfx::Machine& m) { return observedProgram(m, record, menus); });
+            const auto result = type(keys, [&](gfx::Machine& m) {
+                return observedProgram(
+                    m, record, menus,
+                    keysComeWhenAsked && keys.gapSeconds >= 0.5 ? &entries : nullptr);
+            });
             faults = invariantFaults(result, keys);
         } catch (const std::exception& e) {
             faults.push_back(std::string("threw: ") + e.what());
@@ -351,14 +396,14 @@ void checkRuns(uint32_t seed, int runs, const Typist& type) {
 
 TEST(RandomKeys, EveryRunEndsNormallyAndLeavesASaneScreen) {
     const auto [seed, runs] = seedAndRuns();
-    checkRuns(seed, runs, typeAsTheRunnerDoes);
+    checkRuns(seed, runs, typeAsTheRunnerDoes, true);
 }
 
 // Keys typed ahead, in bursts and during pauses: the buffer fills and
 // overflows, and screens start with keys already waiting.
 TEST(RandomKeys, KeysTypedAheadOrInBurstsAreHandledAsWell) {
     const auto [seed, runs] = seedAndRuns();
-    checkRuns(seed + 1, runs / 2, robustness::typeRoughly);
+    checkRuns(seed + 1, runs / 2, robustness::typeRoughly, false);
 }
 
 }  // namespace
