@@ -41,12 +41,7 @@ void drawSelectionPanel(App& app) {
 }
 
 std::string readSchemeKey(App& app) {
-    std::string key;
-    do {
-        key = app.m.readKey();
-        blinkPrompt(app.m, 390, 560, app.c.colRed, app.c.colLightGreen, app.c.colBackground);
-    } while (key.empty());
-    return key;
+    return readKeyBlinking(app.m, 390, 560, app.c.colRed, app.c.colLightGreen, app.c.colBackground);
 }
 
 // Case-sensitive: a capital letter keeps the scheme in force.

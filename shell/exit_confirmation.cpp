@@ -31,12 +31,7 @@ void drawQuestion(App& app) {
 }
 
 std::string readAnswer(App& app) {
-    std::string key;
-    do {
-        key = app.m.readKey();
-        blinkPrompt(app.m, 440, 560, app.c.colRed, app.c.colRed, app.c.colBackground);
-    } while (key.empty());
-    return key;
+    return readKeyBlinking(app.m, 440, 560, app.c.colRed, app.c.colRed, app.c.colBackground);
 }
 
 }  // namespace

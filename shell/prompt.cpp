@@ -12,4 +12,14 @@ void blinkPrompt(gfx::Machine& m, int y, int x, int questionColour, int inverted
     m.drawText(y, x, eraseColour, 31, 0, "¿"_cp);
 }
 
+std::string readKeyBlinking(gfx::Machine& m, int y, int x, int questionColour, int invertedColour,
+                            int eraseColour) {
+    std::string key;
+    do {
+        key = m.readKey();
+        blinkPrompt(m, y, x, questionColour, invertedColour, eraseColour);
+    } while (key.empty());
+    return key;
+}
+
 }  // namespace shell

@@ -28,11 +28,7 @@ void muteArrowKeys(gfx::Machine& m) {
 // typed.
 std::string readChoice(shell::App& app) {
     app.m.setColour(app.c.colYellow);
-    for (;;) {
-        const std::string key = app.m.readKey();
-        shell::blinkPrompt(app.m, 466, 230, app.c.colX44, app.c.colX44, app.c.colBackground);
-        if (!key.empty()) return key;
-    }
+    return shell::readKeyBlinking(app.m, 466, 230, app.c.colX44, app.c.colX44, app.c.colBackground);
 }
 
 }  // namespace
