@@ -37,10 +37,7 @@ bool menuShownAfterKey(const gfx::Trace& trace, std::size_t keyIndex) {
 
 // The keys that type `number` after F4.
 std::vector<std::string> typeNumber(const std::string& number) {
-    std::vector<std::string> keys{"F4"};
-    for (char ch : number) keys.push_back(std::string(1, ch));
-    keys.push_back("RET");
-    return keys;
+    return testing_support::typedLine(number, {"F4"});
 }
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {

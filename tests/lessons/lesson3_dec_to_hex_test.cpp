@@ -6,15 +6,13 @@
 
 #include "gfx/cp437.h"
 #include "tests/lessons/lesson3_run.h"
+#include "tests/support/screen_run.h"
 
 namespace lesson3_test {
 namespace {
 
 std::vector<std::string> typed(const std::string& number) {
-    std::vector<std::string> tokens{"d"};
-    for (char ch : number) tokens.emplace_back(1, ch);
-    tokens.emplace_back("RET");
-    return tokens;
+    return testing_support::typedLine(number, {"d"});
 }
 
 struct Conversion {

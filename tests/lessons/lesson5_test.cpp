@@ -17,10 +17,7 @@ using testing_support::timesDrawn;
 
 // The key tokens that type `number` and RETURN.
 std::vector<std::string> typed(const std::string& number) {
-    std::vector<std::string> keys;
-    for (char ch : number) keys.emplace_back(1, ch);
-    keys.emplace_back("RET");
-    return keys;
+    return testing_support::typedLine(number);
 }
 
 std::vector<std::string> multiply(const std::string& a, const std::string& b,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/script.h"
@@ -14,6 +15,15 @@ namespace testing_support {
 // up (after one more gap) or when the program ends.
 headless::ScriptResult runScreens(shell::Screen first, const std::vector<std::string>& tokens,
                                   double gapSeconds = 0.5);
+
+// The tokens of `before`, then those that type `line` (one character
+// each) and RETURN.
+inline std::vector<std::string> typedLine(std::string_view line,
+                                          std::vector<std::string> before = {}) {
+    for (char ch : line) before.emplace_back(1, ch);
+    before.emplace_back("RET");
+    return before;
+}
 
 // The whole program from start-up with the main menu.
 headless::ScriptResult runProgram(const std::vector<std::string>& tokens, double gapSeconds = 0.5);
