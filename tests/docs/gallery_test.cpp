@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,11 @@ const fs::path kScript = fs::path(DIGITRANS_SOURCE_DIR) / "tools" / "make-galler
 // The names of the shots the script takes: its lines "shot NAME ...".
 std::vector<std::string> shotNames() {
     std::ifstream in(kScript);
-    const std::regex shotLine(R"(^shot ([a-z0-9-]+)( |$))");
     std::vector<std::string> names;
     for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, shotLine)) names.push_back(match[1]);
+        if (line.rfind("shot ", 0) != 0) continue;
+        const std::string rest = line.substr(5);
+        names.push_back(rest.substr(0, rest.find(' ')));
     }
     return names;
 }
