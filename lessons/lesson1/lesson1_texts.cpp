@@ -17,7 +17,7 @@ constexpr std::string_view kAnalogIntroLines[] = {
     "in der Analogtechnik kann jeder beliebige Zwischenwert zwischen"_cp,
     "einem Minimum und einem Maximum auftreten. Die Werte werden"_cp,
     "zu jedem Zeitpunkt kontinuierlich, d. h. stufenlos, dargestellt und"_cp,
-    "übertragen. Beispiele wären ein Sinussignal oder Dreiecksignal"_cp,
+    "übertragen. Beispiele dafür sind Sinussignal oder Dreiecksignal"_cp,
     "oder ein Audiosignal , angezeigt auf einem analogen Oszilloskop."_cp,
 };
 constexpr Underline kAnalogIntroUnderlines[] = {
@@ -71,7 +71,7 @@ constexpr std::string_view kDigitalSummaryLines[] = {
     "von -15 bis +15; mit 5 Bit lassen sich 32 Werte darstellen."_cp,
     "Ferner ist jedes PCM-Signal zeitdiskret , weil die Amplitudenwerte"_cp,
     "nur in festen Abständen, im Takt der Abtastfrequenz, abgetastet"_cp,
-    "werden. Die Abtastperiode ist z. B. im Telefonnetz: 125  s (8 kHz),"_cp,
+    "werden. Die Abtastperiode beträgt im Telefonnetz 125  s (8 kHz),"_cp,
     "für die CD: 22,7  s (44,1 kHz). Ein Vorteil der digitalen Über-"_cp,
     "tragung: Auch gestörte 0/1-Codes lassen sich noch demodulieren."_cp,
 };

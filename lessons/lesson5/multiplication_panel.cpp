@@ -106,9 +106,9 @@ void showMultiplicationPanel(Lesson5& l) {
     lessons::drawLines(l.m, 180, 211, l.c.colWhite, 35, 12,
                        {
                            "Beachte: Müssen vier Stellen"_cp,
-                           "oder mehr addiert werden, gibt"_cp,
-                           "jedes Einser-Paar einen Übertrag"_cp,
-                           "1 in die nächste Stelle: Ü1, Ü2."_cp,
+                           "oder mehr addiert werden, so"_cp,
+                           "gibt jedes Einser-Paar einen"_cp,
+                           "Übertrag 1 nach links: Ü1, Ü2."_cp,
                        });
     text(l, 5, 305, "Beispiel 3 : Wählen Sie selbst !"_cp);
 }

@@ -138,15 +138,18 @@ TEST_F(BinaryLessonLayout, UnderlinedNameSitsOnItsLine) {
 }
 
 TEST_F(BinaryLessonLayout, WorksheetNumberFitsTheBlankRunOfItsSentence) {
-    // The example sentence leaves ten blanks for the number drawn at x 170.
+    // The example sentence leaves ten blanks for the number drawn at x 170;
+    // the box (170, 275)-(195, 286) that erases the number before it is
+    // drawn again must spare the words on both sides.
     const auto line = testing_support::drawnTextsAt(lessonTrace(), 7, 275);
     ASSERT_FALSE(line.empty());
     const std::string& text = line[0].text;
     const std::size_t blanks = text.find("          in ");
     ASSERT_NE(blanks, std::string::npos) << text;
-    EXPECT_LE(7 + width(35, 0, text.substr(0, blanks)), 170) << "the number covers \"dezimal\"";
-    EXPECT_LE(170 + widestNumber(), 7 + width(35, 0, text.substr(0, blanks + 10)))
-        << "the number runs into \"in\"";
+    // The last letter's ink ends two columns before its advance.
+    EXPECT_LT(7 + width(35, 0, text.substr(0, blanks)) - 2, 170) << "the box cuts \"dezimal\"";
+    EXPECT_GT(7 + width(35, 0, text.substr(0, blanks + 10)), 195) << "the box cuts \"in\"";
+    EXPECT_LE(170 + widestNumber(), 196) << "the number runs into \"in\"";
 }
 
 TEST_F(BinaryLessonLayout, ExponentStandsBetweenItsBaseAndTheFollowingWords) {

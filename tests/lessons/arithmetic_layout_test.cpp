@@ -1,0 +1,125 @@
+// Lessons 4 and 5: where the texts in font 35 meet the fixed positions of
+// the two panels. Every text stays on its side of the divider at x 320 and
+// inside the frame, and the gaps left in fixed sentences for a key symbol
+// or a value keep the words beside them clear.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gfx/cp437.h"
+#include "gfx/fonts/fonts.h"
+#include "tests/support/screen_run.h"
+#include "tests/support/trace_query.h"
+
+namespace {
+
+using shell::Screen;
+
+class ArithmeticLayout : public testing::Test {
+protected:
+    ArithmeticLayout() {
+        for (int id : {31, 32, 34, 35}) {
+            kit.selectFontId(id);
+            kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
+        }
+    }
+
+    // The first and last column of ink of a text.
+    std::pair<int, int> inkOf(const gfx::TraceRecord& t) const {
+        auto surface = std::make_unique<gfx::Surface>();
+        kit.drawText(*surface, t.y, t.x, 15, t.font, t.spacing, t.text);
+        int first = gfx::kWidth, last = -1;
+        for (int y = std::max(t.y, 0); y < std::min(t.y + 16, gfx::kHeight); ++y)
+            for (int x = 0; x < gfx::kWidth; ++x)
+                if (surface->at(x, y) != 0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return {first, last};
+    }
+
+    // The columns of ink of the words of a fixed sentence before and after
+    // its blank run.
+    std::pair<int, int> gapOf(const headless::ScriptResult& run, int x, int y) const {
+        const auto line = testing_support::lastDrawnAt(run.trace, x, y);
+        EXPECT_TRUE(line.has_value()) << "nothing drawn at " << x << "," << y;
+        if (!line) return {0, 0};
+        const std::string& text = line->text;
+        const std::size_t blanks = text.find("     ");
+        EXPECT_NE(blanks, std::string::npos) << text;
+        const std::size_t after = text.find_first_not_of(' ', blanks);
+        gfx::TraceRecord before = *line, behind = *line;
+        before.text = text.substr(0, blanks);
+        behind.x = x + kit.textWidth(35, line->spacing, text.substr(0, after));
+        behind.text = text.substr(after);
+        return {inkOf(before).second, inkOf(behind).first};
+    }
+
+    gfx::FontKit kit;
+};
+
+TEST_F(ArithmeticLayout, TextsStayOnTheirSideOfTheDivider) {
+    const std::pair<Screen, std::vector<std::string>> runs[] = {
+        {Screen::Lesson4, {"a"}}, {Screen::Lesson4, {"s"}}, {Screen::Lesson4, {"n"}},
+        {Screen::Lesson5, {"m"}}, {Screen::Lesson5, {"d"}},
+    };
+    for (const auto& [screen, keys] : runs) {
+        const auto run = testing_support::runScreens(screen, keys);
+        for (const gfx::TraceRecord& t : testing_support::drawnTexts(run.trace)) {
+            if (t.font != 35) continue;
+            const auto [first, last] = inkOf(t);
+            if (last < first) continue;
+            SCOPED_TRACE(keys.front() + ": " + cp437::toUtf8(t.text));
+            if (first < 320)
+                EXPECT_LE(last, 318) << "at " << t.x << "," << t.y;
+            else
+                EXPECT_LE(last, 637) << "at " << t.x << "," << t.y;
+        }
+    }
+}
+
+TEST_F(ArithmeticLayout, GapsOfFixedSentencesHoldTheirKeySymbolOrValue) {
+    struct Gap {
+        Screen screen;
+        std::string key;
+        int x, y;
+        int from, to;  // the columns the key frame or the value box takes
+    };
+    for (const Gap& g : {Gap{Screen::Lesson4, "a", 5, 252, 300, 310},
+                         Gap{Screen::Lesson4, "n", 476, 135, 518, 528},
+                         Gap{Screen::Lesson5, "d", 327, 312, 588, 598}}) {
+        SCOPED_TRACE(g.key + " " + std::to_string(g.x) + "," + std::to_string(g.y));
+        const auto run = testing_support::runScreens(g.screen, {g.key});
+        const auto [before, behind] = gapOf(run, g.x, g.y);
+        EXPECT_LT(before, g.from - 1) << "the word before the gap touches it";
+        EXPECT_GT(behind, g.to) << "the word behind the gap runs into it";
+    }
+}
+
+TEST_F(ArithmeticLayout, ExponentOfTheSolvedAdditionStandsBehindItsBase) {
+    // Solving the addition notes the weight 2 to the power 8 of the new
+    // place; the small "8" is drawn at (263, 264) into the blanks behind
+    // the "2".
+    std::vector<std::string> keys = {"a"};
+    keys.insert(keys.end(), 8, "LEFT");
+    const auto run = testing_support::runScreens(Screen::Lesson4, keys);
+    const auto exponent = testing_support::lastDrawnAt(run.trace, 263, 264);
+    ASSERT_TRUE(exponent.has_value());
+    const auto line = testing_support::lastDrawnAt(run.trace, 5, 264);
+    ASSERT_TRUE(line.has_value());
+    const std::size_t base = line->text.find("  2    = 256.");
+    ASSERT_NE(base, std::string::npos) << line->text;
+    gfx::TraceRecord two = *line, rest = *line;
+    two.text = line->text.substr(0, base + 3);
+    rest.x = line->x + kit.textWidth(35, 0, two.text) + kit.textWidth(35, 0, "    ");
+    rest.text = "=";
+    const auto [first, last] = inkOf(*exponent);
+    EXPECT_LT(inkOf(two).second, first - 1) << "the exponent touches its base";
+    EXPECT_GT(inkOf(rest).first, last + 1) << "the exponent touches the \"=\"";
+}
+
+}  // namespace
