@@ -145,18 +145,19 @@ class LessonEntries {
 public:
     std::string difference(Screen screen, const shell::ColourScheme& scheme,
                            const std::vector<gfx::TraceRecord>& records, std::size_t from) {
-        std::set<std::string> texts;
+        Texts texts;
         for (std::size_t i = from; i < records.size() && records[i].op != "key"; ++i)
             if ((records[i].op == "drawText" || records[i].op == "printText") &&
                 !isPromptGlyph(records[i].text))
-                texts.insert(gfx::Trace::toJson(records[i]));
+                texts.insert(records[i]);
         for (const auto& [s, known, first] : entries_) {
             if (s != screen || !(known == scheme)) continue;
             if (first == texts) return {};
-            std::vector<std::string> diff;
+            std::vector<gfx::TraceRecord> diff;
             std::set_symmetric_difference(first.begin(), first.end(), texts.begin(), texts.end(),
-                                          std::back_inserter(diff));
-            return std::string(screenName(screen)) + " starts differently: " + diff.front();
+                                          std::back_inserter(diff), InDrawingOrder{});
+            return std::string(screenName(screen)) +
+                   " starts differently: " + gfx::Trace::toJson(diff.front());
         }
         entries_.emplace_back(screen, scheme, std::move(texts));
         return {};
@@ -166,7 +167,14 @@ private:
     // The blinking prompts show one glyph or the other, depending on when
     // the first key arrives.
     static bool isPromptGlyph(std::string_view text) { return text == "?" || text == "\xA8"; }
-    std::vector<std::tuple<Screen, shell::ColourScheme, std::set<std::string>>> entries_;
+    struct InDrawingOrder {
+        bool operator()(const gfx::TraceRecord& a, const gfx::TraceRecord& b) const {
+            return std::tie(a.op, a.y, a.x, a.row, a.col, a.colour, a.font, a.spacing, a.text) <
+                   std::tie(b.op, b.y, b.x, b.row, b.col, b.colour, b.font, b.spacing, b.text);
+        }
+    };
+    using Texts = std::set<gfx::TraceRecord, InDrawingOrder>;
+    std::vector<std::tuple<Screen, shell::ColourScheme, Texts>> entries_;
 };
 
 // What one run showed besides its trace: the screens it ran, how many keys
