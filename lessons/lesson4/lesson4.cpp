@@ -20,12 +20,8 @@ void drawScreen(Lesson4& l) {
     for (int n : {1, 2, 3}) m.keyTrapOff(n);
     lessons::drawLessonFrame(
         l.app,
-        {.title =
-             " >>>>>     Addition und Subtraktion von Dualzahlen - negative Dualzahlen   <<<<< ",
-         .titleX = 5,
-         .setColours = false,
-         .dividerX = 320,
-         .dividerTop = 18});
+        lessons::arithmeticFrame(
+            " >>>>>     Addition und Subtraktion von Dualzahlen - negative Dualzahlen   <<<<< "));
     m.drawText(20, 4, c.colWhite, 31, 1, "Addition von Dualzahlen");
     m.drawText(20, 325, c.colWhite, 31, 1, "Darstellung von negativen Zahlen im Dualcode");
     m.drawText(279, 4, c.colWhite, 31, 1, "Subtraktion von Dualzahlen");

@@ -19,11 +19,8 @@ void drawScreen(Lesson5& l) {
     for (int n : {1, 2, 3}) m.keyTrapOff(n);
     lessons::drawLessonFrame(
         l.app,
-        {.title = " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< ",
-         .titleX = 5,
-         .setColours = false,
-         .dividerX = 320,
-         .dividerTop = 18});
+        lessons::arithmeticFrame(
+            " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< "));
     m.drawText(20, 4, c.colWhite, 31, 1, "Multiplikation von Dualzahlen");
     m.drawText(20, 325, c.colWhite, 31, 1, "Division von Dualzahlen");
     showMultiplicationPanel(l);
