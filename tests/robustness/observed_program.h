@@ -1,0 +1,68 @@
+// The whole program as shell::runProgram runs it, with a look at each
+// screen as it hands over control: which screens ran and how many keys each
+// took, and what they left wrong on the screen or in the trace.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "gfx/machine.h"
+#include "shell/app.h"
+
+namespace robustness {
+
+const char* screenName(shell::Screen s);
+
+// The upper part of the menu (title bar, entries) as first seen in each
+// colour scheme; it must look the same every time the menu is shown, after
+// whatever screen came before. The prompt cell blinks and is left out.
+class MenuPictures {
+public:
+    // Empty, or where the menu differs from its first picture.
+    std::string difference(const shell::ColourScheme& scheme, const gfx::Surface& s);
+
+private:
+    static constexpr int kRows = 341;
+    static bool inPromptCell(int x, int y) { return x >= 552 && x < 560 && y >= 128 && y < 144; }
+    std::vector<std::pair<shell::ColourScheme, gfx::Surface>> pictures_;
+};
+
+// The texts a lesson draws before it reads its first key, as first seen
+// per colour scheme: a lesson starts afresh on every visit.
+class LessonEntries {
+public:
+    std::string difference(shell::Screen screen, const shell::ColourScheme& scheme,
+                           const std::vector<gfx::TraceRecord>& records, std::size_t from);
+
+private:
+    // The blinking prompts show one glyph or the other, depending on when
+    // the first key arrives.
+    static bool isPromptGlyph(std::string_view text) { return text == "?" || text == "\xA8"; }
+    struct InDrawingOrder {
+        bool operator()(const gfx::TraceRecord& a, const gfx::TraceRecord& b) const;
+    };
+    using Texts = std::set<gfx::TraceRecord, InDrawingOrder>;
+    std::vector<std::tuple<shell::Screen, shell::ColourScheme, Texts>> entries_;
+};
+
+// What one run showed besides its trace: the screens it ran, how many keys
+// each took, the trace record each began with, and what went wrong.
+struct RunRecord {
+    std::map<shell::Screen, int> keysTaken;  // a screen's entry means it ran
+    std::vector<std::pair<std::size_t, shell::Screen>> screenStarts;
+    std::vector<std::string> brokenFrames;
+    std::vector<std::string> textFaults;
+};
+
+// Runs the program on the machine like shell::runProgram and fills the
+// record; `entries` may be null where lesson entries cannot be compared.
+int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
+                    LessonEntries* entries);
+
+}  // namespace robustness
