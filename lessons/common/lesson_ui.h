@@ -16,6 +16,7 @@ inline constexpr char kArrowRightGlyph = 23;
 inline constexpr char kArrowLeftGlyph = 24;
 // Font 31 draws a long right arrow in place of code page 437's "┼" (197).
 inline constexpr char kLongArrowRightGlyph = '\xC5';
+inline constexpr char kLongArrowRight[] = {kLongArrowRightGlyph, '\0'};  // as a text
 
 // The small arrows of font 32, as texts.
 inline constexpr std::string_view kSmallUpArrow = "\x18";

@@ -10,8 +10,7 @@ namespace lesson4 {
 
 namespace {
 
-constexpr char kPlusMinus[] = "\xF1";       // font 32
-constexpr char kLongRightArrow[] = "\xC5";  // font 31
+constexpr char kPlusMinus[] = "\xF1";  // font 32
 
 // The worked complement of -1 .. -7 (index -value - 1).
 struct Complement {
@@ -75,7 +74,7 @@ void complementFrame(Lesson4& l) {
          {std::pair{148, "positiven Zahl"}, std::pair{163, "invertiert ="},
           std::pair{206, "= negative Zahl"}}) {
         text(l, 476, y, caption);
-        m.drawText(y, 564, l.c.colWhite, 31, 0, kLongRightArrow);
+        m.drawText(y, 564, l.c.colWhite, 31, 0, lessons::kLongArrowRight);
     }
     text(l, 476, 175, "+1 bei LSB");
     text(l, 568, 175, "+");

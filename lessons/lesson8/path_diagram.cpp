@@ -12,7 +12,6 @@ namespace {
 
 // Glyphs of font 31 and font 32 used as arrowheads.
 constexpr char kSmallRightTriangle[] = "\x08";  // font 31
-constexpr char kLongRightArrow[] = "\xC5";      // font 31
 constexpr char kUpTriangle[] = "\x1b";          // font 31
 constexpr char kDownTriangle[] = "\x1c";        // font 31
 
@@ -84,7 +83,7 @@ void drawTransmitter(Lesson8& l, Pen& p) {
     for (int y = 57; y <= 87; y += 6) p.line(200, y, 230, y);
 
     for (int x : {34, 105, 303}) p.arrow(x, 69, 31, kSmallRightTriangle);
-    for (int y = 51; y <= 81; y += 6) p.arrow(222, y, 31, kLongRightArrow);
+    for (int y = 51; y <= 81; y += 6) p.arrow(222, y, 31, lessons::kLongArrowRight);
     for (int x : {67, 177, 247, 272}) p.arrow(x, 93, 31, kUpTriangle);
 
     p.figure("BM122,87");
@@ -145,7 +144,7 @@ void drawReceiver(Lesson8& l, Pen& p) {
     p.figure("R40BR150R30BR40R35");
     for (int y = 282; y <= 312; y += 6) p.line(130, y, 160, y);
     for (int x : {30, 215, 303}) p.arrow(x, 294, 31, kSmallRightTriangle);
-    for (int y = 276; y <= 306; y += 6) p.arrow(152, y, 31, kLongRightArrow);
+    for (int y = 276; y <= 306; y += 6) p.arrow(152, y, 31, lessons::kLongArrowRight);
 
     p.line(70, 337, 70, 317);
     p.line(90, 347, 110, 347);
