@@ -3,12 +3,12 @@
 #include <string>
 
 #include "lessons/common/lesson_ui.h"
+#include "lessons/common/mode_selection.h"
 #include "lessons/lesson3/dec_to_hex.h"
 #include "lessons/lesson3/hex_lesson_screen.h"
 #include "lessons/lesson3/hex_state.h"
 #include "lessons/lesson3/hex_to_dec.h"
 #include "shell/lesson_ending.h"
-#include "shell/prompt.h"
 
 namespace lesson3 {
 
@@ -25,10 +25,10 @@ void muteArrowKeys(gfx::Machine& m) {
 }
 
 // Blinks the mark between the two choices of the footer until a key is
-// typed.
+// typed; the box under the mark is cleared before each glyph.
 std::string readChoice(shell::App& app) {
     app.m.setColour(app.c.colYellow);
-    return shell::readKeyBlinking(app.m, 466, 230, app.c.colX44, app.c.colX44, app.c.colBackground);
+    return lessons::blinkingFooterKey(app, 230, 238);
 }
 
 }  // namespace

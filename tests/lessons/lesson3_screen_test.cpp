@@ -25,15 +25,20 @@ TEST(HexLesson, OpensWithExplanationHeadingsAndBlinkingChoice) {
     EXPECT_TRUE(drawn(trace, 360, 185, "Hexadezimal- \xC5  Dezimal-Umwandlung"));
     EXPECT_TRUE(drawn(trace, 116, 466, "Dez \xC5 Hex = d"));
     EXPECT_TRUE(drawn(trace, 491, 466, std::string("<┘=Menü"_cp)));
-    // The mark between the two choices blinks: several "?" and "¿" in 2 s.
+    // The mark between the two choices blinks: "?" and "¿" by turns on a
+    // cleared box, about five cycles in 2 s, never erased by redrawing.
     int marks = 0, inverted = 0;
+    std::string last;
     for (const auto& r : trace.records()) {
         if (r.op != "drawText" || r.x != 230 || r.y != 466) continue;
+        EXPECT_EQ(r.colour, 6);  // colX44 of the start-up scheme
         if (r.text == "?") ++marks;
         if (r.text == "¿"_cp) ++inverted;
+        last = r.text;
     }
-    EXPECT_GE(marks, 8);  // drawn and erased, about five cycles
-    EXPECT_GE(inverted, 8);
+    EXPECT_GE(marks, 4);
+    EXPECT_GE(inverted, 4);
+    EXPECT_EQ(last, "¿"_cp);
     EXPECT_EQ(timesDrawn(trace, "Berechnungsablauf:"), 0);
 }
 
