@@ -88,7 +88,8 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
             ++failures;
             std::string all;
             for (const auto& f : faults) all += "\n  " + f;
-            ADD_FAILURE() << "seed " << seed << ", run " << run << ":" << all << "\n" << script;
+            ADD_FAILURE() << "seed " << seed << ", run " << run << ":" << all << "\n"
+                          << (keysComeWhenAsked ? "" : "typed ahead, with these keys: ") << script;
         }
     }
 
