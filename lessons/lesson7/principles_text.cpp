@@ -24,9 +24,9 @@ constexpr std::string_view kTelephone[] = {
 };
 
 constexpr std::string_view kQuantisation[] = {
-    "Quantisieren heißt, dass die übertragenen Amplitudenänderungen"_cp,
-    "in Stufen (Pegeln) erfolgen. Wie viele Stufen es gibt, hängt von"_cp,
-    "der Anzahl der verfügbaren Bits ab."_cp,
+    "Quantisieren bedeutet, dass die übertragenen Amplituden-"_cp,
+    "änderungen in Stufen (Pegeln) erfolgen. Wie viele Stufen es"_cp,
+    "gibt, hängt von der Anzahl der verfügbaren Bits ab."_cp,
 };
 
 }  // namespace

@@ -34,6 +34,15 @@ TEST(Lesson7Layout, ParagraphsStayInTheirHalves) {
             for (std::string_view line : paragraph)
                 EXPECT_LE(endOf(kit, 321, 35, 0, line), 638) << cp437::toUtf8(line);
     });
+    // Each paragraph opens with its given words.
+    EXPECT_TRUE(samplingTheoremParagraph()[0].starts_with(
+        "Die Impulsfrequenz, mit der das Analogsignal abgetastet wird,"));
+    EXPECT_TRUE(telephoneParagraph()[0].starts_with(
+        "Am Beispiel der Abtastung eines Fernsprechsignals sieht man,"));
+    EXPECT_TRUE(quantisationParagraph()[0].starts_with("Quantisieren bedeutet, dass"));
+    EXPECT_TRUE(quantisationNoiseParagraph()[0].starts_with(
+        "Digitale Signale sind amplitudendiskret und zeitdiskret."));
+    EXPECT_TRUE(aliasingNoiseParagraph()[0].starts_with("Bedingung war : fs >= 2*fmax ."));
     EXPECT_EQ(samplingTheoremParagraph().size(), 7u);
     EXPECT_EQ(telephoneParagraph().size(), 4u);
     EXPECT_EQ(quantisationParagraph().size(), 3u);
