@@ -95,4 +95,23 @@ float parseNumber(std::string_view s) {
     return std::strtof(number.c_str(), nullptr);
 }
 
+std::optional<float> parseWholeNumber(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    s = s.substr(first, s.find_last_not_of(' ') - first + 1);
+    std::size_t i = s[0] == '+' || s[0] == '-' ? 1 : 0;
+    const auto digitsFrom = [&](std::size_t& k) {
+        const std::size_t start = k;
+        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
+        return k - start;
+    };
+    std::size_t digits = digitsFrom(i);
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        digits += digitsFrom(i);
+    }
+    if (digits == 0 || i != s.size()) return std::nullopt;
+    return parseNumber(s);
+}
+
 }  // namespace gfx

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,9 @@ std::string formatNumber(std::string_view format, float x);
 // The leading decimal number of s, 0 if s does not start with one
 // ("parseNumber"). Leading blanks are skipped.
 float parseNumber(std::string_view s);
+
+// The value of s if all of it, blanks around aside, is one decimal number
+// (optional sign, digits, optional point and digits); nothing otherwise.
+std::optional<float> parseWholeNumber(std::string_view s);
 
 }  // namespace gfx

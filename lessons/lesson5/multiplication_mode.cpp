@@ -1,6 +1,7 @@
 // Example 3 of the multiplication: the learner's own numbers, multiplied
 // in the written school method.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "lessons/common/mode_selection.h"
@@ -21,8 +22,8 @@ void drawInputFooter(Lesson5& l, std::string_view request) {
 }
 
 // Reads a whole number from 0 to `largest` at the input cell. Anything else
-// (negative, with a fraction, too large) is refused with a hint below, and
-// the learner is asked again: the dual rows could not show it.
+// (no number, negative, with a fraction, too large) is refused with a hint
+// below, and the learner is asked again: the dual rows could not show it.
 int readNumber(Lesson5& l, int largest) {
     gfx::Machine& m = l.m;
     const std::string hint = std::string("Bitte eine ganze Zahl von 0 bis "_cp) +
@@ -30,10 +31,11 @@ int readNumber(Lesson5& l, int largest) {
     for (bool refused = false;; refused = true) {
         m.setColour(l.c.colYellow);
         m.locate(kInputRow, kInputCol);
-        const float value = m.inputNumber("? ", kInputLength);
-        if (value >= 0 && value <= static_cast<float>(largest) && value == std::floor(value)) {
+        const std::optional<float> value = gfx::parseWholeNumber(m.inputLine("? ", kInputLength));
+        if (value && *value >= 0 && *value <= static_cast<float>(largest) &&
+            *value == std::floor(*value)) {
             if (refused) m.line(5, 449, 318, 461, l.c.colBackground, gfx::LineKind::FilledBox);
-            return static_cast<int>(value);
+            return static_cast<int>(*value);
         }
         m.locate(kInputRow, kInputCol);
         m.printText(std::string(2 + kInputLength, ' '));

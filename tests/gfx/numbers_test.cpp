@@ -48,6 +48,20 @@ TEST(ParseNumber, ReadsTheLeadingNumberOnly) {
     EXPECT_EQ(gfx::parseNumber(std::string{'\0', 'H'}), 0);
 }
 
+TEST(ParseWholeNumber, TakesOnlyLinesThatAreOneNumber) {
+    const struct {
+        const char* text;
+        std::optional<float> expected;
+    } cases[] = {
+        {"27", 27.0f},           {" 15 ", 15.0f},       {"-3", -3.0f},
+        {"2.5", 2.5f},           {"+8", 8.0f},          {".5", 0.5f},
+        {"", std::nullopt},      {"  ", std::nullopt},  {"j0", std::nullopt},
+        {"12abc", std::nullopt}, {"1 2", std::nullopt}, {"-", std::nullopt},
+        {".", std::nullopt},     {"3.", 3.0f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gfx::parseWholeNumber(c.text), c.expected) << c.text;
+}
+
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(gfx::roundHalfEven(2.5), 2);
     EXPECT_EQ(gfx::roundHalfEven(3.5), 4);

@@ -102,12 +102,12 @@ TEST(Lesson5Multiplication, NumbersOutsideTheRowsAreRefusedAndAskedAgain) {
     const std::string hint255 = "Bitte eine ganze Zahl von 0 bis 255 eingeben !";
     const std::string hint15 = "Bitte eine ganze Zahl von 0 bis 15 eingeben !";
     std::vector<std::string> keys{"m"};
-    for (const char* n : {"300", "-1", "2.5", "27"})
+    for (const char* n : {"300", "-1", "2.5", "j0", "", "27"})
         for (const auto& k : typed(n)) keys.push_back(k);
     for (const char* n : {"16", "5"})
         for (const auto& k : typed(n)) keys.push_back(k);
     const auto r = runScreens(Screen::Lesson5, keys);
-    EXPECT_EQ(timesDrawn(r.trace, hint255), 3);
+    EXPECT_EQ(timesDrawn(r.trace, hint255), 5);
     EXPECT_EQ(timesDrawn(r.trace, hint15), 1);
     EXPECT_EQ(productLine(r), "Produkt =  135");
 }
