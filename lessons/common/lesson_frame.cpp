@@ -26,4 +26,15 @@ void drawVersionTag(shell::App& app) {
     app.m.drawText(466, 555, app.c.colBlue, 31, 1, shell::footerVersionTag);
 }
 
+void drawArithmeticScreen(shell::App& app, std::string_view title, std::string_view leftHeading,
+                          std::string_view rightHeading) {
+    gfx::Machine& m = app.m;
+    m.clearScreen();
+    for (int n : {1, 2, 3}) m.keyTrapOff(n);
+    drawLessonFrame(
+        app, {.title = title, .titleX = 5, .setColours = false, .dividerX = 320, .dividerTop = 18});
+    m.drawText(20, 4, app.c.colWhite, 31, 1, leftHeading);
+    m.drawText(20, 325, app.c.colWhite, 31, 1, rightHeading);
+}
+
 }  // namespace lessons

@@ -25,11 +25,12 @@ struct LessonFrame {
     int dividerTop = 17;
 };
 
-// The frame that the arithmetic lessons 4 and 5 share: the title from x 5,
-// no colours set, the divider at x 320 from y 18.
-inline LessonFrame arithmeticFrame(std::string_view title) {
-    return {.title = title, .titleX = 5, .setColours = false, .dividerX = 320, .dividerTop = 18};
-}
+// The start of the arithmetic lessons 4 and 5: cleared screen, traps of
+// F1 to F3 off, the frame (title from x 5, no colours set, divider at x 320
+// from y 18) and the headings of the two halves at (4, 20) and (325, 20)
+// in font 31, colWhite, spacing 1.
+void drawArithmeticScreen(shell::App& app, std::string_view title, std::string_view leftHeading,
+                          std::string_view rightHeading);
 
 // Box outline (0, 0)-(639, 479) and rules (1, 17)-(638, 17) and
 // (1, 463)-(638, 463) in colWhite, then the bars, the title, the version

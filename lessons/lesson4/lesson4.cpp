@@ -14,17 +14,10 @@ namespace lesson4 {
 namespace {
 
 void drawScreen(Lesson4& l) {
-    gfx::Machine& m = l.m;
-    const shell::ColourScheme& c = l.c;
-    m.clearScreen();
-    for (int n : {1, 2, 3}) m.keyTrapOff(n);
-    lessons::drawLessonFrame(
-        l.app,
-        lessons::arithmeticFrame(
-            " >>>>>     Addition und Subtraktion von Dualzahlen - negative Dualzahlen   <<<<< "));
-    m.drawText(20, 4, c.colWhite, 31, 1, "Addition von Dualzahlen");
-    m.drawText(20, 325, c.colWhite, 31, 1, "Darstellung von negativen Zahlen im Dualcode");
-    m.drawText(279, 4, c.colWhite, 31, 1, "Subtraktion von Dualzahlen");
+    lessons::drawArithmeticScreen(
+        l.app, " >>>>>     Addition und Subtraktion von Dualzahlen - negative Dualzahlen   <<<<< ",
+        "Addition von Dualzahlen", "Darstellung von negativen Zahlen im Dualcode");
+    l.m.drawText(279, 4, l.c.colWhite, 31, 1, "Subtraktion von Dualzahlen");
     l.originX = 0;
     l.originY = 0;
     l.negativeValue = -1;

@@ -13,16 +13,9 @@ namespace lesson5 {
 namespace {
 
 void drawScreen(Lesson5& l) {
-    gfx::Machine& m = l.m;
-    const shell::ColourScheme& c = l.c;
-    m.clearScreen();
-    for (int n : {1, 2, 3}) m.keyTrapOff(n);
-    lessons::drawLessonFrame(
-        l.app,
-        lessons::arithmeticFrame(
-            " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< "));
-    m.drawText(20, 4, c.colWhite, 31, 1, "Multiplikation von Dualzahlen");
-    m.drawText(20, 325, c.colWhite, 31, 1, "Division von Dualzahlen");
+    lessons::drawArithmeticScreen(
+        l.app, " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< ",
+        "Multiplikation von Dualzahlen", "Division von Dualzahlen");
     showMultiplicationPanel(l);
     showDivisionPanel(l);
 }
