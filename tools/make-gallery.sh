@@ -4,16 +4,28 @@
 # Defaults: docs/screens and build/app/digitrans-script. Every shot is one
 # run of the program from the start, so each picture shows exactly what a
 # learner sees after pressing those keys.
+#     tools/make-gallery.sh --list
+# prints each shot as a line "NAME TOKEN..." instead (the browser test
+# types the same keys).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-docs/screens}
-runner=${2:-build/app/digitrans-script}
-mkdir -p "$out"
+list=false
+if [ "${1:-}" = --list ]; then
+    list=true
+else
+    out=${1:-docs/screens}
+    runner=${2:-build/app/digitrans-script}
+    mkdir -p "$out"
+fi
 
 shot() {
     local name=$1
     shift
-    "$runner" --png "$out/$name.png" -- "$@"
+    if $list; then
+        echo "$name" "$@"
+    else
+        "$runner" --png "$out/$name.png" -- "$@"
+    fi
 }
 
 repeat() {

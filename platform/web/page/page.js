@@ -1,0 +1,323 @@
+// The page around the program: the canvas that shows its screen, the
+// keyboard, the tones, the bar with "Vollbild" and "Bild speichern", and
+// the messages when the program has ended or could not start.
+//
+// The program calls in through Module.digitransHost (web_host.cpp). It runs
+// on the page's own thread and is suspended at every wait; a key press
+// ends the wait at once.
+'use strict';
+
+var Module = (function () {
+    const WIDTH = 640, HEIGHT = 480;
+    const canvas = document.getElementById('screen');
+    const context = canvas.getContext('2d', { alpha: false });
+    const bar = document.getElementById('bar');
+    const hint = document.getElementById('hint');
+    // "#test" makes the page report to the browser test when the program
+    // asks for a key (window.digitransTest); a teacher never sees it.
+    const testMode = location.hash === '#test';
+
+    const keys = [];             // key presses the program has not taken yet
+    const kMaxQueuedKeys = 64;   // the program keeps at most 15 of them
+    let wake = null;             // ends the wait the program is in
+    let ended = false;
+    let image = null;            // the program's frame as the canvas sees it
+    const test = {
+        asks: 0,          // how often the program asked for a key and had none
+        asksSinceKey: 0,
+        keys: 0,          // key presses handed to the program
+        firstFrameMs: null,
+        ended: null,      // the exit status, once the program has ended
+        shotWanted: false,
+        shot: null,       // the canvas at the ask after shotWanted was set
+        // The shot's RGBA bytes in base64, for the test to compare.
+        shotBase64() {
+            const bytes = this.shot.data;
+            let text = '';
+            for (let i = 0; i < bytes.length; i += 0x8000) {
+                text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+            }
+            return btoa(text);
+        },
+    };
+    if (testMode) window.digitransTest = test;
+
+    // The test listens through a function it adds to the page.
+    function report(kind) {
+        if (typeof window.digitransTestReport === 'function') {
+            window.digitransTestReport(JSON.stringify({ kind: kind, keys: test.keys, asks: test.asks }));
+        }
+    }
+
+    // --- screen -------------------------------------------------------------
+
+    // Whole multiples of the screen in device pixels, centred above the
+    // bar; a window too small for even one gets the largest fit below it.
+    function layOut() {
+        const ratio = window.devicePixelRatio || 1;
+        const full = document.fullscreenElement != null;
+        const barHeight = full ? 0 : bar.offsetHeight;
+        const width = window.innerWidth * ratio;
+        const height = (window.innerHeight - barHeight) * ratio;
+        const fit = Math.min(width / WIDTH, height / HEIGHT);
+        const scale = fit >= 1 ? Math.floor(fit) : fit;
+        const w = Math.round(WIDTH * scale), h = Math.round(HEIGHT * scale);
+        canvas.style.width = w / ratio + 'px';
+        canvas.style.height = h / ratio + 'px';
+        canvas.style.left = Math.floor((width - w) / 2) / ratio + 'px';
+        canvas.style.top = Math.floor(Math.max(0, height - h) / 2) / ratio + 'px';
+    }
+    window.addEventListener('resize', layOut);
+    document.addEventListener('fullscreenchange', () => {
+        layOut();
+        lockEscape();
+    });
+    layOut();
+
+    function putImage(buffer, address, x, y, w, h) {
+        if (!image || image.data.buffer !== buffer || image.data.byteOffset !== address) {
+            image = new ImageData(new Uint8ClampedArray(buffer, address, WIDTH * HEIGHT * 4),
+                                  WIDTH, HEIGHT);
+        }
+        context.putImageData(image, 0, 0, x, y, w, h);
+        if (test.firstFrameMs === null) test.firstFrameMs = performance.now();
+    }
+
+    // --- keyboard -----------------------------------------------------------
+
+    function modifiers(event) {
+        return (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0) |
+               (event.getModifierState && event.getModifierState('AltGraph') ? 8 : 0);
+    }
+
+    // The program's own mapping (web_keys.cpp): a key press, -1 for a key
+    // it has no use for, -2 for the full-screen toggle; bit 0x200 marks a
+    // key whose browser action stays (F11, F12).
+    function keyOf(event) {
+        if (!Module.calledRun) return -1;
+        const bytes = new TextEncoder().encode(event.key);
+        if (bytes.length > Module._digitransKeyCapacity()) return -1;
+        Module.HEAPU8.set(bytes, Module._digitransKeyBuffer());
+        return Module._digitransKeyOfKeyDown(bytes.length, modifiers(event));
+    }
+
+    function onKeyDown(event) {
+        startAudio();
+        if (event.isComposing || ended) return;
+        const code = keyOf(event);
+        if (code === -1) return;
+        if (code === -2) {
+            event.preventDefault();
+            if (!event.repeat) toggleFullScreen();
+            return;
+        }
+        if (!(code & 0x200)) event.preventDefault();
+        if (keys.length < kMaxQueuedKeys) keys.push(code & 0x1FF);
+        test.keys++;
+        test.asksSinceKey = 0;
+        if (wake) wake();
+    }
+    window.addEventListener('keydown', onKeyDown, true);
+
+    function nextKey() {
+        return keys.length ? keys.shift() : -1;
+    }
+
+    function waitForKey(seconds) {
+        if (keys.length) return Promise.resolve();
+        return new Promise((resolve) => {
+            const done = () => {
+                clearTimeout(timer);
+                wake = null;
+                resolve();
+            };
+            const timer = setTimeout(done, seconds * 1000);
+            wake = done;
+        });
+    }
+
+    // A message to the page's own port comes back as the next task, without
+    // the delay that browsers add to nested or background timers.
+    const channel = new MessageChannel();
+    const resumes = [];
+    channel.port1.onmessage = () => resumes.shift()();
+    function yieldToBrowser() {
+        return new Promise((resolve) => {
+            resumes.push(resolve);
+            channel.port2.postMessage(0);
+        });
+    }
+
+    // The program asks for a key and has none. The test hears of the first
+    // such ask after each key, and may ask for the screen at this point.
+    function keyRequested(willWait) {
+        if (!testMode) return false;
+        test.asks++;
+        if (test.asksSinceKey++ === 0) report('ask');
+        if (!test.shotWanted) return false;
+        test.shotWanted = false;
+        return true;
+    }
+
+    // The program has presented its screen as it was at that ask.
+    function screenShown() {
+        test.shot = context.getImageData(0, 0, WIDTH, HEIGHT);
+        report('shot');
+    }
+
+    // Keys reach the page only while it has the focus: say so when it has not.
+    function showFocus() {
+        hint.hidden = document.hasFocus() || ended;
+    }
+    window.addEventListener('focus', showFocus);
+    window.addEventListener('blur', showFocus);
+    document.addEventListener('pointerdown', () => {
+        startAudio();
+        canvas.focus();
+    });
+    canvas.focus();
+    showFocus();
+
+    // --- tones ----------------------------------------------------------------
+
+    // Browsers refuse sound until the page has had a key press or a click,
+    // so the audio context is made (or resumed) then; before that, and
+    // without any audio, the tones are left out.
+    let audio = null;
+    let queueEnd = 0;  // when the last queued tone ends, on the audio clock
+    function startAudio() {
+        try {
+            if (!audio) {
+                const AudioContext = window.AudioContext || window.webkitAudioContext;
+                if (!AudioContext) return;
+                audio = new AudioContext();
+            }
+            if (audio.state === 'suspended') audio.resume();
+        } catch (e) {
+            audio = null;
+        }
+    }
+
+    const kVolume = 0.15, kFadeSeconds = 0.004;
+    function tone(hz, seconds) {
+        if (!audio || audio.state !== 'running') return;
+        const start = Math.max(audio.currentTime, queueEnd);
+        const end = start + seconds;
+        queueEnd = end;
+        if (!(hz > 0 && hz < audio.sampleRate / 2)) return;  // a rest
+        const fade = Math.min(kFadeSeconds, seconds / 2);
+        const oscillator = audio.createOscillator();
+        const gain = audio.createGain();
+        oscillator.type = 'square';
+        oscillator.frequency.value = hz;
+        gain.gain.setValueAtTime(0, start);
+        gain.gain.linearRampToValueAtTime(kVolume, start + fade);
+        gain.gain.setValueAtTime(kVolume, end - fade);
+        gain.gain.linearRampToValueAtTime(0, end);
+        oscillator.connect(gain).connect(audio.destination);
+        oscillator.start(start);
+        oscillator.stop(end);
+    }
+
+    // --- the bar ----------------------------------------------------------------
+
+    function toggleFullScreen() {
+        if (document.fullscreenElement) {
+            document.exitFullscreen();
+        } else if (document.documentElement.requestFullscreen) {
+            document.documentElement.requestFullscreen().catch(() => {});
+        }
+    }
+
+    // In full screen ESC belongs to the program; holding it leaves full
+    // screen (where the browser offers that).
+    function lockEscape() {
+        if (!navigator.keyboard || !navigator.keyboard.lock) return;
+        if (document.fullscreenElement) {
+            navigator.keyboard.lock(['Escape']).catch(() => {});
+        } else {
+            navigator.keyboard.unlock();
+        }
+    }
+
+    function two(n) {
+        return String(n).padStart(2, '0');
+    }
+
+    // Named like the desktop's pictures: digitrans-YYYY-MM-DD-HHMMSS.png.
+    function pictureName(date) {
+        return 'digitrans-' + date.getFullYear() + '-' + two(date.getMonth() + 1) + '-' +
+               two(date.getDate()) + '-' + two(date.getHours()) + two(date.getMinutes()) +
+               two(date.getSeconds()) + '.png';
+    }
+
+    function savePicture() {
+        const name = pictureName(new Date());
+        canvas.toBlob((blob) => {
+            if (!blob) return;
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(blob);
+            link.download = name;
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        }, 'image/png');
+    }
+
+    // The buttons act on a click and hand the keyboard straight back to the
+    // screen, so that RETURN or SPACE never presses them by accident.
+    function button(id, action) {
+        const element = document.getElementById(id);
+        element.addEventListener('mousedown', (event) => event.preventDefault());
+        element.addEventListener('click', () => {
+            action();
+            canvas.focus();
+        });
+    }
+    button('fullscreen', toggleFullScreen);
+    button('save', savePicture);
+    document.getElementById('restart').addEventListener('click', () => location.reload());
+
+    // --- start and end ------------------------------------------------------------
+
+    function programEnded(status) {
+        ended = true;
+        test.ended = status;
+        report('ended');
+        if (document.fullscreenElement) document.exitFullscreen();
+        canvas.hidden = true;
+        bar.hidden = true;
+        document.getElementById('ended').hidden = false;
+        document.getElementById('restart').focus();
+    }
+
+    function failed() {
+        const text = document.getElementById('failed-text');
+        if (test.firstFrameMs !== null) {
+            text.textContent = 'Das Programm ist wegen eines Fehlers stehen geblieben.';
+        } else if (location.protocol === 'file:') {
+            text.textContent = 'Diese Fassung läuft nur über einen Webserver. ' +
+                               'Zum Öffnen von der Festplatte oder einem USB-Stick ' +
+                               'dient die Datei digitrans.html.';
+        }
+        canvas.hidden = true;
+        bar.hidden = true;
+        document.getElementById('failed').hidden = false;
+    }
+
+    return {
+        canvas: canvas,
+        onAbort: failed,
+        digitransHost: {
+            putImage: putImage,
+            nextKey: nextKey,
+            waitForKey: waitForKey,
+            yieldToBrowser: yieldToBrowser,
+            keyRequested: keyRequested,
+            screenShown: screenShown,
+            tone: tone,
+            programEnded: programEnded,
+        },
+    };
+})();
