@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/program.h"
 #include "gfx/machine.h"
 #include "platform/sdl/sdl_platform.h"
-#include "shell/program.h"
 #include "version.h"
 
 namespace {

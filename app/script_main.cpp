@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program.h"
 #include "platform/headless/script.h"
-#include "shell/program.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the procedures that put one of them in force.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

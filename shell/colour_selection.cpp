@@ -1,7 +1,7 @@
 #include <string>
 
+#include "screens/prompt.h"
 #include "shell/colour_schemes.h"
-#include "shell/prompt.h"
 #include "shell/return_symbol.h"
 #include "shell/screens.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/prompt.h"
+#include "screens/globals.h"
+#include "screens/prompt.h"
 #include "shell/return_symbol.h"
 #include "shell/screens.h"
 

@@ -3,7 +3,7 @@
 // draw on top of the menu.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

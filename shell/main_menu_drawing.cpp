@@ -1,6 +1,6 @@
 #include <string>
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 #include "shell/main_menu.h"
 #include "shell/notes.h"
 

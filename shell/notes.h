@@ -3,7 +3,7 @@
 // goes on without redrawing.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

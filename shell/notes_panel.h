@@ -1,7 +1,7 @@
 // What both notes screens do around their texts.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 // The shell's own screens, between which control is transferred.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

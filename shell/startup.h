@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 // says so, and the menu goes on where it was.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

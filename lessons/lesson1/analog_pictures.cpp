@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "gfx/figure.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lesson1 {
 

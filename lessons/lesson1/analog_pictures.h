@@ -2,7 +2,7 @@
 // analog traces, a pointer instrument and a liquid thermometer.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson1 {
 

@@ -2,11 +2,11 @@
 // drawn from top to bottom while the learner watches; any key ends it.
 #include "lessons/lesson1/lesson1.h"
 
-#include "lessons/common/lesson_frame.h"
 #include "lessons/lesson1/analog_pictures.h"
 #include "lessons/lesson1/lesson1_texts.h"
 #include "lessons/lesson1/pcm_example.h"
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_frame.h"
 
 namespace lesson1 {
 

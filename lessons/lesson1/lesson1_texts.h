@@ -1,7 +1,7 @@
 // The explanatory texts of lesson 1 with the words they underline.
 #pragma once
 
-#include "lessons/common/text_block.h"
+#include "screens/text_block.h"
 
 namespace lesson1 {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "gfx/figure.h"
-#include "lessons/common/code_word.h"
 #include "lessons/lesson1/lesson1_texts.h"
-#include "shell/globals.h"
+#include "screens/code_word.h"
+#include "screens/globals.h"
 
 namespace lesson1 {
 

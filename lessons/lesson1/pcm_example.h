@@ -2,7 +2,7 @@
 // (PAM) and as 5-bit code words (PCM) on one time axis from x 331.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson1 {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "lessons/common/lesson_context.h"
 #include "lessons/lesson2/binary_conversion.h"
+#include "screens/lesson_context.h"
 
 namespace lesson2 {
 

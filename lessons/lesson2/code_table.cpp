@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gfx/figure.h"
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/pulse_figure.h"
+#include "screens/lesson_ui.h"
+#include "screens/pulse_figure.h"
 
 namespace lesson2 {
 

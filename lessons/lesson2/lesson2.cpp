@@ -3,14 +3,14 @@
 // worksheet or the code signal; any other key leaves the lesson.
 #include "lessons/lesson2/lesson2.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson2/binary_explanation.h"
 #include "lessons/lesson2/binary_lesson.h"
 #include "lessons/lesson2/code_table.h"
 #include "lessons/lesson2/conversion_worksheet.h"
 #include "lessons/lesson2/number_keys.h"
+#include "screens/footer.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson2 {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 

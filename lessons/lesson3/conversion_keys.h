@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 

@@ -4,7 +4,7 @@
 
 #include "lessons/lesson3/conversion_keys.h"
 #include "lessons/lesson3/hex_state.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "lessons/common/lesson_ui.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson3 {
 

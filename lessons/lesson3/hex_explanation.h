@@ -1,7 +1,7 @@
 // The upper part of lesson 3: what decimal and hexadecimal numbers are.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_ui.h"
+#include "screens/footer.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson3 {
 

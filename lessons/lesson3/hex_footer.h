@@ -1,7 +1,7 @@
 // The footer of lesson 3 and the hint shown while a result waits.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 

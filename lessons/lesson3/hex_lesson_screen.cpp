@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson3/hex_explanation.h"
 #include "lessons/lesson3/hex_footer.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson3 {
 

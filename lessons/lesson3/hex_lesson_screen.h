@@ -1,7 +1,7 @@
 // The fixed parts of the lesson-3 screen.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 

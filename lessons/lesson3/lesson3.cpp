@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson3/dec_to_hex.h"
 #include "lessons/lesson3/hex_lesson_screen.h"
 #include "lessons/lesson3/hex_state.h"
 #include "lessons/lesson3/hex_to_dec.h"
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_ui.h"
+#include "screens/mode_selection.h"
 
 namespace lesson3 {
 

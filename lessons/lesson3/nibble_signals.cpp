@@ -1,7 +1,7 @@
 #include "lessons/lesson3/nibble_signals.h"
 
 #include "gfx/figure.h"
-#include "lessons/common/pulse_figure.h"
+#include "screens/pulse_figure.h"
 
 namespace lesson3 {
 

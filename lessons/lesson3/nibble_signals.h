@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lessons/lesson3/hex_state.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 

@@ -1,7 +1,7 @@
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson4/arithmetic_panels.h"
 #include "lessons/lesson4/column_example.h"
 #include "lessons/lesson4/panel_text.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 

@@ -2,12 +2,12 @@
 // numbers. One screen, three interactive modes chosen in the footer.
 #include "lessons/lesson4/lesson4.h"
 
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson4/arithmetic_panels.h"
 #include "lessons/lesson4/lesson4_footers.h"
 #include "lessons/lesson4/lesson4_state.h"
 #include "lessons/lesson4/negative_panel.h"
+#include "screens/lesson_frame.h"
+#include "screens/mode_selection.h"
 
 namespace lesson4 {
 

@@ -1,7 +1,7 @@
 #include "lessons/lesson4/lesson4_footers.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_ui.h"
+#include "screens/footer.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 

@@ -1,7 +1,7 @@
 // What lesson 4 keeps while it is open.
 #pragma once
 
-#include "lessons/common/lesson_context.h"
+#include "screens/lesson_context.h"
 
 namespace lesson4 {
 

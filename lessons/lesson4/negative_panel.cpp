@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gfx/figure.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson4/panel_text.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 

@@ -1,6 +1,6 @@
 #include "lessons/lesson4/panel_text.h"
 
-#include "lessons/common/text_rows.h"
+#include "screens/text_rows.h"
 
 namespace lesson4 {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "lessons/common/panel_text.h"
 #include "lessons/lesson4/lesson4_state.h"
+#include "screens/panel_text.h"
 
 namespace lesson4 {
 

@@ -1,8 +1,8 @@
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "lessons/lesson5/lesson5_panels.h"
+#include "screens/footer.h"
+#include "screens/lesson_ui.h"
+#include "screens/mode_selection.h"
 
 namespace lesson5 {
 

@@ -1,6 +1,6 @@
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson5/division_steps.h"
 #include "lessons/lesson5/lesson5_panels.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson5 {
 

@@ -2,11 +2,11 @@
 // footer offers a computed multiplication and a step-by-step division.
 #include "lessons/lesson5/lesson5.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "lessons/lesson5/lesson5_panels.h"
+#include "screens/footer.h"
+#include "screens/lesson_frame.h"
+#include "screens/mode_selection.h"
 
 namespace lesson5 {
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "lessons/common/lesson_context.h"
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/panel_text.h"
+#include "screens/lesson_context.h"
+#include "screens/lesson_ui.h"
+#include "screens/panel_text.h"
 
 namespace lesson5 {
 

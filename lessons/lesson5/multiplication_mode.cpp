@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson5/column_multiplication.h"
 #include "lessons/lesson5/lesson5_modes.h"
+#include "screens/mode_selection.h"
 
 namespace lesson5 {
 

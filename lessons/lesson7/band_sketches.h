@@ -3,7 +3,7 @@
 // CD, where it does not. 2 pixels per kHz from x 490 (0 kHz).
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 

@@ -1,8 +1,8 @@
 #include "lessons/lesson7/disturbances_text.h"
 
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson7/band_sketches.h"
 #include "lessons/lesson7/paragraph.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson7 {
 

@@ -1,7 +1,7 @@
 // The three footers of lesson 7: the overview and the two modes.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 

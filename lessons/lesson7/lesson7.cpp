@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "lessons/common/lesson_frame.h"
 #include "lessons/lesson7/controls.h"
 #include "lessons/lesson7/disturbances_text.h"
 #include "lessons/lesson7/footers.h"
@@ -10,7 +9,8 @@
 #include "lessons/lesson7/quantisation_diagram.h"
 #include "lessons/lesson7/sampling_diagram.h"
 #include "lessons/lesson7/settings.h"
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_frame.h"
 
 namespace lesson7 {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "lessons/common/text_block.h"
-#include "shell/app.h"
+#include "screens/app.h"
+#include "screens/text_block.h"
 
 namespace lesson7 {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 

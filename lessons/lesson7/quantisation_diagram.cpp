@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lesson7 {
 

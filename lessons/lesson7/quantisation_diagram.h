@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lessons/lesson7/settings.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lesson7 {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "lessons/lesson7/settings.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 

@@ -3,13 +3,13 @@
 // redrawn whenever one of the six keys changes a parameter.
 #include "lessons/lesson8/lesson8.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson8/path_diagram.h"
 #include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_signals.h"
-#include "shell/lesson_ending.h"
+#include "screens/footer.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson8 {
 

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "gfx/figure.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson8/path_diagram.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson8 {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "gfx/numbers.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lesson8 {
 

@@ -2,7 +2,7 @@
 // transmission path signals.
 #pragma once
 
-#include "lessons/common/lesson_context.h"
+#include "screens/lesson_context.h"
 
 namespace lesson8 {
 

@@ -1,5 +1,5 @@
-#include "lessons/common/text_rows.h"
 #include "lessons/lesson8/path_diagram.h"
+#include "screens/text_rows.h"
 
 namespace lesson8 {
 

@@ -1,9 +1,9 @@
 #include "lessons/lesson9/lesson9.h"
 
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson9/lesson9_frame.h"
 #include "lessons/lesson9/pcm_diagrams.h"
 #include "lessons/lesson9/pcm_keys.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson9 {
 

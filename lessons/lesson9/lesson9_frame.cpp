@@ -1,8 +1,8 @@
 #include "lessons/lesson9/lesson9_frame.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
+#include "screens/footer.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson9 {
 

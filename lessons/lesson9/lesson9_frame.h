@@ -1,7 +1,7 @@
 // The fixed parts of the lesson 9 screen, drawn once on entry.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson9 {
 

@@ -3,7 +3,7 @@
 
 #include "gfx/machine.h"
 #include "lessons/lesson9/pcm_lesson.h"
-#include "shell/colour_scheme.h"
+#include "screens/colour_scheme.h"
 
 namespace lesson9 {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "lessons/lesson9/pcm_lesson.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson9 {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "gfx/figure.h"
-#include "lessons/common/code_word.h"
-#include "shell/globals.h"
+#include "screens/code_word.h"
+#include "screens/globals.h"
 
 namespace lesson9 {
 

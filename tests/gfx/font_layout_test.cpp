@@ -7,7 +7,7 @@
 #include "gfx/cp437.h"
 #include "gfx/font_kit.h"
 #include "gfx/fonts/fonts.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace {
 

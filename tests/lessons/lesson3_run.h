@@ -8,7 +8,7 @@
 
 #include "gfx/trace.h"
 #include "platform/headless/script.h"
-#include "shell/app.h"
+#include "screens/app.h"
 #include "tests/support/trace_query.h"
 
 namespace lesson3_test {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gfx/cp437.h"
-#include "lessons/common/pulse_figure.h"
 #include "lessons/lesson4/negative_panel.h"
+#include "screens/pulse_figure.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/trace_query.h"
 

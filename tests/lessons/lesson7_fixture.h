@@ -10,7 +10,7 @@
 #include "gfx/cp437.h"
 #include "gfx/surface.h"
 #include "platform/headless/script.h"
-#include "shell/app.h"
+#include "screens/app.h"
 #include "tests/support/trace_query.h"
 
 namespace lesson7 {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <tuple>
 
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace robustness {
 

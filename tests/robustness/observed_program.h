@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gfx/machine.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace robustness {
 

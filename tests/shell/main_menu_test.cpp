@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 #include "shell/main_menu.h"
 #include "tests/shell/shell_trace.h"
 #include "tests/support/screen_run.h"

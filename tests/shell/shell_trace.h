@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program.h"
 #include "gfx/cp437.h"
 #include "gfx/font_kit.h"
 #include "gfx/fonts/fonts.h"
 #include "gfx/trace.h"
 #include "platform/headless/script.h"
-#include "shell/app.h"
-#include "shell/program.h"
+#include "screens/app.h"
 
 namespace shell_test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/program.h"
+#include "app/program.h"
 #include "tests/shell/shell_trace.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/support/screen_run.h"
 
-#include "shell/program.h"
+#include "app/program.h"
 #include "shell/startup.h"
 
 namespace testing_support {

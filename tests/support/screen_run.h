@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/script.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace testing_support {
 

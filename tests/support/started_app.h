@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gfx/machine.h"
-#include "shell/app.h"
+#include "screens/app.h"
 #include "shell/startup.h"
 #include "tests/support/null_platform.h"
 

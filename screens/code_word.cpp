@@ -1,4 +1,4 @@
-#include "lessons/common/code_word.h"
+#include "screens/code_word.h"
 
 #include <array>
 

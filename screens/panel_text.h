@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "lessons/common/lesson_context.h"
-#include "lessons/common/text_rows.h"
+#include "screens/lesson_context.h"
+#include "screens/text_rows.h"
 
 namespace lessons {
 

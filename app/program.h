@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gfx/machine.h"
-#include "shell/app.h"
+#include "screens/app.h"
 #include "shell/startup.h"
 
 namespace shell {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "lessons/common/code_word.h"
-#include "lessons/common/pulse_figure.h"
+#include "screens/code_word.h"
+#include "screens/pulse_figure.h"
 #include "tests/support/null_platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "lessons/common/footer.h"
+#include "screens/footer.h"
 
-#include "lessons/common/lesson_ui.h"
+#include "screens/lesson_ui.h"
 
 namespace lessons {
 

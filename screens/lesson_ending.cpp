@@ -1,6 +1,6 @@
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "shell/prompt.h"
+#include "screens/prompt.h"
 
 namespace shell {
 

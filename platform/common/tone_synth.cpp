@@ -1,4 +1,4 @@
-#include "platform/sdl/tone_synth.h"
+#include "platform/common/tone_synth.h"
 
 #include <algorithm>
 #include <cmath>

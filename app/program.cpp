@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "app/program.h"
 
 #include "lessons/lesson1/lesson1.h"
 #include "lessons/lesson2/lesson2.h"

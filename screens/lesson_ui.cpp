@@ -1,8 +1,8 @@
-#include "lessons/common/lesson_ui.h"
+#include "screens/lesson_ui.h"
 
 #include <string>
 
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
 
 namespace lessons {
 

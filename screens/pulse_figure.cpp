@@ -1,4 +1,4 @@
-#include "lessons/common/pulse_figure.h"
+#include "screens/pulse_figure.h"
 
 namespace lessons {
 

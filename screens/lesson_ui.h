@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lessons {
 

@@ -2,7 +2,7 @@
 // stands in for a switched-off trap.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 

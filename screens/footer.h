@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lessons {
 

@@ -1,7 +1,7 @@
-#include "lessons/common/mode_selection.h"
+#include "screens/mode_selection.h"
 
-#include "lessons/common/lesson_ui.h"
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_ui.h"
 
 namespace lessons {
 

@@ -1,6 +1,6 @@
-#include "lessons/common/lesson_frame.h"
+#include "screens/lesson_frame.h"
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lessons {
 

@@ -1,4 +1,4 @@
-#include "lessons/common/text_block.h"
+#include "screens/text_block.h"
 
 namespace lessons {
 

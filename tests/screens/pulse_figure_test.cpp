@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "lessons/common/pulse_figure.h"
+#include "screens/pulse_figure.h"
 
 namespace {
 

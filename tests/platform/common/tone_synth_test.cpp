@@ -1,5 +1,5 @@
 // The samples of the tone queue: pitch, length, ramps and rests.
-#include "platform/sdl/tone_synth.h"
+#include "platform/common/tone_synth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lessons/common/text_rows.h"
+#include "screens/text_rows.h"
 
 namespace lessons {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gfx/machine.h"
-#include "shell/colour_scheme.h"
+#include "screens/colour_scheme.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 // colour slots of the current scheme. A lesson's state derives from it.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lessons {
 
