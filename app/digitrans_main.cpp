@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         report.showOnTerminal = [](const std::string& text) { std::fputs(text.c_str(), stderr); };
         int status = 0;
         try {
-            status = shell::runProgramWith(m, report);
+            status = program::runProgramWith(m, report);
         } catch (const gfx::ProgramEnd&) {
             status = 0;  // the window was closed
         }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace lessons {
+namespace screens {
 
 namespace {
 
@@ -56,4 +56,4 @@ void drawCodeWord(gfx::Machine& m, int value) {
     if (!figure.empty()) m.draw(figure);
 }
 
-}  // namespace lessons
+}  // namespace screens

@@ -5,7 +5,7 @@
 
 #include "gfx/machine.h"
 
-namespace lessons {
+namespace screens {
 
 // The figure string of value -15..15, empty for any other value.
 std::string_view codeWordFigure(int value);
@@ -14,4 +14,4 @@ std::string_view codeWordFigure(int value);
 // line; nothing for values outside -15..15.
 void drawCodeWord(gfx::Machine& m, int value);
 
-}  // namespace lessons
+}  // namespace screens

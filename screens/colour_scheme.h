@@ -4,7 +4,7 @@
 // EGA code of palette register 0.
 #pragma once
 
-namespace shell {
+namespace screens {
 
 struct ColourScheme {
     int colWhite = 0;
@@ -31,4 +31,4 @@ struct ColourScheme {
     bool operator==(const ColourScheme&) const = default;
 };
 
-}  // namespace shell
+}  // namespace screens

@@ -2,10 +2,9 @@
 
 #include "screens/lesson_ui.h"
 
-namespace lessons {
+namespace screens {
 
-void drawFooter(shell::App& app, std::initializer_list<FooterItem> items, int fillRight,
-                int fillLeft) {
+void drawFooter(App& app, std::initializer_list<FooterItem> items, int fillRight, int fillLeft) {
     gfx::Machine& m = app.m;
     m.line(fillLeft, 464, fillRight, 478, app.c.colBackground, gfx::LineKind::FilledBox);
     for (const FooterItem& item : items) {
@@ -21,4 +20,4 @@ void drawFooter(shell::App& app, std::initializer_list<FooterItem> items, int fi
     }
 }
 
-}  // namespace lessons
+}  // namespace screens

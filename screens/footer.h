@@ -7,7 +7,7 @@
 
 #include "screens/app.h"
 
-namespace lessons {
+namespace screens {
 
 struct FooterItem {
     enum class Kind { Text, Separator, Key };
@@ -27,7 +27,7 @@ inline FooterItem key(int x, char arrowGlyph) { return {FooterItem::Kind::Key, x
 // in order: texts at y 466 in font 31, colX44, spacing 1; separators from
 // y 463 to 479 in colWhite; key symbols (drawKeyCap) in colX44.
 // A footer that keeps a word at its left end starts its fill behind it.
-void drawFooter(shell::App& app, std::initializer_list<FooterItem> items, int fillRight = 553,
+void drawFooter(App& app, std::initializer_list<FooterItem> items, int fillRight = 553,
                 int fillLeft = 1);
 
-}  // namespace lessons
+}  // namespace screens

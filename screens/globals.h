@@ -5,7 +5,7 @@
 
 #include "version.h"
 
-namespace shell {
+namespace screens {
 
 inline constexpr float PI = 3.1415927f;
 inline constexpr float noteA4 = 440.0f;
@@ -15,4 +15,4 @@ inline constexpr float noteC6 = 1046.5f;
 // Shown at the right end of every footer (x 555, font 31, spacing 1).
 inline constexpr std::string_view footerVersionTag = DIGITRANS_VERSION_TAG;
 
-}  // namespace shell
+}  // namespace screens

@@ -4,14 +4,14 @@
 
 #include "screens/app.h"
 
-namespace lessons {
+namespace screens {
 
 struct LessonContext {
-    explicit LessonContext(shell::App& a) : app(a), m(a.m), c(a.c) {}
+    explicit LessonContext(App& a) : app(a), m(a.m), c(a.c) {}
 
-    shell::App& app;
+    App& app;
     gfx::Machine& m;
-    const shell::ColourScheme& c;
+    const ColourScheme& c;
 };
 
-}  // namespace lessons
+}  // namespace screens

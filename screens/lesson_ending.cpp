@@ -2,7 +2,7 @@
 
 #include "screens/globals.h"
 
-namespace shell {
+namespace screens {
 
 namespace {
 constexpr int kTrappedKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 30, 31};
@@ -20,4 +20,4 @@ void resetKeyTraps(gfx::Machine& m) {
 
 void emptyKeyHandler() {}
 
-}  // namespace shell
+}  // namespace screens

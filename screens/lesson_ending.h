@@ -4,7 +4,7 @@
 
 #include "screens/app.h"
 
-namespace shell {
+namespace screens {
 
 // Replaces the footer hints of a lesson by the program caption.
 void drawFooterCaption(App& app);
@@ -15,4 +15,4 @@ void resetKeyTraps(gfx::Machine& m);
 
 void emptyKeyHandler();
 
-}  // namespace shell
+}  // namespace screens

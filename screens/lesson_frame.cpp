@@ -2,11 +2,11 @@
 
 #include "screens/globals.h"
 
-namespace lessons {
+namespace screens {
 
-void drawLessonFrame(shell::App& app, const LessonFrame& frame) {
+void drawLessonFrame(App& app, const LessonFrame& frame) {
     gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
+    const ColourScheme& c = app.c;
     if (frame.setColours) m.setColour(c.colWhite, c.colBackground);
     m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
     m.line(1, 17, 638, 17, c.colWhite);
@@ -22,11 +22,9 @@ void drawLessonFrame(shell::App& app, const LessonFrame& frame) {
     m.line(frame.dividerX, frame.dividerTop, frame.dividerX, 462, c.colWhite);
 }
 
-void drawVersionTag(shell::App& app) {
-    app.m.drawText(466, 555, app.c.colBlue, 31, 1, shell::footerVersionTag);
-}
+void drawVersionTag(App& app) { app.m.drawText(466, 555, app.c.colBlue, 31, 1, footerVersionTag); }
 
-void drawArithmeticScreen(shell::App& app, std::string_view title, std::string_view leftHeading,
+void drawArithmeticScreen(App& app, std::string_view title, std::string_view leftHeading,
                           std::string_view rightHeading) {
     gfx::Machine& m = app.m;
     m.clearScreen();
@@ -37,4 +35,4 @@ void drawArithmeticScreen(shell::App& app, std::string_view title, std::string_v
     m.drawText(20, 325, app.c.colWhite, 31, 1, rightHeading);
 }
 
-}  // namespace lessons
+}  // namespace screens

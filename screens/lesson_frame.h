@@ -6,7 +6,7 @@
 
 #include "screens/app.h"
 
-namespace lessons {
+namespace screens {
 
 struct LessonFrame {
     std::string_view title;  // font 34, colBlue, spacing 1
@@ -29,16 +29,16 @@ struct LessonFrame {
 // F1 to F3 off, the frame (title from x 5, no colours set, divider at x 320
 // from y 18) and the headings of the two halves at (4, 20) and (325, 20)
 // in font 31, colWhite, spacing 1.
-void drawArithmeticScreen(shell::App& app, std::string_view title, std::string_view leftHeading,
+void drawArithmeticScreen(App& app, std::string_view title, std::string_view leftHeading,
                           std::string_view rightHeading);
 
 // Box outline (0, 0)-(639, 479) and rules (1, 17)-(638, 17) and
 // (1, 463)-(638, 463) in colWhite, then the bars, the title, the version
 // tag and the divider, in this order.
-void drawLessonFrame(shell::App& app, const LessonFrame& frame);
+void drawLessonFrame(App& app, const LessonFrame& frame);
 
 // footerVersionTag at the right end of the footer: (555, 466), font 31,
 // colBlue, spacing 1.
-void drawVersionTag(shell::App& app);
+void drawVersionTag(App& app);
 
-}  // namespace lessons
+}  // namespace screens

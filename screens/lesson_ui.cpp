@@ -4,7 +4,7 @@
 
 #include "screens/lesson_ending.h"
 
-namespace lessons {
+namespace screens {
 
 void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour) {
     m.drawText(y + 2, x + 2, colour, 31, 1, std::string(1, arrowGlyph));
@@ -18,15 +18,15 @@ void repeatWhileTrappedKeys(gfx::Machine& m, const std::function<void()>& pass) 
     } while (!m.keyWaiting());
 }
 
-shell::Screen leaveLesson(shell::App& app) {
+Screen leaveLesson(App& app) {
     app.m.flushKeys();
-    shell::drawFooterCaption(app);
+    drawFooterCaption(app);
     // With the caption shown, every key leaves: a trapped key must not
     // change the lesson any more without it being seen.
-    shell::resetKeyTraps(app.m);
+    resetKeyTraps(app.m);
     app.m.awaitKey();
     app.m.flushKeys();
-    return shell::Screen::MainMenu;
+    return Screen::MainMenu;
 }
 
-}  // namespace lessons
+}  // namespace screens

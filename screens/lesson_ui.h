@@ -6,7 +6,7 @@
 
 #include "screens/app.h"
 
-namespace lessons {
+namespace screens {
 
 // Glyphs of font 31 used to show a key.
 inline constexpr char kKeyCapGlyph = 18;
@@ -39,6 +39,6 @@ void repeatWhileTrappedKeys(gfx::Machine& m, const std::function<void()>& pass);
 // may still be waiting): discard the waiting keys, show the footer caption
 // and switch the traps off; wait for the next key, whichever it is, and
 // discard it. Leaving thus takes two presses. Returns the main menu.
-shell::Screen leaveLesson(shell::App& app);
+Screen leaveLesson(App& app);
 
-}  // namespace lessons
+}  // namespace screens

@@ -3,9 +3,9 @@
 #include "screens/lesson_ending.h"
 #include "screens/lesson_ui.h"
 
-namespace lessons {
+namespace screens {
 
-std::string blinkingFooterKey(shell::App& app, int x, int eraseRight) {
+std::string blinkingFooterKey(App& app, int x, int eraseRight) {
     gfx::Machine& m = app.m;
     const auto clearPrompt = [&] {
         m.line(x, 466, eraseRight, 478, app.c.colBackground, gfx::LineKind::FilledBox);
@@ -22,13 +22,13 @@ std::string blinkingFooterKey(shell::App& app, int x, int eraseRight) {
     }
 }
 
-std::string selectionKey(shell::App& app) {
+std::string selectionKey(App& app) {
     app.menuKey = blinkingFooterKey(app, 59, 68);
     return app.menuKey;
 }
 
-shell::Screen runSelection(shell::App& app, const std::function<void()>& drawSelectionFooter,
-                           std::initializer_list<ModeChoice> modes) {
+Screen runSelection(App& app, const std::function<void()>& drawSelectionFooter,
+                    std::initializer_list<ModeChoice> modes) {
     for (;;) {
         drawSelectionFooter();
         const std::string key = selectionKey(app);
@@ -40,7 +40,7 @@ shell::Screen runSelection(shell::App& app, const std::function<void()>& drawSel
     }
 }
 
-std::string runMode(shell::App& app, const ModeKeys& keys) {
+std::string runMode(App& app, const ModeKeys& keys) {
     gfx::Machine& m = app.m;
     repeatWhileTrappedKeys(m, [&] {
         m.onKey(keys.firstTrap, keys.first);
@@ -48,8 +48,8 @@ std::string runMode(shell::App& app, const ModeKeys& keys) {
         if (keys.eachPass) keys.eachPass();
     });
     const std::string modeKey = m.waitForKey();
-    shell::resetKeyTraps(m);
+    resetKeyTraps(m);
     return modeKey;
 }
 
-}  // namespace lessons
+}  // namespace screens

@@ -9,16 +9,16 @@
 
 #include "screens/app.h"
 
-namespace lessons {
+namespace screens {
 
 // Reads keys without waiting until one arrives, blinking a "?"/"¿" prompt
 // in the footer (y 466, font 31, colX44) between two reads: the box from
 // x to eraseRight is cleared before each glyph.
-std::string blinkingFooterKey(shell::App& app, int x, int eraseRight);
+std::string blinkingFooterKey(App& app, int x, int eraseRight);
 
 // The selection loop of the lesson footers: blinkingFooterKey at x 59,
 // the key kept in menuKey.
-std::string selectionKey(shell::App& app);
+std::string selectionKey(App& app);
 
 // A mode of the selection footer and the key that starts it.
 struct ModeChoice {
@@ -29,8 +29,8 @@ struct ModeChoice {
 // The selection of lessons 4 and 5: draws the selection footer, waits for
 // a key (selectionKey) and runs the mode it chooses, over and over. Any
 // other key leaves the lesson (leaveLesson).
-shell::Screen runSelection(shell::App& app, const std::function<void()>& drawSelectionFooter,
-                           std::initializer_list<ModeChoice> modes);
+Screen runSelection(App& app, const std::function<void()>& drawSelectionFooter,
+                    std::initializer_list<ModeChoice> modes);
 
 // The two cursor keys of a mode and what they do.
 struct ModeKeys {
@@ -47,6 +47,6 @@ struct ModeKeys {
 // handlers, waits for a key, and goes on while the keys are the mode's
 // cursor keys. Any other key ends the mode and is consumed (modeKey);
 // the traps are reset. Returns the key that ended it.
-std::string runMode(shell::App& app, const ModeKeys& keys);
+std::string runMode(App& app, const ModeKeys& keys);
 
-}  // namespace lessons
+}  // namespace screens

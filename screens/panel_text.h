@@ -7,7 +7,7 @@
 #include "screens/lesson_context.h"
 #include "screens/text_rows.h"
 
-namespace lessons {
+namespace screens {
 
 inline void text(const LessonContext& l, int x, int y, std::string_view s, int colour = -1) {
     l.m.drawText(y, x, colour < 0 ? l.c.colWhite : colour, 35, 0, s);
@@ -19,4 +19,4 @@ inline void digits(const LessonContext& l, int x0, int y, std::string_view ds, i
     drawCharacterRow(l.m, x0, y, ds, colour < 0 ? l.c.colWhite : colour, font);
 }
 
-}  // namespace lessons
+}  // namespace screens

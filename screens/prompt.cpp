@@ -1,6 +1,6 @@
 #include "screens/prompt.h"
 
-namespace shell {
+namespace screens {
 
 void blinkPrompt(gfx::Machine& m, int y, int x, int questionColour, int invertedColour,
                  int eraseColour) {
@@ -22,4 +22,4 @@ std::string readKeyBlinking(gfx::Machine& m, int y, int x, int questionColour, i
     return key;
 }
 
-}  // namespace shell
+}  // namespace screens

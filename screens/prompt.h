@@ -5,7 +5,7 @@
 
 #include "gfx/machine.h"
 
-namespace shell {
+namespace screens {
 
 // One blink cycle in font 31, spacing 0: "?" in questionColour, 0.2 s,
 // "?" erased in eraseColour, "¿" in invertedColour, 0.2 s, "¿" erased.
@@ -17,4 +17,4 @@ void blinkPrompt(gfx::Machine& m, int y, int x, int questionColour, int inverted
 std::string readKeyBlinking(gfx::Machine& m, int y, int x, int questionColour, int invertedColour,
                             int eraseColour);
 
-}  // namespace shell
+}  // namespace screens

@@ -1,6 +1,6 @@
 #include "screens/pulse_figure.h"
 
-namespace lessons {
+namespace screens {
 
 std::string pulseFigure(unsigned bits, int bitCount, PulseShape shape) {
     std::string out;
@@ -25,4 +25,4 @@ std::string pulseFigure(unsigned bits, int bitCount, PulseShape shape) {
     return out;
 }
 
-}  // namespace lessons
+}  // namespace screens

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace lessons {
+namespace screens {
 
 struct PulseShape {
     int bitWidth;
@@ -30,4 +30,4 @@ inline constexpr PulseShape kCodeWordPulse{4, 40, 2};
 // The low bitCount bits of `bits` as a pulse figure.
 std::string pulseFigure(unsigned bits, int bitCount, PulseShape shape);
 
-}  // namespace lessons
+}  // namespace screens

@@ -1,6 +1,6 @@
 #include "screens/text_block.h"
 
-namespace lessons {
+namespace screens {
 
 std::pair<int, int> underlineSpan(const gfx::FontKit& kit, const TextBlock& block,
                                   const Underline& u) {
@@ -25,4 +25,4 @@ void drawTextBlock(gfx::Machine& m, const TextBlock& block, int colour) {
     }
 }
 
-}  // namespace lessons
+}  // namespace screens

@@ -8,7 +8,7 @@
 
 #include "gfx/machine.h"
 
-namespace lessons {
+namespace screens {
 
 // An underline under a word of a paragraph line, drawn from x1 to x2 at y.
 // Where a fixed text meets our fonts, the underline can instead follow the
@@ -37,4 +37,4 @@ std::pair<int, int> underlineSpan(const gfx::FontKit& kit, const TextBlock& bloc
 // Draws the lines (spacing 0) and then the underlines, all in `colour`.
 void drawTextBlock(gfx::Machine& m, const TextBlock& block, int colour);
 
-}  // namespace lessons
+}  // namespace screens

@@ -1,6 +1,6 @@
 #include "screens/text_rows.h"
 
-namespace lessons {
+namespace screens {
 
 void drawCharacterRow(gfx::Machine& m, int x0, int y, std::string_view characters, int colour,
                       int font, int step) {
@@ -16,4 +16,4 @@ void drawLines(gfx::Machine& m, int x, int y, int colour, int font, int lineHeig
     }
 }
 
-}  // namespace lessons
+}  // namespace screens

@@ -6,7 +6,7 @@
 
 #include "gfx/machine.h"
 
-namespace lessons {
+namespace screens {
 
 // One-character texts (digits of a worked example), one every `step`
 // pixels from x0, spacing 0.
@@ -18,4 +18,4 @@ void drawCharacterRow(gfx::Machine& m, int x0, int y, std::string_view character
 void drawLines(gfx::Machine& m, int x, int y, int colour, int font, int lineHeight,
                std::initializer_list<std::string_view> lines);
 
-}  // namespace lessons
+}  // namespace screens

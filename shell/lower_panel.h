@@ -8,6 +8,6 @@
 namespace shell {
 
 // Fills the panel with the background colour.
-void clearLowerPanel(App& app);
+void clearLowerPanel(screens::App& app);
 
 }  // namespace shell

@@ -7,6 +7,6 @@ namespace shell {
 
 // Shows the footer hint, waits for any key (which the notes consume), clears
 // the panel and restores the left part of the menu's footer bar.
-void closeNotesOnAnyKey(App& app);
+void closeNotesOnAnyKey(screens::App& app);
 
 }  // namespace shell

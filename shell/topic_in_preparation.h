@@ -6,6 +6,6 @@
 
 namespace shell {
 
-void showTopicInPreparation(App& app);
+void showTopicInPreparation(screens::App& app);
 
 }  // namespace shell

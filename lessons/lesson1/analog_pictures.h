@@ -9,8 +9,8 @@ namespace lesson1 {
 // A whole number 0 ... 70: the nearest integer to 70 * random.
 int randomLevel(gfx::Machine& m);
 
-void drawOscilloscope(shell::App& app);
-void drawPointerInstrument(shell::App& app);
-void drawThermometer(shell::App& app);
+void drawOscilloscope(screens::App& app);
+void drawPointerInstrument(screens::App& app);
+void drawThermometer(screens::App& app);
 
 }  // namespace lesson1

@@ -18,6 +18,6 @@ inline constexpr PcmSine kLessonSine{30, 2.2f};
 float pcmOffset(const PcmSine& sine, float t);
 
 // The three panels and the "Merke" paragraph below them.
-void drawPcmExample(shell::App& app, const PcmSine& sine);
+void drawPcmExample(screens::App& app, const PcmSine& sine);
 
 }  // namespace lesson1

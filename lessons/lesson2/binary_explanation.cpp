@@ -8,8 +8,8 @@ namespace lesson2 {
 
 namespace {
 
-using lessons::kSmallDownArrow;
-using lessons::kSmallUpArrow;
+using screens::kSmallDownArrow;
+using screens::kSmallUpArrow;
 
 class Page {
 public:
@@ -29,7 +29,7 @@ public:
 
 private:
     gfx::Machine& m_;
-    const shell::ColourScheme& c_;
+    const screens::ColourScheme& c_;
 };
 
 void drawNumberBases(Page& p) {

@@ -5,6 +5,6 @@
 
 namespace lesson3 {
 
-void drawHexExplanation(shell::App& app);
+void drawHexExplanation(screens::App& app);
 
 }  // namespace lesson3

@@ -7,6 +7,6 @@ namespace lesson3 {
 
 // Frame, title, footer, explanation, and the two halves of the lower part
 // with their headings; the number lines below them stay empty.
-void drawHexLessonScreen(shell::App& app);
+void drawHexLessonScreen(screens::App& app);
 
 }  // namespace lesson3

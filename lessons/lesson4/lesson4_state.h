@@ -5,7 +5,7 @@
 
 namespace lesson4 {
 
-struct Lesson4 : lessons::LessonContext {
+struct Lesson4 : screens::LessonContext {
     using LessonContext::LessonContext;
 
     int additionStep = 1;

@@ -10,8 +10,8 @@
 
 namespace lesson4 {
 
-using lessons::digits;
-using lessons::text;
+using screens::digits;
+using screens::text;
 
 // Lines of a paragraph at x, one every 12 pixels from y.
 void paragraph(Lesson4& l, int x, int y, std::initializer_list<std::string_view> lines);

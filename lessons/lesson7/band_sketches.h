@@ -7,6 +7,6 @@
 
 namespace lesson7 {
 
-void drawSpectrumSketches(shell::App& app);
+void drawSpectrumSketches(screens::App& app);
 
 }  // namespace lesson7

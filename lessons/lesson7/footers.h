@@ -6,11 +6,11 @@
 namespace lesson7 {
 
 // "Ändern: Tastpulsabstand links = F3 | Tastpulsabstand rechts = F4 | <┘ = zum Menü"
-void drawOverviewFooter(shell::App& app);
+void drawOverviewFooter(screens::App& app);
 
 // The mode footers keep "Ändern: " and the version tag and name the
 // cursor keys of the mode.
-void drawSamplingFooter(shell::App& app);
-void drawQuantisationFooter(shell::App& app);
+void drawSamplingFooter(screens::App& app);
+void drawQuantisationFooter(screens::App& app);
 
 }  // namespace lesson7

@@ -5,6 +5,6 @@
 namespace lesson7 {
 
 // Menu key 7. Returns the screen to run next (the main menu).
-shell::Screen enterLesson7(shell::App& app);
+screens::Screen enterLesson7(screens::App& app);
 
 }  // namespace lesson7

@@ -6,12 +6,12 @@
 namespace lesson9 {
 
 // Outline, separating lines, title, value-row caption and notes heading.
-void drawLesson9Frame(shell::App& app);
+void drawLesson9Frame(screens::App& app);
 
 // The explanations below the notes heading.
-void drawPcmNotes(shell::App& app);
+void drawPcmNotes(screens::App& app);
 
 // Version tag, key hints with their key symbols, and separators.
-void drawLesson9Footer(shell::App& app);
+void drawLesson9Footer(screens::App& app);
 
 }  // namespace lesson9

@@ -18,7 +18,7 @@ namespace lesson3_test {
 // were used up.
 struct LessonRun {
     headless::ScriptResult result;
-    std::optional<shell::Screen> next;
+    std::optional<screens::Screen> next;
     const gfx::Trace& trace() const { return result.trace; }
     const gfx::Surface& surface() const { return result.surface; }
 };

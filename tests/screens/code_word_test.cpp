@@ -34,8 +34,8 @@ protected:
 TEST(CodeWordFigures, StoredStringsFollowTheRule) {
     for (int v = -15; v <= 15; ++v) {
         const std::string byRule =
-            v == 0 ? "R21" : lessons::pulseFigure(unsigned(v) & 31u, 5, lessons::kCodeWordPulse);
-        EXPECT_EQ(lessons::codeWordFigure(v), byRule) << v;
+            v == 0 ? "R21" : screens::pulseFigure(unsigned(v) & 31u, 5, screens::kCodeWordPulse);
+        EXPECT_EQ(screens::codeWordFigure(v), byRule) << v;
     }
 }
 
@@ -51,13 +51,13 @@ TEST(CodeWordFigures, Examples) {
         {-15, "U40R4D40R12U40R4D40R2"},
         {0, "R21"},
     };
-    for (auto [v, figure] : examples) EXPECT_EQ(lessons::codeWordFigure(v), figure) << v;
+    for (auto [v, figure] : examples) EXPECT_EQ(screens::codeWordFigure(v), figure) << v;
 }
 
 TEST_F(CodeWords, EveryFrameEndsOnTheBaseLineTwentyTwoToTheRight) {
     for (int v = -15; v <= 15; ++v) {
         m.setLastPoint(100, 300);
-        lessons::drawCodeWord(m, v);
+        screens::drawCodeWord(m, v);
         EXPECT_EQ(m.lastX(), v == 0 ? 121 : 122) << v;
         EXPECT_EQ(m.lastY(), 300) << v;
     }
@@ -65,8 +65,8 @@ TEST_F(CodeWords, EveryFrameEndsOnTheBaseLineTwentyTwoToTheRight) {
 
 TEST_F(CodeWords, ValuesOutsideTheRangeDrawNothing) {
     for (int v : {16, -16, 1000, -1000}) {
-        EXPECT_TRUE(lessons::codeWordFigure(v).empty()) << v;
-        lessons::drawCodeWord(m, v);
+        EXPECT_TRUE(screens::codeWordFigure(v).empty()) << v;
+        screens::drawCodeWord(m, v);
         EXPECT_EQ(std::pair(m.lastX(), m.lastY()), std::pair(100, 300)) << v;
     }
     EXPECT_TRUE(drawnPixels().empty());
@@ -74,7 +74,7 @@ TEST_F(CodeWords, ValuesOutsideTheRangeDrawNothing) {
 
 TEST_F(CodeWords, MinusOneIsOneWidePulse) {
     m.draw("C14");
-    lessons::drawCodeWord(m, -1);
+    screens::drawCodeWord(m, -1);
     Pixels expected;
     for (int y = 260; y <= 300; ++y) expected.insert({{100, y}, {120, y}});
     for (int x = 100; x <= 120; ++x) expected.emplace(x, 260);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using lessons::pulseFigure;
+using screens::pulseFigure;
 
 // The code-table rows of lesson 2, patterns 0000 ... 1111.
 constexpr std::array<const char*, 16> kTableRows = {
@@ -63,24 +63,24 @@ constexpr SignedRow kSignedRows[] = {
 
 TEST(PulseFigures, CodeTableRows) {
     for (unsigned v = 0; v < 16; ++v)
-        EXPECT_EQ(pulseFigure(v, 4, lessons::kTableRowPulse), kTableRows[v]) << v;
+        EXPECT_EQ(pulseFigure(v, 4, screens::kTableRowPulse), kTableRows[v]) << v;
 }
 
 TEST(PulseFigures, NibbleSignals) {
     for (unsigned v = 0; v < 16; ++v)
-        EXPECT_EQ(pulseFigure(v, 4, lessons::kNibblePulse), kNibbles[v]) << v;
+        EXPECT_EQ(pulseFigure(v, 4, screens::kNibblePulse), kNibbles[v]) << v;
 }
 
 TEST(PulseFigures, NegativeNumberRows) {
     for (const SignedRow& row : kSignedRows)
-        EXPECT_EQ(pulseFigure(unsigned(row.value) & 15u, 4, lessons::kTableRowPulse), row.figure)
+        EXPECT_EQ(pulseFigure(unsigned(row.value) & 15u, 4, screens::kTableRowPulse), row.figure)
             << row.value;
 }
 
 TEST(PulseFigures, TailJoinsTrailingZerosAndFollowsAFinalPulse) {
-    EXPECT_EQ(pulseFigure(0b00100, 5, lessons::kCodeWordPulse), "R8U40R4D40R10");
-    EXPECT_EQ(pulseFigure(0b00111, 5, lessons::kCodeWordPulse), "R8U40R12D40R2");
-    EXPECT_EQ(pulseFigure(0b11111, 5, lessons::kCodeWordPulse), "U40R20D40R2");
+    EXPECT_EQ(pulseFigure(0b00100, 5, screens::kCodeWordPulse), "R8U40R4D40R10");
+    EXPECT_EQ(pulseFigure(0b00111, 5, screens::kCodeWordPulse), "R8U40R12D40R2");
+    EXPECT_EQ(pulseFigure(0b11111, 5, screens::kCodeWordPulse), "U40R20D40R2");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct StartedApp {
 
     NullPlatform platform;
     gfx::Machine m{platform};
-    shell::App app{m};
+    screens::App app{m};
 };
 
 }  // namespace testing_support
