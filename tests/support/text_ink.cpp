@@ -128,8 +128,8 @@ std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts) {
 }
 
 std::string describe(const InkedText& text) {
-    return "\"" + cp437::toUtf8(text.record.text) + "\" at " + std::to_string(text.record.x) +
-           "," + std::to_string(text.record.y);
+    return "\"" + cp437::toUtf8(text.record.text) + "\" at " + std::to_string(text.record.x) + "," +
+           std::to_string(text.record.y);
 }
 
 }  // namespace testing_support

@@ -22,7 +22,7 @@ struct InkedText {
 // whose ink overlaps.
 struct TextClash {
     InkedText first, second;
-    int gap = 0;  // blank columns between them; negative when they overlap
+    int gap = 0;       // blank columns between them; negative when they overlap
     int x = 0, y = 0;  // where they come closest
 };
 
