@@ -17,9 +17,9 @@ struct PanelText {
 
 constexpr PanelText kSchemeTexts[] = {
     {360, 30, "* Farbdarstellung in vollen Farben                        "_cp},
-    {375, 30, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "_cp},
+    {375, 30, "* Hintergrund weiß,    sonst farbig für Farbdruck "_cp},
     {390, 30, "* Hintergrund schwarz, sonst farbig "_cp},
-    {405, 30, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"_cp},
+    {405, 30, "* Hintergrund weiß, Schrift und Darstellungen grau - einfarbig"_cp},
     {420, 30, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
     {360, 470, "=  RETURN = "_cp},
     {375, 470, "=  c "_cp},

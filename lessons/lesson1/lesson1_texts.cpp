@@ -61,8 +61,8 @@ constexpr std::string_view kDigitalIntroLines[] = {
     "aus dem analogen Signal in zeitlichen Abständen Amplitudenwerte"_cp,
     "herausgetastet und in einem Analog-Digital-Umsetzer in eine"_cp,
     "Bitfolge aus 0/1-Kombinationen umgewandelt. Wie dargestellt,"_cp,
-    "entstehen so Impulsfolgen mit 5 Bit, hier im Dualcode. Ein digitales"_cp,
-    "Signal besteht also nur aus verschiedenen 0/1-Kombinationen."_cp,
+    "entstehen so Impulsfolgen mit 5 Bit, hier im Zweierkomplement. Ein"_cp,
+    "digitales Signal besteht also nur aus 0/1-Kombinationen."_cp,
 };
 
 constexpr std::string_view kDigitalSummaryLines[] = {

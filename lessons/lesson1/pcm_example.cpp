@@ -43,7 +43,7 @@ constexpr Label kLabels[] = {
     {246, 532, 32, &S::colDarkGray, "zeit"},
 };
 constexpr Label kPcmLabels[] = {
-    {282, 337, 32, &S::colWhite, "Digitalsignal = Puls-Code-Modulation im 5Bit-Dualcode"},
+    {282, 337, 32, &S::colWhite, "Digitalsignal = Puls-Code-Modulation im 5-Bit-Zweierkomplement"},
     {291, 380, 32, &S::colWhite, "- wertdiskret und zeitdiskret -"},
     {298, 320, 31, &S::colWhite, "P"},
     {313, 320, 31, &S::colWhite, "C"},

@@ -107,10 +107,10 @@ void showNegativePanel(Lesson4& l) {
     paragraph(l, 325, 320,
               {
                   "Merke: Das Most Significant Bit MSB bestimmt das Vorzeichen"_cp,
-                  "der Dualzahl. Dadurch geht für die Quantisierung ein Bit"_cp,
-                  "verloren: 4 Bit ergeben so z.B. wieder nur 15 Codewerte von"_cp,
-                  "minus bis plus. In der Regel kennzeichnet MSB = 0 einen"_cp,
-                  "positiven und MSB = 1 einen negativen Codewert."_cp,
+                  "der Dualzahl. Für den Betrag bleibt so ein Bit weniger: 4 Bit"_cp,
+                  "ergeben 16 Codewerte von -8 bis +7; die Tabelle lässt den Code"_cp,
+                  "1000 für -8 weg. MSB = 0 kennzeichnet einen positiven Wert oder"_cp,
+                  "die Null, MSB = 1 einen negativen Codewert."_cp,
               });
 }
 

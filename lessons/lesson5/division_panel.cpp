@@ -19,7 +19,7 @@ void rulesTable(Lesson5& l) {
     l.m.line(324, 130, 399, 130, l.c.colWhite);
     l.m.line(330, 138, 426, 191, l.c.colYellow, gfx::LineKind::Box);
     const std::string_view rules[4][3] = {
-        {"0", "0", "0"}, {"0", "1", "0"}, {"1", "0", "unzulässig"_cp}, {"1", "1", "1"}};
+        {"0", "0", "unzulässig"_cp}, {"0", "1", "0"}, {"1", "0", "unzulässig"_cp}, {"1", "1", "1"}};
     for (int row = 0; row < 4; ++row) {
         const int y = 141 + 12 * row;
         text(l, 335, y, rules[row][0]);
@@ -90,7 +90,7 @@ void example2Task(Lesson5& l) {
 void showDivisionPanel(Lesson5& l) {
     screens::drawLines(l.m, 324, 32, l.c.colWhite, 35, 12,
                        {
-                           "Bei der Division dividiert man zunächst soviele Stellen"_cp,
+                           "Bei der Division dividiert man zunächst so viele Stellen"_cp,
                            "des Dividenden, wie nötig sind, damit der Teilquotient 1"_cp,
                            "wird. Von diesen Stellen wird der Divisor subtrahiert; an"_cp,
                            "die Differenz hängt man die nächstniedrigere Stelle des"_cp,

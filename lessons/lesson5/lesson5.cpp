@@ -26,7 +26,7 @@ void drawSelectionFooter(Lesson5& l) {
                         {
                             f::text(5, "Wählen:"_cp),
                             f::separator(75),
-                            f::text(83, "Muliplikation = m"),
+                            f::text(83, "Multiplikation = m"),
                             f::separator(200),
                             f::text(210, "Division = d"),
                             f::separator(351),

@@ -21,18 +21,19 @@ void drawInputFooter(Lesson5& l, std::string_view request) {
     l.m.drawText(466, 100, l.c.colX44, 31, 1, request);
 }
 
-// Reads a whole number from 0 to `largest` at the input cell. Anything else
-// (no number, negative, with a fraction, too large) is refused with a hint
-// below, and the learner is asked again: the dual rows could not show it.
+// Reads a whole number from 1 to `largest` at the input cell, the range the
+// prompt and the footer name. Anything else (no number, 0, negative, with a
+// fraction, too large) is refused with a hint below, and the learner is
+// asked again.
 int readNumber(Lesson5& l, int largest) {
     gfx::Machine& m = l.m;
-    const std::string hint = std::string("Bitte eine ganze Zahl von 0 bis "_cp) +
+    const std::string hint = std::string("Bitte eine ganze Zahl von 1 bis "_cp) +
                              std::to_string(largest) + " eingeben !";
     for (bool refused = false;; refused = true) {
         m.setColour(l.c.colYellow);
         m.locate(kInputRow, kInputCol);
         const std::optional<float> value = gfx::parseWholeNumber(m.inputLine("? ", kInputLength));
-        if (value && *value >= 0 && *value <= static_cast<float>(largest) &&
+        if (value && *value >= 1 && *value <= static_cast<float>(largest) &&
             *value == std::floor(*value)) {
             if (refused) m.line(5, 449, 318, 461, l.c.colBackground, gfx::LineKind::FilledBox);
             return static_cast<int>(*value);

@@ -11,22 +11,22 @@ namespace {
 constexpr std::string_view kQuantisationNoise[] = {
     "Digitale Signale sind amplitudendiskret und zeitdiskret."_cp,
     "Nach der Rückwandlung in Analogsignale im D/A-Wandler ergeben"_cp,
-    "sie treppenförmige Amplitudenverläufe. Je nach Abtastfrequenz"_cp,
-    "sind die Treppen breiter oder schmaler, höher oder niedriger."_cp,
-    "Neben der NF-Grundwelle (der Mittellinie) enthält das decodierte"_cp,
-    "Signal daher mehr oder weniger Oberwellen aus den Treppen: das"_cp,
+    "sie treppenförmige Amplitudenverläufe. Die Stufen sind je nach"_cp,
+    "Abtastfrequenz breiter oder schmaler, je nach Bitzahl höher oder"_cp,
+    "niedriger. Das Runden auf die Stufen verfälscht jeden Wert ein"_cp,
+    "wenig; neben der NF-Grundwelle (der Mittellinie) entsteht so das"_cp,
     "sog. Quantisierungsrauschen (die Quantisierungsstörung)."_cp,
 };
 
 constexpr std::string_view kAliasingNoise[] = {
-    "Bedingung war : fs >= 2*fmax ."_cp,
+    "Bedingung war : fs > 2*fmax ."_cp,
     "Die Abtastfrequenz ist wie ein Träger bei der Amplituden-"_cp,
     "modulation zu verstehen, denn wie bei der Zweiseitenband-AM"_cp,
     "entstehen Seitenbänder (uSB und oSB). Jedes Seitenband hat"_cp,
-    "die Bandbreite des NF-Signals selbst. Liegt die Abtastfrequenz"_cp,
-    "zu nahe an der höchsten Signalfrequenz, überschneidet sich das"_cp,
-    "NF-Band mit dem uSB: das sog. Aliasing-Rauschen. Vermieden wird"_cp,
-    "es durch steile Bandbegrenzung des Signals und fs > 2 * fmax ."_cp,
+    "die Bandbreite des NF-Signals selbst. Ist fs nicht größer als"_cp,
+    "2 * fmax, reicht das uSB (ab fs - fmax) in das NF-Band hinein:"_cp,
+    "die sog. Aliasing-Verzerrung. Vermieden wird sie durch steile"_cp,
+    "Bandbegrenzung des Signals und fs > 2 * fmax ."_cp,
 };
 
 constexpr std::string_view kCdNoiseExample = "z.B. CD mit 16 Bit: ar = 98 dB"_cp;
@@ -82,7 +82,7 @@ void drawDisturbancesText(screens::App& app) {
     drawNoiseSketch(app);
     m.drawText(273, 321, c.colWhite, 35, 0, kCdNoiseExample);
 
-    m.drawText(286, 321, c.colWhite, 35, 0, "2. Das Aliasing-Rauschen");
+    m.drawText(286, 321, c.colWhite, 35, 0, "2. Die Aliasing-Verzerrung");
     m.line(331, 298, 442, 298, c.colWhite);
     drawParagraph(app, 321, 300, kAliasingNoise);
     m.drawText(399, 321, c.colWhite, 35, 0, "z.B. fmax = 22kHz und fs = 40kHz");

@@ -58,9 +58,9 @@ TEST_F(FontLayout, MenuAndColourChoicesEndBeforeTheirKeyLabels) {
     // The lines of the colour selection share the labels' column.
     const MenuText colourChoices[] = {
         {30, 31, "* Farbdarstellung in vollen Farben                        "},
-        {30, 31, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "_cp},
+        {30, 31, "* Hintergrund weiß,    sonst farbig für Farbdruck "_cp},
         {30, 31, "* Hintergrund schwarz, sonst farbig "},
-        {30, 31, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"_cp},
+        {30, 31, "* Hintergrund weiß, Schrift und Darstellungen grau - einfarbig"_cp},
         {30, 31, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
     };
     // A blank's width of room before the labels at x 470.

@@ -77,7 +77,6 @@ TEST(Lesson5Multiplication, WorkedExamples) {
         {"254", "15", "111011100010", "Produkt = 3810", true},
         {"1", "1", "000000000001", "Produkt =    1", false},
         {"19", "8", "000010011000", "Produkt =  152", false},
-        {"0", "9", "000000000000", "Produkt =    0", false},
     };
     for (const auto& c : cases) {
         const auto r = runScreens(Screen{"lesson5"}, multiply(c.a, c.b));
@@ -99,16 +98,17 @@ TEST(Lesson5Multiplication, CarryRowsOfTheWorkedExample) {
 }
 
 TEST(Lesson5Multiplication, NumbersOutsideTheRowsAreRefusedAndAskedAgain) {
-    const std::string hint255 = "Bitte eine ganze Zahl von 0 bis 255 eingeben !";
-    const std::string hint15 = "Bitte eine ganze Zahl von 0 bis 15 eingeben !";
+    // The hint names the same range as the prompt "Welche Zahl 1 - 255".
+    const std::string hint255 = "Bitte eine ganze Zahl von 1 bis 255 eingeben !";
+    const std::string hint15 = "Bitte eine ganze Zahl von 1 bis 15 eingeben !";
     std::vector<std::string> keys{"m"};
-    for (const char* n : {"300", "-1", "2.5", "j0", "", "27"})
+    for (const char* n : {"300", "-1", "2.5", "j0", "", "0", "27"})
         for (const auto& k : typed(n)) keys.push_back(k);
-    for (const char* n : {"16", "5"})
+    for (const char* n : {"16", "0", "5"})
         for (const auto& k : typed(n)) keys.push_back(k);
     const auto r = runScreens(Screen{"lesson5"}, keys);
-    EXPECT_EQ(timesDrawn(r.trace, hint255), 5);
-    EXPECT_EQ(timesDrawn(r.trace, hint15), 1);
+    EXPECT_EQ(timesDrawn(r.trace, hint255), 6);
+    EXPECT_EQ(timesDrawn(r.trace, hint15), 2);
     EXPECT_EQ(productLine(r), "Produkt =  135");
 }
 
