@@ -9,13 +9,13 @@ namespace {
 struct NoteLine {
     int y;
     int x;
-    int ColourScheme::*colour;
+    int screens::ColourScheme::*colour;
     std::string_view text;
 };
 
-constexpr auto White = &ColourScheme::colWhite;
-constexpr auto Blue = &ColourScheme::colBlue;
-constexpr auto Yellow = &ColourScheme::colYellow;
+constexpr auto White = &screens::ColourScheme::colWhite;
+constexpr auto Blue = &screens::ColourScheme::colBlue;
+constexpr auto Yellow = &screens::ColourScheme::colYellow;
 
 constexpr NoteLine kPrintingNotes[] = {
     {343, 5, White,
@@ -54,7 +54,7 @@ constexpr NoteLine kPrintingNotes[] = {
 
 }  // namespace
 
-void printingNotes(App& app) {
+void printingNotes(screens::App& app) {
     clearLowerPanel(app);
     for (const NoteLine& l : kPrintingNotes)
         app.m.drawText(l.y, l.x, app.c.*l.colour, 32, 0, l.text);

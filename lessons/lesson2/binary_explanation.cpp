@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "lessons/common/lesson_ui.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson2 {
 
 namespace {
 
-using lessons::kSmallDownArrow;
-using lessons::kSmallUpArrow;
+using screens::kSmallDownArrow;
+using screens::kSmallUpArrow;
 
 class Page {
 public:
@@ -29,7 +29,7 @@ public:
 
 private:
     gfx::Machine& m_;
-    const shell::ColourScheme& c_;
+    const screens::ColourScheme& c_;
 };
 
 void drawNumberBases(Page& p) {

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
-#include "lessons/common/lesson_ui.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson3 {
 
 namespace {
 
-using lessons::kSmallDownArrow;
-using lessons::kSmallUpArrow;
+using screens::kSmallDownArrow;
+using screens::kSmallUpArrow;
 
 struct ExplanationText {
     int x, y, font, spacing;
@@ -77,7 +77,7 @@ constexpr ExplanationText kTexts[] = {
 
 }  // namespace
 
-void drawHexExplanation(shell::App& app) {
+void drawHexExplanation(screens::App& app) {
     for (const ExplanationText& t : kTexts)
         app.m.drawText(t.y, t.x, app.c.colWhite, t.font, t.spacing, t.text);
     app.m.line(4, 31, 270, 31, app.c.colWhite);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gfx/figure.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson4/panel_text.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 
@@ -42,7 +42,7 @@ void codeTable(Lesson4& l) {
     }
     m.drawText(117, 378, l.c.colYellow, 32, 0, kPlusMinus);
     for (int x : {378, 395, 412, 429})
-        m.drawText(129, x, l.c.colWhite, 32, 1, lessons::kSmallDownArrow);
+        m.drawText(129, x, l.c.colWhite, 32, 1, screens::kSmallDownArrow);
 
     for (int i = 0; i < 15; ++i) {
         const int v = 7 - i, y = 140 + 11 * i;
@@ -74,7 +74,7 @@ void complementFrame(Lesson4& l) {
          {std::pair{148, "positiven Zahl"}, std::pair{163, "invertiert ="},
           std::pair{206, "= negative Zahl"}}) {
         text(l, 476, y, caption);
-        m.drawText(y, 564, l.c.colWhite, 31, 0, lessons::kLongArrowRight);
+        m.drawText(y, 564, l.c.colWhite, 31, 0, screens::kLongArrowRight);
     }
     text(l, 476, 175, "+1 bei LSB");
     text(l, 568, 175, "+");

@@ -1,6 +1,6 @@
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson5/division_steps.h"
 #include "lessons/lesson5/lesson5_panels.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson5 {
 
@@ -11,7 +11,7 @@ constexpr char kRowMarker[] = "\x18";  // font 31: the arrow that marks the work
 void instructionLines(Lesson5& l) {
     text(l, 327, 300, "Lösen Sie das Beispiel Schritt für Schritt selbst und"_cp);
     text(l, 327, 312, "bestätigen Sie sich das jeweilige Zwischenergebnis mit      ."_cp);
-    lessons::drawKeyCap(l.m, 588, 312, lessons::kArrowDownGlyph, l.c.colWhite);
+    screens::drawKeyCap(l.m, 588, 312, screens::kArrowDownGlyph, l.c.colWhite);
 }
 
 void rulesTable(Lesson5& l) {
@@ -88,7 +88,7 @@ void example2Task(Lesson5& l) {
 }  // namespace
 
 void showDivisionPanel(Lesson5& l) {
-    lessons::drawLines(l.m, 324, 32, l.c.colWhite, 35, 12,
+    screens::drawLines(l.m, 324, 32, l.c.colWhite, 35, 12,
                        {
                            "Bei der Division dividiert man zunächst so viele Stellen"_cp,
                            "des Dividenden, wie nötig sind, damit der Teilquotient 1"_cp,

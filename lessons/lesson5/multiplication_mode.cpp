@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson5/column_multiplication.h"
 #include "lessons/lesson5/lesson5_modes.h"
+#include "screens/mode_selection.h"
 
 namespace lesson5 {
 
@@ -85,7 +85,7 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     text(l, 152, 421, "Produkt = " + gfx::formatNumber("####", static_cast<float>(product)), brown);
 
     if (cm.threeCarries) {
-        lessons::drawLines(
+        screens::drawLines(
             l.m, 165, 335, l.c.colWhite, 35, 12,
             {"Bei 6x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=0."_cp,
              "Bei 7x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=1."_cp});
@@ -124,7 +124,7 @@ bool runExample(Lesson5& l) {
 
     m.line(1, 464, 478, 478, bg, gfx::LineKind::FilledBox);
     m.drawText(466, 5, l.c.colX44, 31, 1, "Neues Beispiel rechnen       = j   <┘ = zurück"_cp);
-    return lessons::blinkingFooterKey(l.app, 169, 176) == "j";
+    return screens::blinkingFooterKey(l.app, 169, 176) == "j";
 }
 
 }  // namespace

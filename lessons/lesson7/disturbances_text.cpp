@@ -1,8 +1,8 @@
 #include "lessons/lesson7/disturbances_text.h"
 
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson7/band_sketches.h"
 #include "lessons/lesson7/paragraph.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson7 {
 
@@ -37,9 +37,9 @@ std::span<const std::string_view> quantisationNoiseParagraph() { return kQuantis
 std::span<const std::string_view> aliasingNoiseParagraph() { return kAliasingNoise; }
 std::string_view cdNoiseExample() { return kCdNoiseExample; }
 
-void drawNoiseSketch(shell::App& app) {
+void drawNoiseSketch(screens::App& app) {
     gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
+    const screens::ColourScheme& c = app.c;
     m.line(335, 210, 455, 270, c.colWhite, gfx::LineKind::Box);
     for (int y = 220; y <= 260; y += 10)
         m.line(336, y, 454, y, c.colX17, gfx::LineKind::Plain, gfx::kDottedLine);
@@ -50,21 +50,21 @@ void drawNoiseSketch(shell::App& app) {
 
     m.drawText(217, 340, c.colGreen, 32, 0, "Nutzsignal");
     m.drawText(212, 328, c.colGreen, 32, 0, "N");
-    m.drawText(223, 326, c.colWhite, 32, 0, lessons::kSmallUpArrow);
+    m.drawText(223, 326, c.colWhite, 32, 0, screens::kSmallUpArrow);
     m.drawText(233, 322, c.colWhite, 32, 0, "dB");
     m.drawText(240, 325, c.colWhite, 32, 0, "m");
     m.drawText(257, 340, c.colMagenta, 32, 0, "Rausch-(Stör-)Signal"_cp);
     m.drawText(262, 328, c.colMagenta, 32, 0, "S");
-    m.drawText(215, 448, c.colBrown, 32, 0, lessons::kSmallUpArrow);
+    m.drawText(215, 448, c.colBrown, 32, 0, screens::kSmallUpArrow);
     m.line(450, 220, 450, 262, c.colBrown);
-    m.drawText(258, 448, c.colBrown, 32, 0, lessons::kSmallDownArrow);
+    m.drawText(258, 448, c.colBrown, 32, 0, screens::kSmallDownArrow);
     m.drawText(230, 339, c.colBrown, 35, 0, "Rausch-(Stör-)Abstand"_cp);
     m.drawText(242, 381, c.colBrown, 32, 0, "in dB");
 }
 
-void drawDisturbancesText(shell::App& app) {
+void drawDisturbancesText(screens::App& app) {
     gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
+    const screens::ColourScheme& c = app.c;
     m.drawText(19, 321, c.colWhite, 31, 0, "Störungen bei der digitalen Signalübertragung:"_cp);
     m.drawText(32, 321, c.colWhite, 35, 0, "1. Das Quantisierungsrauschen");
     m.line(329, 43, 463, 43, c.colWhite);

@@ -35,7 +35,7 @@ std::span<const std::string_view> samplingTheoremParagraph() { return kSamplingT
 std::span<const std::string_view> telephoneParagraph() { return kTelephone; }
 std::span<const std::string_view> quantisationParagraph() { return kQuantisation; }
 
-void drawPrinciplesText(shell::App& app) {
+void drawPrinciplesText(screens::App& app) {
     gfx::Machine& m = app.m;
     const int white = app.c.colWhite;
     m.drawText(19, 4, white, 31, 0, "Grundsätze bei der Digitalisierung von Analogsignalen:"_cp);

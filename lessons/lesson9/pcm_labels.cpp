@@ -13,7 +13,7 @@ void printLetter(gfx::Machine& m, int row, std::string_view letter) {
 
 }  // namespace
 
-void drawPcmLabels(gfx::Machine& m, const shell::ColourScheme& c) {
+void drawPcmLabels(gfx::Machine& m, const screens::ColourScheme& c) {
     m.setColour(c.colRed);
     m.drawText(23, 40, c.colRed, 32, 1,
                "analoges NF-Signal  -  wertkontinuierlich und zeitkontinuierlich"_cp);

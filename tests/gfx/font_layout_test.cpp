@@ -7,7 +7,7 @@
 #include "gfx/cp437.h"
 #include "gfx/font_kit.h"
 #include "gfx/fonts/fonts.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(FontLayout, FooterCaptionLeavesRoomForTheRegisteredSignAndTheVersionTag) 
     const int signEnd = rightEnd(signX, 31, 1, "\x0d");
     const int guillemetX = brandEnd + kit.textWidth(31, 1, "  ");
     EXPECT_LT(signEnd, guillemetX) << "the circled R runs into the guillemet";
-    EXPECT_LE(rightEnd(555, 31, 1, shell::footerVersionTag), 638);
+    EXPECT_LE(rightEnd(555, 31, 1, screens::footerVersionTag), 638);
 }
 
 TEST_F(FontLayout, TitlesFitTheTitleBar) {

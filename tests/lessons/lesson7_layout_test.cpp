@@ -14,7 +14,7 @@ namespace {
 
 // Runs the check with the start-up fonts registered.
 void withFonts(const std::function<void(const gfx::FontKit&)>& check) {
-    drawn('c', [&](shell::App& app) {
+    drawn('c', [&](screens::App& app) {
         ASSERT_TRUE(app.m.kit().hasFont(35));
         check(app.m.kit());
     });
