@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/program.h"
 #include "gfx/machine.h"
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/sdl_platform.h"
-#include "shell/program.h"
 #include "version.h"
 
 namespace {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         report.showOnTerminal = [](const std::string& text) { std::fputs(text.c_str(), stderr); };
         int status = 0;
         try {
-            status = shell::runProgramWith(m, report);
+            status = program::runProgramWith(m, report);
         } catch (const gfx::ProgramEnd&) {
             status = 0;  // the window was closed
         }
