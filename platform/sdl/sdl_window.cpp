@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "gfx/frame_rgb.h"
+#include "platform/common/app_icon.h"
 #include "platform/sdl/window_pictures.h"
 
 namespace sdl {
@@ -61,33 +62,13 @@ int initialScale() {
     return std::max(scale, 1);
 }
 
-// The window's icon: a pulse train, white on the title bar's blue.
+// The window's icon, the one the desktop files are drawn from too.
 void setIcon(SDL_Window* window) {
     constexpr int kSize = 32;
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> pixels = platform::appIcon(kSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32,
+                                                           kSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
-    auto* pixels = static_cast<uint32_t*>(icon->pixels);
-    const int pitch = icon->pitch / 4;
-    const auto rgb = [](int code) { return 0xFF000000u | gfx::Palette::rgbOfCode(code); };
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) pixels[y * pitch + x] = rgb(9);
-    // Low at y 22, high at y 9; a bit of 6 pixels, the pattern 0 1 1 0 1.
-    const int levels[] = {22, 9, 9, 22, 9};
-    for (int bit = 0; bit < 5; ++bit) {
-        const int x0 = 1 + 6 * bit, y = levels[bit];
-        for (int x = x0; x < x0 + 6; ++x) {
-            pixels[y * pitch + x] = rgb(63);
-            pixels[(y + 1) * pitch + x] = rgb(63);
-        }
-        if (bit > 0 && levels[bit] != levels[bit - 1]) {
-            for (int yy = std::min(y, levels[bit - 1]); yy <= std::max(y, levels[bit - 1]) + 1;
-                 ++yy) {
-                pixels[yy * pitch + x0] = rgb(63);
-                pixels[yy * pitch + x0 + 1] = rgb(63);
-            }
-        }
-    }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
