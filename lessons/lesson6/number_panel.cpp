@@ -11,16 +11,11 @@ namespace lesson6 {
 
 namespace {
 
-// The question and the typed number: text row 18 (y 272 ... 287) from
-// column 25, just right of the question.
-constexpr int kInputRow = 18, kInputCol = 25, kInputLength = 4;
-constexpr int kQuestionY = 275, kHintY = 290;
-constexpr int kLabelX = 5, kWordX = 110, kCountX = 250;
+constexpr int kQuestionY = 275;
+constexpr int kLabelX = 5, kCountX = 250;
 constexpr int kDigitsY = 306;
 constexpr int kTetradePitch = 27;  // four digits of 6 pixels and a blank of 3, font 35
-// The rows of the Gray conversion, one digit every 10 pixels.
-constexpr int kGrayLabelX = 322, kGrayDigitsX = 480, kDigitStep = 10;
-constexpr int kDualRowY = 272, kNeighbourRowY = 286, kGrayRowY = 302;
+constexpr int kGrayLabelX = 322, kDigitStep = 10;
 
 void text(Lesson6& lesson, int x, int y, std::string_view s, int colour) {
     lesson.m.drawText(y, x, colour, 35, 0, s);

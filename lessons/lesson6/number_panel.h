@@ -10,6 +10,17 @@
 
 namespace lesson6 {
 
+// The question and the typed number: text row 18 (y 272 ... 287) from
+// column 25, just right of the question; the hint for a refused line
+// below it.
+inline constexpr int kInputRow = 18, kInputCol = 25, kInputLength = 4;
+inline constexpr int kHintY = 290;
+// Where the code words of the left half start.
+inline constexpr int kWordX = 110;
+// The rows of the Gray conversion, one digit every 10 pixels from x 480.
+inline constexpr int kGrayDigitsX = 480;
+inline constexpr int kDualRowY = 272, kNeighbourRowY = 286, kGrayRowY = 302;
+
 // Clears the lower halves and draws the headings and the question.
 void drawNumberPanel(Lesson6& lesson);
 
