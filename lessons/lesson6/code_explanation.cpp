@@ -1,6 +1,6 @@
 #include "lessons/lesson6/code_explanation.h"
 
-#include "lessons/common/text_block.h"
+#include "screens/text_block.h"
 
 namespace lesson6 {
 
@@ -41,13 +41,13 @@ constexpr std::string_view kRight[] = {
     "die sich gegenüber der Zeile darüber ändern (bei 0: gegenüber 15)."_cp,
 };
 
-constexpr lessons::Underline kLeftUnderlines[] = {
+constexpr screens::Underline kLeftUnderlines[] = {
     {.line = 0, .word = "BCD-Code", .y = 261},
     {.line = 5, .word = "Aiken-Code", .y = 321},
     {.line = 10, .word = "Exzess-3-Code", .y = 381},
 };
 
-constexpr lessons::Underline kRightUnderlines[] = {
+constexpr screens::Underline kRightUnderlines[] = {
     {.line = 0, .word = "Gray-Code", .y = 261},
     {.line = 7, .word = "2-aus-5-Code", .y = 345},
 };
@@ -66,7 +66,7 @@ void clearLowerHalves(Lesson6& lesson) {
 void drawCodeExplanation(Lesson6& lesson) {
     clearLowerHalves(lesson);
     const int white = lesson.c.colWhite;
-    lessons::drawTextBlock(lesson.m,
+    screens::drawTextBlock(lesson.m,
                            {.x = 5,
                             .y = 251,
                             .lineStep = 12,
@@ -74,7 +74,7 @@ void drawCodeExplanation(Lesson6& lesson) {
                             .lines = kLeft,
                             .underlines = kLeftUnderlines},
                            white);
-    lessons::drawTextBlock(lesson.m,
+    screens::drawTextBlock(lesson.m,
                            {.x = 322,
                             .y = 251,
                             .lineStep = 12,

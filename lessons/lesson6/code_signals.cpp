@@ -1,13 +1,13 @@
 #include "lessons/lesson6/code_signals.h"
 
 #include "gfx/figure.h"
-#include "lessons/common/pulse_figure.h"
+#include "screens/pulse_figure.h"
 
 namespace lesson6 {
 
 namespace {
 
-constexpr lessons::PulseShape kSignalPulse{18, 18};
+constexpr screens::PulseShape kSignalPulse{18, 18};
 constexpr int kLabelX = 324;
 constexpr int kSignalX = 392;
 constexpr int kNoteX = 500;
@@ -28,7 +28,7 @@ void drawSignalBlock(Lesson6& lesson, Code code, unsigned word, int y0) {
     }
     m.draw(gfx::fig::colour(lesson.c.colLightBlue));
     m.draw(gfx::fig::moveTo(kSignalX, y0 + 28));
-    m.draw(lessons::pulseFigure(word, info.bitCount, kSignalPulse));
+    m.draw(screens::pulseFigure(word, info.bitCount, kSignalPulse));
     const std::string note = changeNote(code, lesson.selectedRow);
     if (!note.empty()) m.drawText(y0 + 14, kNoteX, white, 35, 0, note);
 }
@@ -37,7 +37,7 @@ void drawSignalBlock(Lesson6& lesson, Code code, unsigned word, int y0) {
 
 std::string codeSignalFigure(Code code, int value) {
     const auto word = codeWord(code, value);
-    return word ? lessons::pulseFigure(*word, infoOf(code).bitCount, kSignalPulse) : "";
+    return word ? screens::pulseFigure(*word, infoOf(code).bitCount, kSignalPulse) : "";
 }
 
 std::string changeNote(Code code, int value) {

@@ -1,12 +1,12 @@
 #include "lessons/lesson6/error_panel.h"
 
 #include "gfx/figure.h"
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/pulse_figure.h"
-#include "lessons/common/text_block.h"
 #include "lessons/lesson6/code_explanation.h"
 #include "lessons/lesson6/codes.h"
 #include "lessons/lesson6/transmission.h"
+#include "screens/lesson_ui.h"
+#include "screens/pulse_figure.h"
+#include "screens/text_block.h"
 
 namespace lesson6 {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kCellWidth = 24;
 // A frame and one cell of resting line on either side of it.
 constexpr int kCells = kFrameBits + 2;
-constexpr lessons::PulseShape kLinePulse{kCellWidth, 20};
+constexpr screens::PulseShape kLinePulse{kCellWidth, 20};
 constexpr int kLabelY = 306, kHighY = 318, kBaseY = 338, kValueY = 342, kMarkerY = 354;
 constexpr int kRequestY = 266, kFirstTextY = 280, kSecondTextY = 292;
 constexpr int kSenderX = 5, kReceiverX = 322;
@@ -58,7 +58,7 @@ unsigned lineBits(const std::array<int, kFrameBits>& frame) {
 // (D0 ... D6, P as bits 0 ... 7) are drawn inverted.
 void drawFrame(Lesson6& lesson, int frameX, unsigned transmitted, unsigned marked) {
     gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
+    const screens::ColourScheme& c = lesson.c;
     const auto frame = frameBits(transmitted);
     for (std::size_t k = 0; k < kFrameBits; ++k) {
         const int cell = static_cast<int>(k) + 1;
@@ -79,12 +79,12 @@ void drawFrame(Lesson6& lesson, int frameX, unsigned transmitted, unsigned marke
     }
     m.draw(gfx::fig::colour(c.colLightBlue));
     m.draw(gfx::fig::moveTo(frameX, kHighY));
-    m.draw(lessons::lineSignalFigure(lineBits(frame), kCells, kLinePulse));
+    m.draw(screens::lineSignalFigure(lineBits(frame), kCells, kLinePulse));
     m.drawText(kBaseY - 8, frameCellX(frameX, kCells) + 2, c.colWhite, 32, 0, "t");
 }
 
 std::string flippedNames(const Transmission& t) {
-    if (t.flipped == 0) return "Keine Störung";
+    if (t.flipped == 0) return std::string("Keine Störung"_cp);
     std::string names("gestört: "_cp);
     for (int i = 0; i < kTransmittedBits; ++i) {
         if (!((t.flipped >> i) & 1u)) continue;
@@ -114,7 +114,7 @@ void showSender(Lesson6& lesson) {
 void showReceiver(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
     const Transmission& t = lesson.transmission;
-    const shell::ColourScheme& c = lesson.c;
+    const screens::ColourScheme& c = lesson.c;
     m.line(318, kRequestY, 638, kVerdictY + 35, c.colBackground, gfx::LineKind::FilledBox);
     const unsigned received = receivedBits(t);
     text(lesson, kReceiverX, kRequestY, flippedNames(t), t.flipped ? c.colRed : c.colWhite);
@@ -126,7 +126,7 @@ void showReceiver(Lesson6& lesson) {
     drawFrame(lesson, kReceiverFrameX, received, t.flipped);
     // The marker under the bit that SPACE disturbs.
     m.drawText(kMarkerY, frameCellX(kReceiverFrameX, 2 + t.marked) + 9, c.colYellow, 32, 0,
-               lessons::kSmallUpArrow);
+               screens::kSmallUpArrow);
     int y = kVerdictY;
     for (const std::string& line : parityVerdict(t)) {
         text(lesson, kReceiverX, y, line, errorDetected(t) || t.flipped ? c.colRed : c.colWhite);
@@ -152,7 +152,7 @@ std::vector<std::string> parityVerdict(const Transmission& t) {
         lines.emplace_back("Das Zeichen kam richtig an.");
     } else {
         lines.push_back("Aber " + std::to_string(flippedCount(t)) +
-                        " Bits sind gestört: Das Zeichen kommt");
+                        std::string(" Bits sind gestört: Das Zeichen kommt"_cp));
         lines.emplace_back("falsch an, und der Fehler bleibt unbemerkt.");
     }
     return lines;
@@ -164,9 +164,9 @@ void drawErrorPanel(Lesson6& lesson) {
     clearLowerHalves(lesson);
     m.drawText(251, kSenderX, white, 31, 1, "Sender");
     m.drawText(251, kReceiverX, white, 31, 1, "Empfänger"_cp);
-    lessons::drawTextBlock(
+    screens::drawTextBlock(
         m, {.x = kSenderX, .y = 360, .lineStep = 12, .font = 35, .lines = kSender}, white);
-    lessons::drawTextBlock(
+    screens::drawTextBlock(
         m, {.x = kReceiverX, .y = 404, .lineStep = 12, .font = 35, .lines = kReceiver}, white);
     showKeyRequest(lesson);
 }

@@ -2,12 +2,12 @@
 // separator at x 551 and the version tag stay.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson6 {
 
-void drawTableFooter(shell::App& app);
-void drawNumberFooter(shell::App& app);
-void drawErrorFooter(shell::App& app);
+void drawTableFooter(screens::App& app);
+void drawNumberFooter(screens::App& app);
+void drawErrorFooter(screens::App& app);
 
 }  // namespace lesson6

@@ -1,8 +1,6 @@
 #include "lessons/lesson6/lesson6.h"
 
 #include "gfx/machine.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson6/code_explanation.h"
 #include "lessons/lesson6/code_signals.h"
 #include "lessons/lesson6/code_table.h"
@@ -10,7 +8,9 @@
 #include "lessons/lesson6/footers.h"
 #include "lessons/lesson6/number_panel.h"
 #include "lessons/lesson6/transmission.h"
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson6 {
 
@@ -24,13 +24,13 @@ constexpr std::string_view kTitle =
 // redraw that shows its effect.
 class Lesson {
 public:
-    explicit Lesson(shell::App& app) : l_(app) {}
+    explicit Lesson(screens::App& app) : l_(app) {}
 
-    shell::Screen run() {
+    screens::Screen run() {
         drawScreen();
         for (;;) {
             const std::string key = l_.m.waitForKey();
-            if (!tableKey(key)) return lessons::leaveLesson(l_.app);
+            if (!tableKey(key)) return screens::leaveLesson(l_.app);
         }
     }
 
@@ -38,8 +38,8 @@ private:
     void drawScreen() {
         gfx::Machine& m = l_.m;
         m.clearScreen();
-        shell::resetKeyTraps(m);  // the menu's F1 and F2 too
-        lessons::drawLessonFrame(
+        screens::resetKeyTraps(m);  // the menu's F1 and F2 too
+        screens::drawLessonFrame(
             l_.app, {.title = kTitle, .titleX = 23, .fillBars = true, .dividerX = 317});
         m.line(1, kLowerHalfTop - 1, 638, kLowerHalfTop - 1, l_.c.colWhite);
         drawTableFooter(l_.app);
@@ -130,6 +130,6 @@ private:
 
 }  // namespace
 
-shell::Screen enterLesson6(shell::App& app) { return Lesson(app).run(); }
+screens::Screen enterLesson6(screens::App& app) { return Lesson(app).run(); }
 
 }  // namespace lesson6

@@ -4,10 +4,10 @@
 // and lets the learner disturb its bits.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson6 {
 
-shell::Screen enterLesson6(shell::App& app);
+screens::Screen enterLesson6(screens::App& app);
 
 }  // namespace lesson6

@@ -2,8 +2,8 @@
 // and its key loop. A fresh one is made on every entry.
 #pragma once
 
-#include "lessons/common/lesson_context.h"
 #include "lessons/lesson6/transmission.h"
+#include "screens/lesson_context.h"
 
 namespace lesson6 {
 
@@ -13,7 +13,7 @@ inline constexpr int kFirstRow = 8;
 
 enum class View { Table, Number, Error };
 
-struct Lesson6 : lessons::LessonContext {
+struct Lesson6 : screens::LessonContext {
     using LessonContext::LessonContext;
 
     int selectedRow = kFirstRow;  // 0 ... 15

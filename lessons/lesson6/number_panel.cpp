@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/text_rows.h"
 #include "lessons/lesson6/code_explanation.h"
 #include "lessons/lesson6/number_coding.h"
+#include "screens/lesson_ui.h"
+#include "screens/text_rows.h"
 
 namespace lesson6 {
 
@@ -40,7 +40,7 @@ void showTypedNumber(Lesson6& lesson) {
 
 void showLeftCodes(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
+    const screens::ColourScheme& c = lesson.c;
     const int n = lesson.number;
     m.line(1, kDigitsY, 316, 462, c.colBackground, gfx::LineKind::FilledBox);
     // Each decimal digit over its tetrade.
@@ -79,17 +79,17 @@ void showLeftCodes(Lesson6& lesson) {
 
 void showGrayConversion(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
+    const screens::ColourScheme& c = lesson.c;
     const int n = lesson.number;
     m.line(kGrayDigitsX - 4, kDualRowY, 636, kGrayRowY + 11, c.colBackground,
            gfx::LineKind::FilledBox);
     const std::string dual = dualText(n);
-    lessons::drawCharacterRow(m, kGrayDigitsX, kDualRowY, dual, c.colWhite, 35, kDigitStep);
-    lessons::drawCharacterRow(m, kGrayDigitsX, kNeighbourRowY, leftNeighbourText(n), c.colWhite, 35,
+    screens::drawCharacterRow(m, kGrayDigitsX, kDualRowY, dual, c.colWhite, 35, kDigitStep);
+    screens::drawCharacterRow(m, kGrayDigitsX, kNeighbourRowY, leftNeighbourText(n), c.colWhite, 35,
                               kDigitStep);
     const int right = kGrayDigitsX + kDigitStep * static_cast<int>(dual.size()) - 4;
     m.line(kGrayDigitsX - 2, kGrayRowY - 3, right, kGrayRowY - 3, c.colWhite);
-    lessons::drawCharacterRow(m, kGrayDigitsX, kGrayRowY, grayText(n), c.colBlue, 35, kDigitStep);
+    screens::drawCharacterRow(m, kGrayDigitsX, kGrayRowY, grayText(n), c.colBlue, 35, kDigitStep);
 }
 
 }  // namespace
@@ -110,18 +110,18 @@ std::vector<std::string> bitCountComparison(int number) {
 
 void drawNumberPanel(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
+    const screens::ColourScheme& c = lesson.c;
     clearLowerHalves(lesson);
     m.drawText(251, kLabelX, c.colWhite, 31, 1, "Zahl codieren");
     text(lesson, kLabelX, kQuestionY, "Dezimalzahl (0 bis 9999), dann RETURN:", c.colYellow);
 
     m.drawText(251, kGrayLabelX, c.colWhite, 31, 1,
-               std::string("Dual ") + lessons::kLongArrowRightGlyph +
+               std::string("Dual ") + screens::kLongArrowRightGlyph +
                    std::string(" Gray, Bit für Bit"_cp));
     text(lesson, kGrayLabelX, kDualRowY, "Dualzahl", c.colWhite);
     text(lesson, kGrayLabelX, kNeighbourRowY, "linkes Nachbarbit", c.colWhite);
     text(lesson, kGrayLabelX, kGrayRowY, "XOR = Gray-Code", c.colWhite);
-    lessons::drawLines(
+    screens::drawLines(
         m, kGrayLabelX, 322, c.colWhite, 35, 12,
         {"Das MSB hat keinen linken Nachbarn und bleibt. Jedes"_cp,
          "andere Graybit ist das XOR aus dem Dualbit darüber und"_cp,

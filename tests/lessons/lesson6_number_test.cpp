@@ -63,7 +63,9 @@ TEST(Lesson6Number, TypedLinesAreJudged) {
          }) {
         const NumberVerdict v = judgeNumberLine(c.line);
         EXPECT_EQ(v.kind, c.kind) << '"' << c.line << '"';
-        if (c.kind == TypedNumber::Accepted) EXPECT_EQ(v.value, c.value) << c.line;
+        if (c.kind == TypedNumber::Accepted) {
+            EXPECT_EQ(v.value, c.value) << c.line;
+        }
         EXPECT_EQ(refusalHint(v.kind).empty(), c.kind == TypedNumber::Accepted) << c.line;
     }
 }

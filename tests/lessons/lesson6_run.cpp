@@ -9,11 +9,12 @@
 
 namespace lesson6 {
 
-LessonRun runLesson6In(const shell::ColourScheme& scheme, const std::vector<std::string>& tokens) {
+LessonRun runLesson6In(const screens::ColourScheme& scheme,
+                       const std::vector<std::string>& tokens) {
     LessonRun run;
     run.result =
         headless::runScript(headless::parseScript(tokens), {}, [&run, &scheme](gfx::Machine& m) {
-            shell::App app(m);
+            screens::App app(m);
             if (!shell::startUp(app)) return 1;
             app.c = scheme;
             m.setColour(app.c.colWhite, app.c.colBackground);

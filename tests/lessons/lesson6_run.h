@@ -8,7 +8,7 @@
 
 #include "gfx/trace.h"
 #include "platform/headless/script.h"
-#include "shell/app.h"
+#include "screens/app.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/trace_query.h"
 
@@ -19,13 +19,13 @@ namespace lesson6 {
 // were used up.
 struct LessonRun {
     headless::ScriptResult result;
-    std::optional<shell::Screen> next;
+    std::optional<screens::Screen> next;
     const gfx::Trace& trace() const { return result.trace; }
     const gfx::Surface& surface() const { return result.surface; }
 };
 LessonRun runLesson6(const std::vector<std::string>& tokens);
 // The same in another colour scheme.
-LessonRun runLesson6In(const shell::ColourScheme& scheme, const std::vector<std::string>& tokens);
+LessonRun runLesson6In(const screens::ColourScheme& scheme, const std::vector<std::string>& tokens);
 
 using testing_support::lastDrawnAt;
 using testing_support::timesDrawn;

@@ -53,7 +53,7 @@ TEST(Lesson6Screen, RowsWrapAtBothEnds) {
 }
 
 TEST(Lesson6Screen, ChangedBitsStayVisibleInTheMonoSchemes) {
-    for (const shell::ColourScheme& scheme : {shell::kSchemeWhiteMono, shell::kSchemeBlackMono}) {
+    for (const screens::ColourScheme& scheme : {shell::kSchemeWhiteMono, shell::kSchemeBlackMono}) {
         const auto run = runLesson6In(scheme, {"wait=1"});
         const auto& s = run.surface();
         // The foreground pixels in a bit's cell: an inverted bit is mostly
@@ -76,9 +76,9 @@ TEST(Lesson6Screen, ReturnShowsTheCaptionAndTheNextKeyTheMainMenu) {
     const auto caption = runLesson6({"RET"});
     EXPECT_EQ(timesDrawn(caption.trace(), testing_support::kLessonCaption), 1);
     EXPECT_FALSE(caption.next) << "left without the second key";
-    EXPECT_EQ(runLesson6({"RET", "x"}).next, shell::Screen::MainMenu);
+    EXPECT_EQ(runLesson6({"RET", "x"}).next, screens::Screen::MainMenu);
     // A letter leaves like RETURN; F1 and F2 do nothing inside the lesson.
-    EXPECT_EQ(runLesson6({"q", "RET"}).next, shell::Screen::MainMenu);
+    EXPECT_EQ(runLesson6({"q", "RET"}).next, screens::Screen::MainMenu);
     const auto notes = runLesson6({"F1", "F2", "DOWN"});
     EXPECT_FALSE(notes.next);
     EXPECT_EQ(timesDrawn(notes.trace(), testing_support::kLessonCaption), 0);
