@@ -167,7 +167,7 @@ void drawErrorPanel(Lesson6& lesson) {
     screens::drawTextBlock(
         m, {.x = kSenderX, .y = 360, .lineStep = 12, .font = 35, .lines = kSender}, white);
     screens::drawTextBlock(
-        m, {.x = kReceiverX, .y = 404, .lineStep = 12, .font = 35, .lines = kReceiver}, white);
+        m, {.x = kReceiverX, .y = 410, .lineStep = 12, .font = 35, .lines = kReceiver}, white);
     showKeyRequest(lesson);
 }
 

@@ -9,9 +9,9 @@ using namespace screens::footer;
 
 void drawTableFooter(screens::App& app) {
     screens::drawFooter(
-        app, {text(4, "Zeile wählen"_cp), key(84, screens::kArrowUpGlyph),
-              key(100, screens::kArrowDownGlyph), separator(117), text(123, "Zahl codieren = F4"),
-              separator(254), text(260, "Zeichen senden = F5"), separator(447),
+        app, {text(4, "Zeile wählen"_cp), key(90, screens::kArrowUpGlyph),
+              key(106, screens::kArrowDownGlyph), separator(123), text(123, "Zahl codieren = F4"),
+              separator(254), text(265, "Zeichen senden = F5"), separator(447),
               text(451, "<┘ = zum Menü"_cp), separator(551)});
 }
 
