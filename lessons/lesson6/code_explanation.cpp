@@ -65,23 +65,19 @@ void clearLowerHalves(Lesson6& lesson) {
 
 void drawCodeExplanation(Lesson6& lesson) {
     clearLowerHalves(lesson);
-    const int white = lesson.c.colWhite;
-    screens::drawTextBlock(lesson.m,
-                           {.x = 5,
-                            .y = 251,
-                            .lineStep = 12,
-                            .font = 35,
-                            .lines = kLeft,
-                            .underlines = kLeftUnderlines},
-                           white);
-    screens::drawTextBlock(lesson.m,
-                           {.x = 322,
-                            .y = 251,
-                            .lineStep = 12,
-                            .font = 35,
-                            .lines = kRight,
-                            .underlines = kRightUnderlines},
-                           white);
+    const auto column = [&lesson](int x, std::span<const std::string_view> lines,
+                                  std::span<const screens::Underline> underlines) {
+        screens::drawTextBlock(lesson.m,
+                               {.x = x,
+                                .y = 251,
+                                .lineStep = 12,
+                                .font = 35,
+                                .lines = lines,
+                                .underlines = underlines},
+                               lesson.c.colWhite);
+    };
+    column(5, kLeft, kLeftUnderlines);
+    column(322, kRight, kRightUnderlines);
 }
 
 }  // namespace lesson6
