@@ -6,7 +6,7 @@ namespace lesson6 {
 
 namespace {
 
-constexpr int kFirstRowY = 40;
+constexpr int kFirstRowY = 41;
 constexpr int kRowPitch = 13;
 constexpr int kValueRight = 26;  // the values end here
 constexpr int kLeft = 3, kRight = 313;
@@ -31,16 +31,16 @@ int centredX(const Lesson6& lesson, Code code, int width) {
 void drawHeads(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
     const int white = lesson.c.colWhite;
-    m.drawText(19, kValueRight - m.kit().textWidth(35, 0, "Zahl"), white, 35, 0, "Zahl");
+    m.drawText(18, kValueRight - m.kit().textWidth(35, 0, "Zahl"), white, 35, 0, "Zahl");
     for (Code code : kCodes) {
         const CodeInfo& info = infoOf(code);
-        m.drawText(19, centredX(lesson, code, m.kit().textWidth(35, 0, info.name)), white, 35, 0,
+        m.drawText(18, centredX(lesson, code, m.kit().textWidth(35, 0, info.name)), white, 35, 0,
                    info.name);
         for (int i = 0; i < info.bitCount; ++i)
-            m.drawText(30, bitX(code, i), white, 32, 0, weightOf(code, i));
+            m.drawText(31, bitX(code, i), white, 32, 0, weightOf(code, i));
         const std::string_view property = propertyOf(code);
         if (!property.empty())
-            m.drawText(30, centredX(lesson, code, m.kit().textWidth(32, 0, property)), white, 32, 0,
+            m.drawText(31, centredX(lesson, code, m.kit().textWidth(32, 0, property)), white, 32, 0,
                        property);
     }
 }

@@ -9,7 +9,7 @@
 
 namespace lesson6 {
 
-// Where the texts of row v start: y 40 + 13 v.
+// Where the texts of row v start: y 41 + 13 v.
 int tableRowY(int value);
 // Where the code word of a column starts, and where its bit i (0 = the
 // most significant) is drawn.

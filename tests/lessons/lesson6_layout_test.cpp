@@ -128,7 +128,7 @@ TEST(Lesson6Layout, TableColumnsKeepApart) {
     const auto run = runLesson6({});
     std::vector<gfx::TraceRecord> heads;
     for (const auto& r : testing_support::drawnTexts(run.trace()))
-        if (r.y == 19 || r.y == 30) heads.push_back(r);
+        if (r.y == 18 || r.y == 31) heads.push_back(r);
     for (const auto& a : heads)
         for (const auto& b : heads)
             if (a.y == b.y && a.x < b.x && b.text.size() > 1)
