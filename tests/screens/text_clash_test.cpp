@@ -125,4 +125,27 @@ TEST(TextClash, NoTextRunsIntoAnotherOnAnyScreenInAnyScheme) {
     }
 }
 
+// The notes are drawn over the main menu's lower panel, between its top
+// line and the footer line: none of their texts may touch either.
+TEST(TextClash, NotesKeepOffTheLinesOfTheirPanel) {
+    const std::pair<std::string, std::vector<int>> schemes[] = {
+        {"c", {0, 15}}, {"RET", {0, 7}}, {"f", {0}}, {"s", {0, 15}}, {"w", {0}}};
+    for (const auto& [scheme, background] : schemes) {
+        for (const std::string notes : {"F1", "F2"}) {
+            std::vector<std::string> keys;
+            if (scheme != "c") keys = {"f", scheme};
+            keys.push_back(notes);
+            const auto run = testing_support::runProgram(keys);
+            const auto texts = testing_support::textsOnShow(run.trace, run.surface);
+            for (const auto& t :
+                 testing_support::textsTouchingDrawings(texts, run.surface, background)) {
+                if (t.text.record.y < 342 || t.text.record.y > 462) continue;  // title, footer
+                ADD_FAILURE() << "scheme " << scheme << ", " << notes << ": "
+                              << testing_support::describe(t.text) << " touches a line near " << t.x
+                              << "," << t.y;
+            }
+        }
+    }
+}
+
 }  // namespace

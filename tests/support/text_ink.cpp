@@ -136,6 +136,34 @@ std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts) {
     return clashes;
 }
 
+std::vector<TextOnDrawing> textsTouchingDrawings(const std::vector<InkedText>& texts,
+                                                 const gfx::Surface& surface,
+                                                 const std::vector<int>& background) {
+    std::vector<bool> textInk(gfx::kWidth * gfx::kHeight, false);
+    for (const InkedText& t : texts)
+        for (int p : t.pixels) textInk[p] = true;
+    const auto isDrawing = [&](int x, int y) {
+        if (!gfx::Surface::inside(x, y) || textInk[y * gfx::kWidth + x]) return false;
+        const int colour = surface.at(x, y);
+        return std::find(background.begin(), background.end(), colour) == background.end();
+    };
+    std::vector<TextOnDrawing> found;
+    for (const InkedText& t : texts) {
+        if (isSymbol(t)) continue;
+        TextOnDrawing hit{t};
+        for (int p : t.pixels) {
+            const int x = p % gfx::kWidth, y = p / gfx::kWidth;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (isDrawing(x + dx, y + dy)) {
+                        if (hit.contacts++ == 0) hit.x = x + dx, hit.y = y + dy;
+                    }
+        }
+        if (hit.contacts > 0) found.push_back(hit);
+    }
+    return found;
+}
+
 std::string describe(const InkedText& text) {
     return "\"" + cp437::toUtf8(text.record.text) + "\" at " + std::to_string(text.record.x) + "," +
            std::to_string(text.record.y);
