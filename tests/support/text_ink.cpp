@@ -67,10 +67,16 @@ const gfx::FontKit& programFonts() {
 }
 
 std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& surface) {
-    // The last drawing of each text at its place stands for all of them.
+    // The last drawing of each text at its place stands for all of them;
+    // nothing drawn before the last cleared screen is on show, whatever
+    // pixels of the same colour now stand where it was.
     std::map<std::tuple<int, int, int, int, std::string>, gfx::TraceRecord> latest;
     std::vector<std::tuple<int, int, int, int, std::string>> order;
     for (const auto& r : trace.records()) {
+        if (r.op == "clearScreen") {
+            latest.clear();
+            order.clear();
+        }
         if (r.op != "drawText") continue;
         auto key = std::tuple{r.y, r.x, r.font, r.spacing, r.text};
         if (!latest.contains(key)) order.push_back(key);
