@@ -11,6 +11,7 @@
 
 #include "gfx/frame_rgb.h"
 #include "platform/common/app_icon.h"
+#include "platform/common/viewport.h"
 #include "platform/sdl/window_pictures.h"
 
 namespace sdl {
@@ -165,17 +166,6 @@ void SdlWindow::release() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-SDL_Rect SdlWindow::viewport(int windowWidth, int windowHeight) {
-    const int scale = std::min(windowWidth / gfx::kWidth, windowHeight / gfx::kHeight);
-    int w = gfx::kWidth * scale, h = gfx::kHeight * scale;
-    if (scale < 1) {
-        // Smaller than the surface (a tiny full screen): shrink, keeping the shape.
-        w = std::min(windowWidth, windowHeight * gfx::kWidth / gfx::kHeight);
-        h = w * gfx::kHeight / gfx::kWidth;
-    }
-    return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
-}
-
 SDL_Surface* SdlWindow::target(bool& fresh) {
     // SDL hands out a new buffer after the window changed size; its pixels
     // are undefined then, so the whole frame has to go out again.
@@ -201,13 +191,13 @@ void SdlWindow::convert(const gfx::Surface& surface, gfx::FrameRect area) {
 }
 
 SDL_Rect SdlWindow::paint(SDL_Surface* buffer, gfx::FrameRect area) {
-    const SDL_Rect view = viewport(buffer->w, buffer->h);
+    const platform::Rect view = platform::viewport(buffer->w, buffer->h);
     const int scale = view.w / gfx::kWidth;
     // Shrunk views are drawn whole: their pixels do not map one to many.
     if (scale < 1 || view.w != gfx::kWidth * scale) area = gfx::kWholeFrame;
     SDL_Rect from{area.x, area.y, area.w, area.h};
     SDL_Rect to = area == gfx::kWholeFrame
-                      ? view
+                      ? SDL_Rect{view.x, view.y, view.w, view.h}
                       : SDL_Rect{view.x + area.x * scale, view.y + area.y * scale, area.w * scale,
                                  area.h * scale};
     const SDL_Rect painted = to;
