@@ -36,7 +36,7 @@ std::string runMode(App& app, const ModeKeys& keys) {
         m.onKey(keys.secondTrap, keys.second);
         if (keys.eachPass) keys.eachPass();
     });
-    const std::string modeKey = m.waitForKey();
+    const std::string modeKey = m.waitAndReadKey();
     resetKeyTraps(m);
     return modeKey;
 }
