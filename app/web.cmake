@@ -1,6 +1,6 @@
-# The browser build: the program with the page around it, linked twice from
-# the same objects. site/ is digitrans.html + .js + .wasm for a web server;
-# single/ is one self-contained digitrans.html (the script and the program
+# The browser build: the program with the page around it. site/ is
+# digitrans.html + .js + .wasm for a web server; single/ is one
+# self-contained digitrans.html made from them (the script and the program
 # inside), which also opens from file://. tools/build-web.sh makes both.
 set(WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/platform/web/page)
 set(WEB_SHELL ${CMAKE_CURRENT_BINARY_DIR}/web_shell.html)
@@ -19,16 +19,25 @@ set(WEB_LINK_OPTIONS
     -sENVIRONMENT=web
     -sFILESYSTEM=0
     -sMINIFY_HTML=0
-    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown
+    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown,_digitransViewport,_digitransPictureName
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     --shell-file ${WEB_SHELL})
 
-foreach(variant site single)
-    add_executable(digitrans_web_${variant} web_main.cpp)
-    target_link_libraries(digitrans_web_${variant} PRIVATE digitrans_screens digitrans_web)
-    target_link_options(digitrans_web_${variant} PRIVATE ${WEB_LINK_OPTIONS})
-    add_dependencies(digitrans_web_${variant} digitrans_web_shell)
-    set_target_properties(digitrans_web_${variant} PROPERTIES
-        OUTPUT_NAME digitrans SUFFIX .html LINK_DEPENDS ${WEB_SHELL}
-        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${variant})
-endforeach()
-target_link_options(digitrans_web_single PRIVATE -sSINGLE_FILE=1)
+add_executable(digitrans_web_page web_main.cpp)
+target_link_libraries(digitrans_web_page PRIVATE digitrans_app digitrans_web)
+target_link_options(digitrans_web_page PRIVATE ${WEB_LINK_OPTIONS})
+add_dependencies(digitrans_web_page digitrans_web_shell)
+set_target_properties(digitrans_web_page PROPERTIES
+    OUTPUT_NAME digitrans SUFFIX .html LINK_DEPENDS ${WEB_SHELL}
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
+
+find_program(NODE node REQUIRED)
+set(WEB_SINGLE_FILE ${CMAKE_BINARY_DIR}/single/digitrans.html)
+add_custom_command(
+    OUTPUT ${WEB_SINGLE_FILE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/single
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/web_single_file.mjs ${CMAKE_BINARY_DIR}/site
+            ${WEB_SINGLE_FILE}
+    DEPENDS digitrans_web_page ${PROJECT_SOURCE_DIR}/tools/web_single_file.mjs
+    COMMENT "Making the single-file page")
+add_custom_target(digitrans_web_single ALL DEPENDS ${WEB_SINGLE_FILE})

@@ -115,7 +115,7 @@ void Machine::waitKeyPress() {
     }
 }
 
-void Machine::awaitKey() {
+void Machine::waitUntilKeyWaiting() {
     for (;;) {
         pumpKeys();
         runPendingHandlers();
@@ -126,9 +126,9 @@ void Machine::awaitKey() {
     }
 }
 
-std::string Machine::waitForKey() {
+std::string Machine::waitAndReadKey() {
     for (;;) {
-        awaitKey();
+        waitUntilKeyWaiting();
         std::string k = readKey();
         if (!k.empty()) return k;
     }
@@ -180,7 +180,10 @@ float Machine::random() {
     return static_cast<float>(seed_ >> 8) * (1.0f / 16777216.0f);
 }
 
-void Machine::traceKey(std::string token) { record({.op = "key", .text = std::move(token)}); }
+void Machine::scriptedKeyPressed(KeyPress key, std::string token) {
+    record({.op = "key", .text = std::move(token)});
+    keyPressed(key);
+}
 
 void Machine::traceExit() { record({.op = "exit"}); }
 

@@ -23,7 +23,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # rejects; plain node runs them.
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
-cmake --build "$build" -j "${JOBS:-8}" --target digitrans_web_site digitrans_web_single
+cmake --build "$build" -j "${JOBS:-8}" --target digitrans_web_single
 
 mkdir -p "$out/site"
 cp "$build/single/digitrans.html" "$out/digitrans.html"

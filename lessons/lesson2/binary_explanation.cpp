@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "lessons/common/lesson_ui.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson2 {
 
 namespace {
 
-using lessons::kSmallDownArrow;
-using lessons::kSmallUpArrow;
+using screens::glyph::kFont32SmallArrowDown;
+using screens::glyph::kFont32SmallArrowUp;
 
 class Page {
 public:
@@ -29,16 +29,16 @@ public:
 
 private:
     gfx::Machine& m_;
-    const shell::ColourScheme& c_;
+    const screens::ColourScheme& c_;
 };
 
 void drawNumberBases(Page& p) {
     p.text(5, 20, "* Dezimalzahl - Binärzahl - Was ist das ?"_cp);
     p.underline(12, 187, 31);
     p.text(12, 32, "Die dezimale Darstellung hat die Zahl 10 als Basis, die binäre die Zahl 2."_cp);
-    p.text(12, 44, "Dezimal zählt man über 10 Zahlenwerte:"_cp);
+    p.text(12, 44, "Dezimal zählt man über 10 Ziffern:"_cp);
     p.text(242, 44, "--> 0  1  2  3  4  5  6  7  8  9   ");
-    p.text(12, 56, "Binär zählt man nur über 2 Zahlenwerte:"_cp);
+    p.text(12, 56, "Binär zählt man nur über 2 Ziffern:"_cp);
     p.text(242, 56, "--> 0 und 1");
     p.text(32, 68,
            "=> Dabei bedeuten: 0 = keine Spannung (0 V, Low-Pegel L),  "
@@ -52,9 +52,9 @@ void drawDecimalExample(Page& p) {
     p.underline(12, 283, 104);
     p.small(98, 107, "1      0");
     p.text(86, 109, "10      10      <-- Wertigkeit");
-    p.arrows({89, 118}, 121, kSmallDownArrow, 1);
+    p.arrows({89, 118}, 121, kFont32SmallArrowDown, 1);
     p.text(5, 130, "    Zahl  26  =  2*10 + 6*1   ");
-    p.arrows({76, 108}, 142, kSmallDownArrow, 1);
+    p.arrows({76, 108}, 142, kFont32SmallArrowDown, 1);
     p.text(75, 151, "2");
     p.text(108, 151, "6");
     p.text(130, 151, "= 26 dezimal");
@@ -62,7 +62,7 @@ void drawDecimalExample(Page& p) {
 
 void drawBitNames(Page& p) {
     constexpr int y[] = {172, 182, 192, 202, 212, 222};
-    p.small(355, y[0], "höherwertigstes Bit"_cp);
+    p.small(355, y[0], "höchstwertiges Bit"_cp);
     p.smallYellow(355, y[1], "Most Significant Bit");
     p.smallYellow(380, y[2], "M S B", 1);
     p.small(355, y[3], "(steht immer links");
@@ -70,7 +70,7 @@ void drawBitNames(Page& p) {
     p.small(355, y[5], "übertragen)"_cp);
 
     p.small(470, y[0], "niederwertigstes Bit");
-    p.smallYellow(470, y[1], "Lowest Significant Bit");
+    p.smallYellow(470, y[1], "Least Significant Bit");
     p.smallYellow(510, y[2], "L S B", 1);
     p.small(470, y[3], "(steht immer rechts");
     p.small(470, y[4], "und wird zuerst");
@@ -84,14 +84,14 @@ void drawBinaryExample(Page& p) {
     for (int i = 0; i < 5; ++i) p.small(exponentX[i], 107, std::to_string(4 - i));
     for (int x : {411, 438, 467, 492}) p.text(x, 109, "2");
     p.text(517, 109, "2     <-- Wertigkeit");
-    p.arrows({412, 439, 468, 493, 518}, 121, kSmallDownArrow, 0);
+    p.arrows({412, 439, 468, 493, 518}, 121, kFont32SmallArrowDown, 0);
     p.text(342, 130, "Zahl  26  =  1*16 + 1*8 + 0*4 + 1*2 +0*1");
     const int digitX[] = {401, 431, 457, 485, 508};
-    p.arrows({401, 431, 457, 485, 508}, 142, kSmallDownArrow, 1);
+    p.arrows({401, 431, 457, 485, 508}, 142, kFont32SmallArrowDown, 1);
     const char* digits[] = {"1", "1", "0", "1", "0"};
     for (int i = 0; i < 5; ++i) p.text(digitX[i], 151, digits[i]);
-    p.text(531, 151, "= 26 binär"_cp);
-    p.arrows({401, 508}, 163, kSmallUpArrow, 1);
+    p.text(531, 151, "= 26 dezimal");
+    p.arrows({401, 508}, 163, kFont32SmallArrowUp, 1);
     drawBitNames(p);
 
     // Leads over to the code table below; the underline marks the name.
@@ -111,7 +111,7 @@ void drawDivisors(Page& p) {
     for (int i = 0; i <= 10; ++i) {
         p.small(28 + 28 * i, 231, std::to_string(10 - i));
         p.text(21 + 28 * i, 233, "2");
-        p.small(22 + 28 * i, 246, kSmallDownArrow, 1);
+        p.small(22 + 28 * i, 246, kFont32SmallArrowDown, 1);
     }
     p.text(12, 257,
            "1024    512   256    128     64     32     16       8        4       2       1");

@@ -12,7 +12,7 @@ void stopStepping(gfx::Machine& m) {
 namespace {
 
 // True: an arrow key stepped the number. False: another key was pressed.
-bool awaitStepOrContinue(shell::App& app, const std::function<void()>& stepDown,
+bool awaitStepOrContinue(screens::App& app, const std::function<void()>& stepDown,
                          const std::function<void()>& stepUp) {
     auto& m = app.m;
     drawContinueHint(app);
@@ -23,14 +23,14 @@ bool awaitStepOrContinue(shell::App& app, const std::function<void()>& stepDown,
     m.waitKeyPress();
     // A trapped key never reaches the buffer: an empty buffer means a step.
     if (!m.keyWaiting()) return true;
-    m.waitForKey();
+    m.waitAndReadKey();
     drawHexLessonFooter(app);
     return false;
 }
 
 }  // namespace
 
-void showWhileStepping(shell::App& app, const std::function<void()>& showResult,
+void showWhileStepping(screens::App& app, const std::function<void()>& showResult,
                        const std::function<void()>& stepDown, const std::function<void()>& stepUp) {
     do {
         showResult();

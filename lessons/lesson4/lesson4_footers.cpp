@@ -1,18 +1,18 @@
 #include "lessons/lesson4/lesson4_footers.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_ui.h"
+#include "screens/footer.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 
-using namespace lessons::footer;
-using lessons::kArrowDownGlyph;
-using lessons::kArrowLeftGlyph;
-using lessons::kArrowRightGlyph;
-using lessons::kArrowUpGlyph;
+using namespace screens::footer;
+using screens::glyph::kFont31ArrowDown;
+using screens::glyph::kFont31ArrowLeft;
+using screens::glyph::kFont31ArrowRight;
+using screens::glyph::kFont31ArrowUp;
 
 void drawSelectionFooter(Lesson4& l) {
-    lessons::drawFooter(l.app, {
+    screens::drawFooter(l.app, {
                                    text(5, "Wählen:"_cp),
                                    separator(69),
                                    text(73, "Addition = a"),
@@ -34,12 +34,12 @@ namespace {
 void drawStepFooter(Lesson4& l, std::string_view chosen, int modeX, std::string_view mode) {
     l.m.keyTrapOn(gfx::trap::Left);
     l.m.keyTrapOn(gfx::trap::Right);
-    lessons::drawFooter(l.app, {
+    screens::drawFooter(l.app, {
                                    text(5, chosen),
                                    text(modeX, mode),
                                    text(266, "Beispiel2: Lösung ="_cp),
-                                   key(396, kArrowLeftGlyph),
-                                   key(411, kArrowRightGlyph),
+                                   key(396, kFont31ArrowLeft),
+                                   key(411, kFont31ArrowRight),
                                    text(426, "=zurück"_cp),
                                    separator(479),
                                    text(483, "<┘=zurück"_cp),
@@ -60,13 +60,13 @@ void drawSubtractionFooter(Lesson4& l) {
 void drawNegationFooter(Lesson4& l) {
     l.m.keyTrapOn(gfx::trap::Up);
     l.m.keyTrapOn(gfx::trap::Down);
-    lessons::drawFooter(l.app, {
+    screens::drawFooter(l.app, {
                                    text(5, "Gewählt ist:"_cp),
                                    text(105, "Negation von Dualzahlen -> Ändern:"_cp),
                                    separator(351),
                                    text(356, "NegativZahl<>="),
-                                   key(458, kArrowDownGlyph),
-                                   key(473, kArrowUpGlyph),
+                                   key(458, kFont31ArrowDown),
+                                   key(473, kFont31ArrowUp),
                                    separator(487),
                                    text(491, "<┘= zck"_cp),
                                    separator(551),

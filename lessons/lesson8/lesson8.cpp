@@ -3,34 +3,34 @@
 // redrawn whenever one of the six keys changes a parameter.
 #include "lessons/lesson8/lesson8.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson8/path_diagram.h"
 #include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_signals.h"
-#include "shell/lesson_ending.h"
+#include "screens/footer.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson8 {
 
 namespace {
 
-constexpr int kTrappedKeys[] = {
-    3, 4, gfx::trap::Up, gfx::trap::Left, gfx::trap::Right, gfx::trap::Down};
+constexpr int kTrappedKeys[] = {gfx::trap::F3,   gfx::trap::F4,    gfx::trap::Up,
+                                gfx::trap::Left, gfx::trap::Right, gfx::trap::Down};
 
 void drawPathFooter(Lesson8& l) {
-    namespace f = lessons::footer;
-    lessons::drawFooter(l.app,
+    namespace f = screens::footer;
+    screens::drawFooter(l.app,
                         {
                             f::text(4, "Ändern: fsample <> F3/F4"_cp),
                             f::separator(177),
                             f::text(183, "fsignal <> ="),
-                            f::key(262, lessons::kArrowLeftGlyph),
-                            f::key(278, lessons::kArrowRightGlyph),
+                            f::key(262, screens::glyph::kFont31ArrowLeft),
+                            f::key(278, screens::glyph::kFont31ArrowRight),
                             f::separator(295),
                             f::text(302, "Usignal <> ="),
-                            f::key(386, lessons::kArrowDownGlyph),
-                            f::key(402, lessons::kArrowUpGlyph),
+                            f::key(386, screens::glyph::kFont31ArrowDown),
+                            f::key(402, screens::glyph::kFont31ArrowUp),
                             f::separator(447),
                             f::text(451, "<┘ = zum Menü"_cp),
                             f::separator(551),
@@ -41,10 +41,10 @@ void drawPathFooter(Lesson8& l) {
 void drawScreen(Lesson8& l) {
     gfx::Machine& m = l.m;
     m.clearScreen();
-    m.keyTrapOff(1);
-    m.keyTrapOff(2);
+    m.keyTrapOff(gfx::trap::F1);
+    m.keyTrapOff(gfx::trap::F2);
     for (int n : kTrappedKeys) m.keyTrapOn(n);
-    lessons::drawLessonFrame(
+    screens::drawLessonFrame(
         l.app,
         {.title =
              ">>>>>         Funktionsablauf bei einem digitalen Übertragungsweg        <<<<< "_cp,
@@ -59,8 +59,8 @@ void drawScreen(Lesson8& l) {
 
 void installHandlers(Lesson8& l) {
     PathParameters& p = l.p;
-    l.m.onKey(3, [&p] { shortenSampleInterval(p); });
-    l.m.onKey(4, [&p] { lengthenSampleInterval(p); });
+    l.m.onKey(gfx::trap::F3, [&p] { shortenSampleInterval(p); });
+    l.m.onKey(gfx::trap::F4, [&p] { lengthenSampleInterval(p); });
     l.m.onKey(gfx::trap::Left, [&p] { lowerSignalFrequency(p); });
     l.m.onKey(gfx::trap::Right, [&p] { raiseSignalFrequency(p); });
     l.m.onKey(gfx::trap::Up, [&p] { raiseSignalAmplitude(p); });
@@ -69,16 +69,16 @@ void installHandlers(Lesson8& l) {
 
 }  // namespace
 
-shell::Screen enterLesson8(shell::App& app) {
+screens::Screen enterLesson8(screens::App& app) {
     Lesson8 l(app);
     drawScreen(l);
     l.p = PathParameters{};
-    lessons::repeatWhileTrappedKeys(app.m, [&l] {
+    screens::repeatWhileTrappedKeys(app.m, [&l] {
         drawPathSignals(l);
         installHandlers(l);
     });
     app.m.setColour(l.c.colYellow);
-    return lessons::leaveLesson(app);
+    return screens::leaveLesson(app);
 }
 
 }  // namespace lesson8

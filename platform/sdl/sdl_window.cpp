@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include "gfx/frame_rgb.h"
+#include "platform/common/app_icon.h"
+#include "platform/common/viewport.h"
+#include "platform/sdl/window_pictures.h"
 
 namespace sdl {
 
@@ -60,33 +63,13 @@ int initialScale() {
     return std::max(scale, 1);
 }
 
-// The window's icon: a pulse train, white on the title bar's blue.
+// The window's icon, the one the desktop files are drawn from too.
 void setIcon(SDL_Window* window) {
     constexpr int kSize = 32;
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> pixels = platform::appIcon(kSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32,
+                                                           kSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
-    auto* pixels = static_cast<uint32_t*>(icon->pixels);
-    const int pitch = icon->pitch / 4;
-    const auto rgb = [](int code) { return 0xFF000000u | gfx::Palette::rgbOfCode(code); };
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) pixels[y * pitch + x] = rgb(9);
-    // Low at y 22, high at y 9; a bit of 6 pixels, the pattern 0 1 1 0 1.
-    const int levels[] = {22, 9, 9, 22, 9};
-    for (int bit = 0; bit < 5; ++bit) {
-        const int x0 = 1 + 6 * bit, y = levels[bit];
-        for (int x = x0; x < x0 + 6; ++x) {
-            pixels[y * pitch + x] = rgb(63);
-            pixels[(y + 1) * pitch + x] = rgb(63);
-        }
-        if (bit > 0 && levels[bit] != levels[bit - 1]) {
-            for (int yy = std::min(y, levels[bit - 1]); yy <= std::max(y, levels[bit - 1]) + 1;
-                 ++yy) {
-                pixels[yy * pitch + x0] = rgb(63);
-                pixels[yy * pitch + x0 + 1] = rgb(63);
-            }
-        }
-    }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
@@ -136,7 +119,7 @@ void scaleCopy(const SDL_Surface* from, gfx::FrameRect area, SDL_Surface* to, in
 
 }  // namespace
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(int scale, bool fullScreen) {
     // A window among others leaves the desktop's compositor and screen saver
     // alone; full screen keeps the screen on, like a presentation.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -148,8 +131,8 @@ SdlWindow::SdlWindow() {
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    const int scale = initialScale();
-    window_ = SDL_CreateWindow("digitrans", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    if (scale < 1) scale = initialScale();
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                gfx::kWidth * scale, gfx::kHeight * scale, SDL_WINDOW_RESIZABLE);
     bool fresh = false;
     SDL_Surface* buffer = window_ ? target(fresh) : nullptr;
@@ -169,6 +152,7 @@ SdlWindow::SdlWindow() {
     SDL_SetWindowMinimumSize(window_, gfx::kWidth, gfx::kHeight);
     setIcon(window_);
     SDL_StartTextInput();
+    if (fullScreen) setFullScreen(true);
 }
 
 SdlWindow::~SdlWindow() { release(); }
@@ -180,17 +164,6 @@ void SdlWindow::release() {
     window_ = nullptr;
     target_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-SDL_Rect SdlWindow::viewport(int windowWidth, int windowHeight) {
-    const int scale = std::min(windowWidth / gfx::kWidth, windowHeight / gfx::kHeight);
-    int w = gfx::kWidth * scale, h = gfx::kHeight * scale;
-    if (scale < 1) {
-        // Smaller than the surface (a tiny full screen): shrink, keeping the shape.
-        w = std::min(windowWidth, windowHeight * gfx::kWidth / gfx::kHeight);
-        h = w * gfx::kHeight / gfx::kWidth;
-    }
-    return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 
 SDL_Surface* SdlWindow::target(bool& fresh) {
@@ -218,13 +191,13 @@ void SdlWindow::convert(const gfx::Surface& surface, gfx::FrameRect area) {
 }
 
 SDL_Rect SdlWindow::paint(SDL_Surface* buffer, gfx::FrameRect area) {
-    const SDL_Rect view = viewport(buffer->w, buffer->h);
+    const platform::Rect view = platform::viewport(buffer->w, buffer->h);
     const int scale = view.w / gfx::kWidth;
     // Shrunk views are drawn whole: their pixels do not map one to many.
     if (scale < 1 || view.w != gfx::kWidth * scale) area = gfx::kWholeFrame;
     SDL_Rect from{area.x, area.y, area.w, area.h};
     SDL_Rect to = area == gfx::kWholeFrame
-                      ? view
+                      ? SDL_Rect{view.x, view.y, view.w, view.h}
                       : SDL_Rect{view.x + area.x * scale, view.y + area.y * scale, area.w * scale,
                                  area.h * scale};
     const SDL_Rect painted = to;
@@ -269,16 +242,21 @@ void SdlWindow::redraw() {
 }
 
 void SdlWindow::toggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    setFullScreen(!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+void SdlWindow::setFullScreen(bool full) {
+    SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_ShowCursor(full ? SDL_DISABLE : SDL_ENABLE);
     if (full) {
-        SDL_EnableScreenSaver();
-    } else {
         SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
     }
     redraw();
 }
+
+void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void SdlWindow::hide() { SDL_HideWindow(window_); }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gfx/cp437.h"
+#include "platform/common/text_keys.h"
 
 namespace web {
 
@@ -55,14 +55,12 @@ bool leftToBrowser(unsigned modifiers) {
     return shortcut && !(modifiers & modifier::AltGraph);
 }
 
-// A key value of exactly one character with a code page 437 code that the
-// program can show (no control character, no DEL).
-std::optional<gfx::KeyPress> singleCharacter(std::string_view key) {
-    if (key.empty()) return std::nullopt;
-    std::size_t i = 0;
-    const int code = cp437::fromUnicode(cp437::decodeUtf8(key, i));
-    if (i != key.size() || code < 32 || code == 127) return std::nullopt;
-    return character(static_cast<unsigned char>(code));
+// A character key's value is the character typed, as text input would
+// deliver it on the desktop.
+std::optional<gfx::KeyPress> typedCharacter(std::string_view key) {
+    const auto keys = platform::keysOfText(key);
+    if (keys.size() != 1) return std::nullopt;
+    return keys.front();
 }
 
 }  // namespace
@@ -71,13 +69,20 @@ std::optional<gfx::KeyPress> keyOfKeyDown(std::string_view key, unsigned modifie
     if (leftToBrowser(modifiers)) return std::nullopt;
     for (const NamedKey& named : kNamedKeys)
         if (named.name == key) return named.press;
-    return singleCharacter(key);
+    return typedCharacter(key);
 }
 
 bool browserKeepsAction(std::string_view key) { return key == "F11" || key == "F12"; }
 
 bool isFullScreenToggle(std::string_view key, unsigned modifiers) {
     return key == "Enter" && (modifiers & modifier::Alt) && !(modifiers & modifier::AltGraph);
+}
+
+bool isPictureKey(std::string_view key, unsigned modifiers) {
+    if (key == "PrintScreen") return true;
+    const bool ctrl =
+        (modifiers & modifier::Ctrl) && !(modifiers & (modifier::Alt | modifier::AltGraph));
+    return ctrl && (key == "s" || key == "S");
 }
 
 }  // namespace web

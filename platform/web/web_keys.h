@@ -31,4 +31,8 @@ bool browserKeepsAction(std::string_view key);
 // Alt+Enter switches between the page and full screen, as on the desktop.
 bool isFullScreenToggle(std::string_view key, unsigned modifiers);
 
+// Ctrl+S (and the Print key, where the system lets the page have it) saves
+// the screen as a picture, as on the desktop.
+bool isPictureKey(std::string_view key, unsigned modifiers);
+
 }  // namespace web

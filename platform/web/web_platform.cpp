@@ -25,16 +25,19 @@ std::array<uint32_t, 16> canvasTable(const gfx::Palette& palette) {
 double WebPlatform::now() { return emscripten_get_now() / 1000.0; }
 
 void WebPlatform::present(const gfx::Surface& surface) {
-    last_ = &surface;
-    const auto area = hasFrame_ ? gfx::changedArea(shown_, surface) : gfx::kWholeFrame;
-    if (area) {
-        gfx::surfaceToPixels(surface, *area, canvasTable(surface.palette), rgba_.data(),
-                             gfx::kWidth);
-        host::putImage(rgba_.data(), *area);
-        shown_ = surface;
-        hasFrame_ = true;
-    }
+    show(surface);
     yieldIfDrawingLong();
+}
+
+// Only the part that changed goes to the canvas: a blinking prompt costs a
+// few cells, not a whole frame.
+void WebPlatform::show(const gfx::Surface& surface) {
+    const auto area = hasFrame_ ? gfx::changedArea(shown_, surface) : gfx::kWholeFrame;
+    if (!area) return;
+    gfx::surfaceToPixels(surface, *area, canvasTable(surface.palette), rgba_.data(), gfx::kWidth);
+    host::putImage(rgba_.data(), *area);
+    shown_ = surface;
+    hasFrame_ = true;
 }
 
 void WebPlatform::yieldIfDrawingLong() {
@@ -65,9 +68,9 @@ void WebPlatform::waitKeys(gfx::KeySink& sink, double seconds) {
 }
 
 void WebPlatform::keyBufferEmpty(gfx::KeySink& sink, bool willWait) {
-    (void)sink;
-    if (!host::keyRequested(willWait) || !last_) return;
-    present(*last_);
+    if (!host::keyRequested(willWait)) return;
+    // The page's test wants the screen as the program has drawn it so far.
+    if (const gfx::Surface* drawn = sink.drawnSurface()) show(*drawn);
     host::screenShown();
 }
 

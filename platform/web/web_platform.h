@@ -25,12 +25,12 @@ public:
     void tone(int hz, double seconds) override;
 
 private:
+    void show(const gfx::Surface& surface);
     bool deliverKeys(gfx::KeySink& sink);
     void yieldIfDrawingLong();
 
     gfx::Surface shown_;  // what the canvas shows
     bool hasFrame_ = false;
-    const gfx::Surface* last_ = nullptr;
     std::array<uint32_t, gfx::kWidth * gfx::kHeight> rgba_{};
     double browserHadControl_ = 0;  // when the program last yielded or waited
 };

@@ -35,8 +35,8 @@ function parseArguments(argv) {
 }
 
 // The gallery's shots as { name, tokens }.
-function galleryShots(gallery) {
-    const listing = execFileSync('bash', [gallery, '--list'], { encoding: 'utf8' });
+function galleryShots(gallery, runner) {
+    const listing = execFileSync('bash', [gallery, '--list', runner], { encoding: 'utf8' });
     return listing.trim().split('\n').map((line) => {
         const [name, ...tokens] = line.split(' ').filter((t) => t !== '');
         return { name, tokens };
@@ -263,26 +263,24 @@ async function checkEnd(browser, variant, failures) {
     }
 }
 
-// The first frame and the idle load on the menu, with no other page open.
-// The page is opened twice: the first time the browser still has to set up
-// its process and caches.
+// The first frame and the idle load on the menu, with no other page open
+// and none just closed. The page is opened a second time for another first
+// frame: the first time the browser still sets up its process and caches.
 async function measure(browser, variant, failures) {
-    const frames = [];
-    let page = null;
-    for (const time of ['first', 'second']) {
-        if (page) await page.close();
-        page = await openProgram(browser, variant.url);
+    const firstFrame = async () => {
+        const page = await openProgram(browser, variant.url);
         await page.report((r) => r.kind === 'ask', 'the menu');
-        frames.push(`${(await page.evaluate('digitransTest.firstFrameMs')).toFixed(0)} ms (${time} opening)`);
-    }
-    try {
-        console.log(`${variant.name}: first frame ${frames.join(', ')} after the page was opened`);
-        const load = await idleLoadPercent(browser);
-        console.log(`${variant.name}: renderer load on the menu ${load.toFixed(1)} % of a core`);
-        if (load > kIdleBudgetPercent) failures.push(`${variant.name}: idle load ${load.toFixed(1)} %`);
-    } finally {
-        await page.close();
-    }
+        return { page, ms: (await page.evaluate('digitransTest.firstFrameMs')).toFixed(0) };
+    };
+    const first = await firstFrame();
+    const load = await idleLoadPercent(browser);
+    await first.page.close();
+    const second = await firstFrame();
+    await second.page.close();
+    console.log(`${variant.name}: first frame ${first.ms} ms (first opening), ${second.ms} ms (second ` +
+                'opening) after the page was opened');
+    console.log(`${variant.name}: renderer load on the menu ${load.toFixed(1)} % of a core`);
+    if (load > kIdleBudgetPercent) failures.push(`${variant.name}: idle load ${load.toFixed(1)} %`);
 }
 
 // Every shot in both variants, a few pages at a time.
@@ -290,11 +288,11 @@ async function checkShots(browser, variants, shots, work, failures) {
     const pending = variants.flatMap((variant) => shots.map((shot) => ({ variant, shot })));
     const worker = async () => {
         for (let job; (job = pending.shift());) {
-            const failed = failures.length;
-            const page = await checkShot(browser, job.variant.url, job.shot, work, failures);
-            if (page) await page.close();
-            const outcome = failures.length > failed ? `FAILED: ${failures.slice(failed).join('; ')}` : 'ok';
-            console.log(`${job.variant.name}: ${job.shot.name} ${outcome}`);
+            const own = [];
+            const page = await checkShot(browser, job.variant.url, job.shot, work, own);
+            await page.close();
+            failures.push(...own.map((f) => `${job.variant.name}: ${f}`));
+            console.log(`${job.variant.name}: ${job.shot.name} ${own.length ? `FAILED: ${own.join('; ')}` : 'ok'}`);
         }
     };
     await Promise.all(Array.from({ length: kPagesAtOnce }, worker));
@@ -303,7 +301,7 @@ async function checkShots(browser, variants, shots, work, failures) {
 async function main() {
     const options = parseArguments(process.argv.slice(2));
     mkdirSync(options.work, { recursive: true });
-    const shots = galleryShots(options.gallery);
+    const shots = galleryShots(options.gallery, options.runner);
     await writeReferences(options.runner, shots, options.work);
 
     const server = await serve(options.site);

@@ -52,27 +52,33 @@ var Module = (function () {
     // --- screen -------------------------------------------------------------
 
     // Whole multiples of the screen in device pixels, centred above the
-    // bar; a window too small for even one gets the largest fit below it.
+    // bar, as the desktop's window places it (platform/common/viewport).
+    let ready = false;
     function layOut() {
+        if (!ready) return;
         const ratio = window.devicePixelRatio || 1;
-        const full = document.fullscreenElement != null;
-        const barHeight = full ? 0 : bar.offsetHeight;
-        const width = window.innerWidth * ratio;
-        const height = (window.innerHeight - barHeight) * ratio;
-        const fit = Math.min(width / WIDTH, height / HEIGHT);
-        const scale = fit >= 1 ? Math.floor(fit) : fit;
-        const w = Math.round(WIDTH * scale), h = Math.round(HEIGHT * scale);
+        const barHeight = document.fullscreenElement ? 0 : bar.offsetHeight;
+        const width = Math.floor(window.innerWidth * ratio);
+        const height = Math.floor(Math.max(0, window.innerHeight - barHeight) * ratio);
+        const rect = Module._digitransViewport(width, height) >> 2;
+        const [x, y, w, h] = Module.HEAP32.subarray(rect, rect + 4);
+        canvas.style.left = x / ratio + 'px';
+        canvas.style.top = y / ratio + 'px';
         canvas.style.width = w / ratio + 'px';
         canvas.style.height = h / ratio + 'px';
-        canvas.style.left = Math.floor((width - w) / 2) / ratio + 'px';
-        canvas.style.top = Math.floor(Math.max(0, height - h) / 2) / ratio + 'px';
+        canvas.style.visibility = 'visible';
     }
     window.addEventListener('resize', layOut);
     document.addEventListener('fullscreenchange', () => {
         layOut();
         lockEscape();
     });
-    layOut();
+    // Zooming changes the device pixel ratio without resizing the window.
+    function watchRatio() {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+            .addEventListener('change', () => { layOut(); watchRatio(); }, { once: true });
+    }
+    watchRatio();
 
     function putImage(buffer, address, x, y, w, h) {
         if (!image || image.data.buffer !== buffer || image.data.byteOffset !== address) {
@@ -91,10 +97,10 @@ var Module = (function () {
     }
 
     // The program's own mapping (web_keys.cpp): a key press, -1 for a key
-    // it has no use for, -2 for the full-screen toggle; bit 0x200 marks a
-    // key whose browser action stays (F11, F12).
+    // it has no use for, -2 for the full-screen toggle, -3 for the picture
+    // key; bit 0x200 marks a key whose browser action stays (F11, F12).
     function keyOf(event) {
-        if (!Module.calledRun) return -1;
+        if (!ready) return -1;
         const bytes = new TextEncoder().encode(event.key);
         if (bytes.length > Module._digitransKeyCapacity()) return -1;
         Module.HEAPU8.set(bytes, Module._digitransKeyBuffer());
@@ -109,6 +115,11 @@ var Module = (function () {
         if (code === -2) {
             event.preventDefault();
             if (!event.repeat) toggleFullScreen();
+            return;
+        }
+        if (code === -3) {
+            event.preventDefault();
+            if (!event.repeat) savePicture();
             return;
         }
         if (!(code & 0x200)) event.preventDefault();
@@ -240,19 +251,19 @@ var Module = (function () {
         }
     }
 
-    function two(n) {
-        return String(n).padStart(2, '0');
-    }
-
-    // Named like the desktop's pictures: digitrans-YYYY-MM-DD-HHMMSS.png.
-    function pictureName(date) {
-        return 'digitrans-' + date.getFullYear() + '-' + two(date.getMonth() + 1) + '-' +
-               two(date.getDate()) + '-' + two(date.getHours()) + two(date.getMinutes()) +
-               two(date.getSeconds()) + '.png';
+    // Named like the desktop's pictures (platform/common/picture_name), with
+    // -2, -3, ... for further pictures of the same second.
+    let lastPicture = '', picturesThisSecond = 0;
+    function pictureName() {
+        const first = Module.UTF8ToString(Module._digitransPictureName(1));
+        picturesThisSecond = first === lastPicture ? picturesThisSecond + 1 : 1;
+        lastPicture = first;
+        return Module.UTF8ToString(Module._digitransPictureName(picturesThisSecond));
     }
 
     function savePicture() {
-        const name = pictureName(new Date());
+        if (!ready) return;
+        const name = pictureName();
         canvas.toBlob((blob) => {
             if (!blob) return;
             const link = document.createElement('a');
@@ -292,23 +303,55 @@ var Module = (function () {
         document.getElementById('restart').focus();
     }
 
-    function failed() {
-        const text = document.getElementById('failed-text');
-        if (test.firstFrameMs !== null) {
-            text.textContent = 'Das Programm ist wegen eines Fehlers stehen geblieben.';
-        } else if (location.protocol === 'file:') {
-            text.textContent = 'Diese Fassung läuft nur über einen Webserver. ' +
-                               'Zum Öffnen von der Festplatte oder einem USB-Stick ' +
-                               'dient die Datei digitrans.html.';
-        }
+    function showFailure(message) {
+        document.getElementById('failed-text').textContent = message;
         canvas.hidden = true;
         bar.hidden = true;
         document.getElementById('failed').hidden = false;
     }
 
+    function failed() {
+        if (test.firstFrameMs !== null) {
+            showFailure('Das Programm ist wegen eines Fehlers stehen geblieben.');
+        } else if (location.protocol === 'file:') {
+            showFailure('Diese Fassung läuft nur über einen Webserver. Zum Öffnen von der ' +
+                        'Festplatte oder einem USB-Stick dient die Datei digitrans.html.');
+        } else {
+            showFailure('Das Programm konnte nicht geladen werden.');
+        }
+    }
+
+    // The single-file page carries the program compressed and the script
+    // beside it (tools/web_single_file.mjs); the split build's page loads
+    // both from its server instead. The blocks follow this script.
+    function unpack() {
+        const packed = document.getElementById('digitrans-program');
+        // Browsers do not let a page from the disk fetch the split build's
+        // program; say which file to open instead.
+        if (!packed && location.protocol === 'file:') failed();
+        if (!packed) return;
+        const bytes = Uint8Array.from(atob(packed.textContent.trim()), (c) => c.charCodeAt(0));
+        const unpacked = typeof DecompressionStream === 'function'
+            ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
+                  .arrayBuffer()
+            : Promise.reject(new Error('Dieser Browser ist für das Programm zu alt. ' +
+                                       'Bitte einen aktuellen Browser verwenden.'));
+        unpacked.then((program) => {
+            Module.wasmBinary = program;
+            const script = document.createElement('script');
+            script.textContent = document.getElementById('digitrans-script').textContent;
+            document.body.appendChild(script);
+        }, (error) => showFailure(error.message));
+    }
+    document.addEventListener('DOMContentLoaded', unpack);
+
     return {
         canvas: canvas,
         onAbort: failed,
+        onRuntimeInitialized: () => {
+            ready = true;
+            layOut();
+        },
         digitransHost: {
             putImage: putImage,
             nextKey: nextKey,

@@ -13,29 +13,13 @@
 #include <vector>
 
 #include "platform/sdl/sdl_window.h"
+#include "tests/platform/sdl/pushed_events.h"
 
 namespace {
 
-struct Collected final : gfx::KeySink {
-    void keyPressed(gfx::KeyPress key) override { keys.push_back(key); }
-    std::vector<gfx::KeyPress> keys;
-};
-
-void pushText(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-    SDL_PushEvent(&e);
-}
-
-void pushKeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = modifiers;
-    SDL_PushEvent(&e);
-}
+using testing_support::Collected;
+using testing_support::pushKeyDown;
+using testing_support::pushText;
 
 TEST(SdlPlatform, DeliversKeysInTheOrderTheyCame) {
     sdl::SdlPlatform platform;
@@ -104,25 +88,6 @@ TEST(SdlPlatform, TonesQueueAndPlayOut) {
     platform.finishTones();
     EXPECT_GE(platform.now() - start, 0.15);
     EXPECT_LT(platform.now() - start, 2.0);
-}
-
-TEST(SdlWindowViewport, ScalesByWholeNumbersIntoTheMiddle) {
-    struct Case {
-        int w, h;
-        SDL_Rect expected;
-    };
-    const Case cases[] = {
-        {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},
-        {1000, 900, {180, 210, 640, 480}},  {1920, 1080, {320, 60, 1280, 960}},
-        {2000, 1000, {360, 20, 1280, 960}}, {600, 400, {33, 0, 533, 399}},
-    };
-    for (const Case& c : cases) {
-        const SDL_Rect r = sdl::SdlWindow::viewport(c.w, c.h);
-        EXPECT_EQ(r.x, c.expected.x) << c.w << "x" << c.h;
-        EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
-        EXPECT_EQ(r.w, c.expected.w) << c.w << "x" << c.h;
-        EXPECT_EQ(r.h, c.expected.h) << c.w << "x" << c.h;
-    }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(WebKeys, MapsKeyValuesAsTheDesktopDoes) {
         {.key = "Dead", .modifiers = 0, .expected = "none"},
         {.key = "Unidentified", .modifiers = 0, .expected = "none"},
         {.key = "", .modifiers = 0, .expected = "none"},
-        {.key = "ab", .modifiers = 0, .expected = "none"},
+        {.key = "ab", .modifiers = 0, .expected = "none"},  // no single character
         {.key = "\x7f", .modifiers = 0, .expected = "none"},
         // The browser's shortcuts stay the browser's.
         {.key = "r", .modifiers = mod::Ctrl, .expected = "none"},
@@ -84,6 +84,15 @@ TEST(WebKeys, AltEnterIsTheFullScreenToggle) {
     EXPECT_FALSE(web::isFullScreenToggle("Enter", 0));
     EXPECT_FALSE(web::isFullScreenToggle("Enter", mod::Alt | mod::AltGraph));
     EXPECT_FALSE(web::isFullScreenToggle("a", mod::Alt));
+}
+
+TEST(WebKeys, CtrlSSavesAPictureAsOnTheDesktop) {
+    EXPECT_TRUE(web::isPictureKey("s", mod::Ctrl));
+    EXPECT_TRUE(web::isPictureKey("S", mod::Ctrl));
+    EXPECT_TRUE(web::isPictureKey("PrintScreen", 0));
+    EXPECT_FALSE(web::isPictureKey("s", 0));
+    EXPECT_FALSE(web::isPictureKey("s", mod::Ctrl | mod::Alt));
+    EXPECT_FALSE(web::isPictureKey("r", mod::Ctrl));
 }
 
 TEST(WebKeys, TheBrowserKeepsOnlyF11AndF12) {
