@@ -9,7 +9,7 @@ namespace {
 
 void drawInstructionLine(Lesson4& l) {
     text(l, 5, 252, "Lösen Sie das Beispiel 2 selbst und bestätigen Sie durch Taste      ."_cp);
-    screens::drawKeyCap(l.m, 300, 252, screens::kArrowLeftGlyph, l.c.colWhite);
+    screens::drawKeyCap(l.m, 300, 252, screens::glyph::kFont31ArrowLeft, l.c.colWhite);
 }
 
 // After the MSB column: the ninth digit, the decimal sum and the note on

@@ -116,7 +116,7 @@ void drawNumberPanel(Lesson6& lesson) {
     text(lesson, kLabelX, kQuestionY, "Dezimalzahl (0 bis 9999), dann RETURN:", c.colYellow);
 
     m.drawText(251, kGrayLabelX, c.colWhite, 31, 1,
-               std::string("Dual ") + screens::kLongArrowRightGlyph +
+               "Dual " + std::string(screens::glyph::kFont31LongArrowRight) +
                    std::string(" Gray, Bit für Bit"_cp));
     text(lesson, kGrayLabelX, kDualRowY, "Dualzahl", c.colWhite);
     text(lesson, kGrayLabelX, kNeighbourRowY, "linkes Nachbarbit", c.colWhite);

@@ -50,14 +50,14 @@ void drawNoiseSketch(screens::App& app) {
 
     m.drawText(217, 340, c.colGreen, 32, 0, "Nutzsignal");
     m.drawText(212, 328, c.colGreen, 32, 0, "N");
-    m.drawText(223, 326, c.colWhite, 32, 0, screens::kSmallUpArrow);
+    m.drawText(223, 326, c.colWhite, 32, 0, screens::glyph::kFont32SmallArrowUp);
     m.drawText(233, 322, c.colWhite, 32, 0, "dB");
     m.drawText(240, 325, c.colWhite, 32, 0, "m");
     m.drawText(257, 340, c.colMagenta, 32, 0, "Rausch-(Stör-)Signal"_cp);
     m.drawText(262, 328, c.colMagenta, 32, 0, "S");
-    m.drawText(215, 448, c.colBrown, 32, 0, screens::kSmallUpArrow);
+    m.drawText(215, 448, c.colBrown, 32, 0, screens::glyph::kFont32SmallArrowUp);
     m.line(450, 220, 450, 262, c.colBrown);
-    m.drawText(258, 448, c.colBrown, 32, 0, screens::kSmallDownArrow);
+    m.drawText(258, 448, c.colBrown, 32, 0, screens::glyph::kFont32SmallArrowDown);
     m.drawText(230, 339, c.colBrown, 35, 0, "Rausch-(Stör-)Abstand"_cp);
     m.drawText(242, 381, c.colBrown, 32, 0, "in dB");
 }

@@ -57,10 +57,7 @@ bool isSymbol(const InkedText& t) {
 const gfx::FontKit& programFonts() {
     static const gfx::FontKit kit = [] {
         gfx::FontKit k;
-        for (int id : {31, 32, 34, 35}) {
-            k.selectFontId(id);
-            k.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-        }
+        gfx::fonts::registerProgramFonts(k);
         return k;
     }();
     return kit;
