@@ -24,7 +24,7 @@ Screen leaveLesson(App& app) {
     // With the caption shown, every key leaves: a trapped key must not
     // change the lesson any more without it being seen.
     resetKeyTraps(app.m);
-    app.m.awaitKey();
+    app.m.waitUntilKeyWaiting();
     app.m.flushKeys();
     return Screen::MainMenu;
 }

@@ -41,8 +41,9 @@ void drawSelectionPanel(screens::App& app) {
 }
 
 std::string readSchemeKey(screens::App& app) {
-    return screens::readKeyBlinking(app.m, 390, 560, app.c.colRed, app.c.colLightGreen,
-                                    app.c.colBackground);
+    return screens::readKeyBlinking(
+        app.m, screens::BlinkingPrompt::erasedGlyphs(560, 390, app.c.colRed, app.c.colLightGreen,
+                                                     app.c.colBackground));
 }
 
 // Case-sensitive: a capital letter keeps the scheme in force.

@@ -31,8 +31,9 @@ void drawQuestion(screens::App& app) {
 }
 
 std::string readAnswer(screens::App& app) {
-    return screens::readKeyBlinking(app.m, 440, 560, app.c.colRed, app.c.colRed,
-                                    app.c.colBackground);
+    return screens::readKeyBlinking(
+        app.m, screens::BlinkingPrompt::erasedGlyphs(560, 440, app.c.colRed, app.c.colRed,
+                                                     app.c.colBackground));
 }
 
 }  // namespace
