@@ -93,25 +93,25 @@ const std::array<std::string_view, 15> kCodePulseFigures = {
 };
 
 void showNegativePanel(Lesson4& l) {
-    paragraph(l, 325, 32,
-              {
-                  "Analoge Signalwerte können positiv oder negativ sein, z.B."_cp,
-                  "bei einer Sinuskurve oder einem Audiosignal. Beim Digitali-"_cp,
-                  "sieren müssen deshalb auch negative Werte gebildet werden."_cp,
-                  "Üblich ist das Zweierkomplement: Die positive Dualzahl wird"_cp,
-                  "invertiert, und am LSB wird der Dualwert 1 addiert."_cp,
-                  "Dargestellt sind die Werte von -7 bis +7:"_cp,
-              });
+    screens::drawParagraph(l.app, 325, 32,
+                           {
+                               "Analoge Signalwerte können positiv oder negativ sein, z.B."_cp,
+                               "bei einer Sinuskurve oder einem Audiosignal. Beim Digitali-"_cp,
+                               "sieren müssen deshalb auch negative Werte gebildet werden."_cp,
+                               "Üblich ist das Zweierkomplement: Die positive Dualzahl wird"_cp,
+                               "invertiert, und am LSB wird der Dualwert 1 addiert."_cp,
+                               "Dargestellt sind die Werte von -7 bis +7:"_cp,
+                           });
     codeTable(l);
     complementFrame(l);
-    paragraph(l, 325, 320,
-              {
-                  "Merke: Das Most Significant Bit MSB bestimmt das Vorzeichen"_cp,
-                  "der Dualzahl. Die Zahlen reichen daher nur halb so weit: 4 Bit"_cp,
-                  "ergeben 16 Codewerte von -8 bis +7; die Tabelle lässt den Code"_cp,
-                  "1000 für -8 weg. MSB = 0 kennzeichnet einen positiven Wert oder"_cp,
-                  "die Null, MSB = 1 einen negativen Codewert."_cp,
-              });
+    screens::drawParagraph(l.app, 325, 320,
+                           {
+                               "Merke: Das Most Significant Bit MSB bestimmt das Vorzeichen"_cp,
+                               "der Dualzahl. Die Zahlen reichen daher nur halb so weit: 4 Bit"_cp,
+                               "ergeben 16 Codewerte von -8 bis +7; die Tabelle lässt den Code"_cp,
+                               "1000 für -8 weg. MSB = 0 kennzeichnet einen positiven Wert oder"_cp,
+                               "die Null, MSB = 1 einen negativen Codewert."_cp,
+                           });
 }
 
 void drawCodePulses(Lesson4& l) {

@@ -7,6 +7,7 @@
 #include "lessons/lesson5/column_multiplication.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "screens/mode_selection.h"
+#include "screens/text_block.h"
 
 namespace lesson5 {
 
@@ -85,8 +86,8 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     text(l, 152, 421, "Produkt = " + gfx::formatNumber("####", static_cast<float>(product)), brown);
 
     if (cm.threeCarries) {
-        screens::drawLines(
-            l.m, 165, 335, l.c.colWhite, 35, 12,
+        screens::drawParagraph(
+            l.app, 165, 335,
             {"Bei 6x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=0."_cp,
              "Bei 7x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=1."_cp});
     }

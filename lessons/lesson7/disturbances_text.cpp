@@ -1,8 +1,8 @@
 #include "lessons/lesson7/disturbances_text.h"
 
 #include "lessons/lesson7/band_sketches.h"
-#include "lessons/lesson7/paragraph.h"
 #include "screens/lesson_ui.h"
+#include "screens/text_block.h"
 
 namespace lesson7 {
 
@@ -68,7 +68,7 @@ void drawDisturbancesText(screens::App& app) {
     m.drawText(19, 321, c.colWhite, 31, 0, "Störungen bei der digitalen Signalübertragung:"_cp);
     m.drawText(32, 321, c.colWhite, 35, 0, "1. Das Quantisierungsrauschen");
     m.line(329, 43, 463, 43, c.colWhite);
-    drawParagraph(app, 321, 45, kQuantisationNoise);
+    screens::drawParagraph(app, 321, 45, kQuantisationNoise);
 
     m.drawText(129, 321, c.colWhite, 35, 0, "Der Rauschabstand berechnet ");
     m.drawText(140, 321, c.colWhite, 35, 0, "sich zu : ");
@@ -84,7 +84,7 @@ void drawDisturbancesText(screens::App& app) {
 
     m.drawText(286, 321, c.colWhite, 35, 0, "2. Die Aliasing-Verzerrung");
     m.line(331, 298, 442, 298, c.colWhite);
-    drawParagraph(app, 321, 300, kAliasingNoise);
+    screens::drawParagraph(app, 321, 300, kAliasingNoise);
     m.drawText(399, 321, c.colWhite, 35, 0, "z.B. fmax = 22kHz und fs = 40kHz");
     m.drawText(411, 321, c.colWhite, 35, 0, "Es ergibt sich eine Überschneidung."_cp);
     m.drawText(423, 321, c.colWhite, 35, 0, "Diese Aliasingstörung wird bei der"_cp);
