@@ -20,7 +20,7 @@ std::optional<Screen> menuTransfer(std::string_view key) {
     if (key == "f" || key == "F") return Screen::ColourSelection;
     if (key == "\r") return Screen::ExitConfirmation;
     const float value = gfx::parseNumber(key);
-    for (int n = 1; n < 10; ++n)
+    for (std::size_t n = 1; n < kScreenOfKeyValue.size(); ++n)
         if (value == static_cast<float>(n)) return kScreenOfKeyValue[n];
     return kScreenOfKeyValue[0];
 }

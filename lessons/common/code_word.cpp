@@ -48,7 +48,7 @@ constexpr std::array<std::string_view, 31> kCodeWordFigures{
 
 std::string_view codeWordFigure(int value) {
     if (value < -15 || value > 15) return {};
-    return kCodeWordFigures[value + 15];
+    return kCodeWordFigures[static_cast<std::size_t>(value + 15)];
 }
 
 void drawCodeWord(gfx::Machine& m, int value) {

@@ -124,7 +124,7 @@ void drawSignalPass(shell::App& app, const PcmSine& sine) {
             drawSampleCode(app, k, -v / 2, pen);
             nextSampleX = x + kFrameWidth;
         }
-        if (t == 3.0f * dot) {  // the sine dotted into the PAM panel
+        if (t == 3.0f * static_cast<float>(dot)) {  // the sine dotted into the PAM panel
             m.pset(x, kPamAxisY + v, app.c.colBlue);
             ++dot;
         }

@@ -126,11 +126,12 @@ void writePng(const gfx::Surface& surface, const std::string& file) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < gfx::kHeight; ++y) {
+        png_byte* out = row.data();
         for (int x = 0; x < gfx::kWidth; ++x) {
             const uint32_t rgb = surface.palette.rgbOfIndex(surface.at(x, y));
-            row[3 * x] = static_cast<png_byte>(rgb >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(rgb >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(rgb);
+            *out++ = static_cast<png_byte>(rgb >> 16);
+            *out++ = static_cast<png_byte>(rgb >> 8);
+            *out++ = static_cast<png_byte>(rgb);
         }
         png_write_row(png, row.data());
     }
