@@ -1,5 +1,7 @@
 #include "gfx/fonts/fonts.h"
 
+#include "gfx/fonts/font_block.h"
+
 namespace gfx::fonts {
 
 // storedFont lives in the source that the build generates from the glyph
@@ -7,7 +9,7 @@ namespace gfx::fonts {
 
 std::span<const uint8_t> blockOf(std::span<const uint8_t> stored) {
     if (stored.size() < 2) return {};
-    const std::size_t length = stored[0] | stored[1] << 8;
+    const std::size_t length = wordAt(stored, 0);
     if (length > stored.size() - 2) return {};
     return stored.subspan(2, length);
 }

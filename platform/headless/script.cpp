@@ -1,15 +1,16 @@
 #include "platform/headless/script.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
 
 #include "gfx/cp437.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/output/file_output.h"
+#include "platform/output/png_encoder.h"
 
 namespace headless {
 
@@ -111,33 +112,14 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
 }
 
 void writePng(const gfx::Surface& surface, const std::string& file) {
-    std::FILE* fp = std::fopen(file.c_str(), "wb");
-    if (!fp) throw ScriptError("cannot write the screenshot '" + file + "'");
-    std::vector<png_byte> row(gfx::kWidth * 3);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(fp);
-        throw ScriptError("cannot encode the screenshot '" + file + "'");
+    try {
+        const std::vector<unsigned char> png = output::encodePng(output::imageOfSurface(surface));
+        output::replaceFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
+    } catch (const output::FileError& e) {
+        throw ScriptError("cannot write the screenshot '" + file + "': " + std::strerror(e.error));
+    } catch (const output::PngError& e) {
+        throw ScriptError("cannot write the screenshot '" + file + "': " + e.what());
     }
-    png_init_io(png, fp);
-    png_set_IHDR(png, info, gfx::kWidth, gfx::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < gfx::kHeight; ++y) {
-        png_byte* out = row.data();
-        for (int x = 0; x < gfx::kWidth; ++x) {
-            const uint32_t rgb = surface.palette.rgbOfIndex(surface.at(x, y));
-            *out++ = static_cast<png_byte>(rgb >> 16);
-            *out++ = static_cast<png_byte>(rgb >> 8);
-            *out++ = static_cast<png_byte>(rgb);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(fp);
 }
 
 }  // namespace headless
