@@ -36,7 +36,7 @@ std::array<std::string, 3> aboutThisCopy() {
 
 }  // namespace
 
-void generalNotes(App& app) {
+void generalNotes(screens::App& app) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colWhite;
     clearLowerPanel(app);

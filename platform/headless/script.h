@@ -45,7 +45,7 @@ struct ScriptResult {
 };
 
 // Runs `program` on a headless machine with the scripted keys. The
-// program is usually shell::runProgram; tests may run a single screen.
+// program is usually program::runProgram; tests may run a single screen.
 ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
                        const std::function<int(gfx::Machine&)>& program);
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "app/screen_table.h"
 #include "platform/headless/script.h"
 #include "tests/robustness/key_sequences.h"
 #include "tests/robustness/observed_program.h"
@@ -19,7 +20,7 @@
 namespace {
 
 using robustness::screenName;
-using shell::Screen;
+using screens::Screen;
 
 constexpr uint32_t kSeed = 20261222;
 constexpr int kRuns = 2000;
@@ -95,13 +96,13 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
 
     // The bias must really take the runs into every screen and keep them
     // in the interactive lessons for a good many keys, or the test proves
-    // little.
-    for (Screen s : {Screen::Lesson1, Screen::Lesson2, Screen::Lesson3, Screen::Lesson4,
-                     Screen::Lesson5, Screen::Lesson7, Screen::Lesson8, Screen::Lesson9,
-                     Screen::ColourSelection, Screen::ExitConfirmation}) {
+    // little. Every screen that a menu key opens counts.
+    for (const screens::ScreenRow& row : program::screenTable()) {
+        if (row.menuKey == 0) continue;
+        const Screen s = row.id;
         EXPECT_GE(runsVisiting[s], runs / 20) << screenName(s);
         const bool takesFewKeys =
-            s == Screen::Lesson1 || s == Screen::ColourSelection || s == Screen::ExitConfirmation;
+            s == Screen{"lesson1"} || s == Screen::ColourSelection || s == Screen::ExitConfirmation;
         if (!takesFewKeys) {
             EXPECT_GE(keysTaken[s], runs / 8) << screenName(s);
         }
