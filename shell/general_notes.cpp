@@ -27,9 +27,9 @@ std::array<std::string, 3> aboutThisCopy() {
     return {
         std::string("digitrans, Version "_cp) + DIGITRANS_VERSION +
             std::string(" - ein Lernprogramm zur digitalen Übertragungstechnik"_cp),
-        std::string("Freie Software unter der MIT-Lizenz: Nutzung, Weitergabe und Änderung sind "
+        std::string("Freie Software unter der MIT-Lizenz: Nutzung, Weitergabe und Veränderung sind "
                     "erlaubt."_cp),
-        std::string("Bedienungsanleitung: docs/BEDIENUNG.md, Überblick und Installation: README.md "
+        std::string("Bedienungsanleitung: docs/BEDIENUNG.md; Installation und Überblick: README.md "
                     "(bei den Programmquellen)."_cp),
     };
 }

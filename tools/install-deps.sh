@@ -9,6 +9,7 @@ PACKAGES=(
     libsdl2-dev libpng-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
+    dpkg-dev desktop-file-utils appstream lintian man-db
 )
 
 missing=()

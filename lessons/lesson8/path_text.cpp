@@ -14,7 +14,7 @@ void drawPathText(Lesson8& l) {
                            "Takt fest. Die Quantisierungsstufe rundet Zwischenwerte auf"_cp,
                            "oder ab. Der A/D-Umsetzer bildet daraus den PCM-Code an"_cp,
                            "parallelen Ausgängen. Der Parallel-Serien-Umsetzer liest ihn"_cp,
-                           "seriell aus: Für die Übertragung genügt so eine Leitung. Im"_cp,
+                           "seriell aus, sodass für die Übertragung eine Leitung genügt. Im"_cp,
                            "Multiplexer werden Taktimpulse für die Impulsaufbereitung im"_cp,
                            "Empfänger eingemischt. Der Impulsgenerator steuert die Stufen."_cp,
                        });

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "gfx/machine.h"
+#include "gfx/platform.h"
 #include "platform/headless/script.h"
 
 namespace headless {
@@ -13,9 +13,6 @@ namespace headless {
 class HeadlessPlatform final : public gfx::Platform {
 public:
     HeadlessPlatform(const std::vector<ScriptStep>& steps, double gapSeconds);
-
-    // The machine whose screen the shots show and whose trace gets the keys.
-    void attach(gfx::Machine& machine) { machine_ = &machine; }
 
     void present(const gfx::Surface&) override {}
     void pollKeys(gfx::KeySink&) override {}
@@ -30,8 +27,6 @@ private:
     double gap_;
     double now_ = 0;
     double due_;  // when the next step is handed over
-    bool finishing_ = false;
-    gfx::Machine* machine_ = nullptr;
 };
 
 }  // namespace headless

@@ -9,6 +9,7 @@
 
 #include "gfx/cp437.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/trace_json.h"
 #include "platform/output/file_output.h"
 #include "platform/output/png_encoder.h"
 
@@ -87,7 +88,6 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
                        const std::function<int(gfx::Machine&)>& program) {
     HeadlessPlatform platform(steps, options.gapSeconds);
     auto machine = std::make_unique<gfx::Machine>(platform);
-    platform.attach(*machine);
     machine->enableTrace(true);
 
     ScriptResult result;
@@ -106,7 +106,7 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
     if (!options.traceFile.empty()) {
         std::ofstream out(options.traceFile, std::ios::binary);
         if (!out) throw ScriptError("cannot write the trace to '" + options.traceFile + "'");
-        result.trace.writeJsonLines(out);
+        writeTraceJsonLines(result.trace, out);
     }
     return result;
 }

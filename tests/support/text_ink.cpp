@@ -12,7 +12,7 @@ namespace testing_support {
 
 namespace {
 
-constexpr double kShownShare = 0.9;  // of a text's ink still in its colour
+constexpr double kShownShare = 0.95;  // of a text's ink still in its colour
 
 // Fewer blank columns than these between two texts on one line read as no
 // space at all: about a word space of font 35 and of bold font 31.
@@ -43,10 +43,13 @@ bool onShow(const InkedText& t, const gfx::Surface& surface) {
     return static_cast<double>(shown) >= kShownShare * static_cast<double>(t.pixels.size());
 }
 
-// A text of symbol glyphs only (codes below 32: key caps, arrows, ...).
+// A text of symbol glyphs only: codes below 32 (key caps, arrows, ...) and
+// the line pieces of the RETURN symbol.
 bool isSymbol(const InkedText& t) {
-    return std::all_of(t.record.text.begin(), t.record.text.end(),
-                       [](char ch) { return static_cast<unsigned char>(ch) < 32; });
+    return std::all_of(t.record.text.begin(), t.record.text.end(), [](char ch) {
+        const auto code = static_cast<unsigned char>(ch);
+        return code < 32 || code == 0xC4 || code == 0xD9;
+    });
 }
 
 }  // namespace
@@ -116,7 +119,7 @@ std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts) {
     for (const auto& [pair, where] : closest) {
         const auto [gap, pixel] = where;
         const InkedText &a = texts[pair.first], &b = texts[pair.second];
-        if (isSymbol(a) || isSymbol(b)) continue;  // key caps and their arrows
+        if (isSymbol(a) || isSymbol(b)) continue;  // placed into the gaps left for them
         if (a.record.x == b.record.x && a.record.y == b.record.y) continue;  // a value redrawn
         // A text drawn over another one that it covers all but a little of
         // replaces it (the trace does not show the box that erased the first).

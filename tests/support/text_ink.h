@@ -36,8 +36,9 @@ const gfx::FontKit& programFonts();
 std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& surface);
 
 // The pairs of texts on show that share a pixel row with less than a word
-// space between them, or that ink a common pixel. Key caps and the arrows
-// in them belong together and are left out.
+// space between them, or that ink a common pixel. Symbols (key caps, their
+// arrows, the pieces of the RETURN symbol, ®) stand in gaps left for them
+// and are left out.
 std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts);
 
 // A line of a report: "text" at x,y.
