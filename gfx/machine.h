@@ -22,6 +22,7 @@
 #include "gfx/platform.h"
 #include "gfx/surface.h"
 #include "gfx/trace.h"
+#include "gfx/traps.h"
 
 namespace gfx {
 
@@ -29,17 +30,6 @@ enum class LineKind { Plain, Box, FilledBox };
 
 // The style of a dotted plain line: every other pixel, from the first point.
 inline constexpr uint16_t kDottedLine = 0xAAAA;
-
-// Key numbers of the trap operations.
-namespace trap {
-inline constexpr int F1 = 1;  // F1..F10 are 1..10
-inline constexpr int Up = 11;
-inline constexpr int Left = 12;
-inline constexpr int Right = 13;
-inline constexpr int Down = 14;
-inline constexpr int F11 = 30;
-inline constexpr int F12 = 31;
-}  // namespace trap
 
 // Two-character key strings of keys without a character, as readKey
 // returns them.

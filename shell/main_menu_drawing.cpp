@@ -92,17 +92,17 @@ void drawEntries(screens::App& app) {
 void drawMainMenu(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
-    m.keyTrapOn(1);
-    m.keyTrapOn(2);
-    m.keyTrapOff(3);
+    m.keyTrapOn(gfx::trap::F1);
+    m.keyTrapOn(gfx::trap::F2);
+    m.keyTrapOff(gfx::trap::F3);
     m.setColour(app.c.colWhite, app.c.colBackground);
     drawBars(app);
     drawFooterTexts(app);
     drawFrameLines(app);
     drawEntries(app);
     m.setColour(app.c.colWhite, app.c.colBackground);
-    m.onKey(1, [&app] { generalNotes(app); });
-    m.onKey(2, [&app] { printingNotes(app); });
+    m.onKey(gfx::trap::F1, [&app] { generalNotes(app); });
+    m.onKey(gfx::trap::F2, [&app] { printingNotes(app); });
 }
 
 }  // namespace shell

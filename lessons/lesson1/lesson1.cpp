@@ -17,7 +17,7 @@ using gfx::LineKind;
 void drawFrame(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
-    for (int n : {1, 2, 3}) m.keyTrapOff(n);
+    for (int n : {gfx::trap::F1, gfx::trap::F2, gfx::trap::F3}) m.keyTrapOff(n);
     screens::drawLessonFrame(
         app, {.title = " >>>>>           Analoge und digitale Wertedarstellung           <<<<< ",
               .titleX = 30,

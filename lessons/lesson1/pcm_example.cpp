@@ -138,7 +138,7 @@ void drawSignalPass(screens::App& app, const PcmSine& sine) {
 }  // namespace
 
 float pcmOffset(const PcmSine& sine, float t) {
-    return -sine.amplitude * std::sin(t * sine.frequency * 2 * screens::PI / 360);
+    return -sine.amplitude * std::sin(screens::radians(t * sine.frequency));
 }
 
 void drawPcmExample(screens::App& app, const PcmSine& sine) {

@@ -18,9 +18,6 @@ namespace {
 
 namespace trap = gfx::trap;
 
-constexpr int kF4 = 4;
-constexpr int kF5 = 5;
-
 void drawBinaryLessonFooter(BinaryLesson& lesson) {
     using namespace screens::footer;
     using screens::kArrowDownGlyph, screens::kArrowLeftGlyph, screens::kArrowRightGlyph,
@@ -35,13 +32,14 @@ void drawBinaryLessonFooter(BinaryLesson& lesson) {
 
 void installKeyActions(BinaryLesson& lesson) {
     gfx::Machine& m = lesson.m;
-    m.onKey(kF4, [&lesson] { enterNewNumber(lesson); });
+    m.onKey(trap::F4, [&lesson] { enterNewNumber(lesson); });
     m.onKey(trap::Left, [&lesson] { decrementNumber(lesson); });
     m.onKey(trap::Right, [&lesson] { incrementNumber(lesson); });
-    m.onKey(kF5, [&lesson] { showAllCodeSignals(lesson); });
+    m.onKey(trap::F5, [&lesson] { showAllCodeSignals(lesson); });
     m.onKey(trap::Down, [&lesson] { nextCodeRow(lesson); });
     m.onKey(trap::Up, [&lesson] { previousCodeRow(lesson); });
-    for (int n : {kF4, trap::Left, trap::Right, kF5, trap::Down, trap::Up}) m.keyTrapOn(n);
+    for (int n : {trap::F4, trap::Left, trap::Right, trap::F5, trap::Down, trap::Up})
+        m.keyTrapOn(n);
 }
 
 void redraw(BinaryLesson& lesson) {
@@ -56,7 +54,9 @@ void redraw(BinaryLesson& lesson) {
 screens::Screen runBinaryLesson(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
-    for (int n : {1, 2, 3, 4, 5, trap::Up, trap::Left, trap::Right, trap::Down}) m.keyTrapOff(n);
+    for (int n : {trap::F1, trap::F2, trap::F3, trap::F4, trap::F5, trap::Up, trap::Left,
+                  trap::Right, trap::Down})
+        m.keyTrapOff(n);
 
     BinaryLesson lesson(app);
     screens::drawLessonFrame(

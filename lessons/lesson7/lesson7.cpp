@@ -28,8 +28,8 @@ public:
     screens::Screen run() {
         drawScreen();
         for (Key key : kTrappableKeys) m_.onKey(trapNumberOf(key), [this, key] { press(key); });
-        m_.keyTrapOff(1);
-        m_.keyTrapOff(2);
+        m_.keyTrapOff(gfx::trap::F1);
+        m_.keyTrapOff(gfx::trap::F2);
         control_ = {};
         drawOverviewFooter(app_);
         syncTraps();

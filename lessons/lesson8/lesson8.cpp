@@ -15,8 +15,8 @@ namespace lesson8 {
 
 namespace {
 
-constexpr int kTrappedKeys[] = {
-    3, 4, gfx::trap::Up, gfx::trap::Left, gfx::trap::Right, gfx::trap::Down};
+constexpr int kTrappedKeys[] = {gfx::trap::F3,   gfx::trap::F4,    gfx::trap::Up,
+                                gfx::trap::Left, gfx::trap::Right, gfx::trap::Down};
 
 void drawPathFooter(Lesson8& l) {
     namespace f = screens::footer;
@@ -41,8 +41,8 @@ void drawPathFooter(Lesson8& l) {
 void drawScreen(Lesson8& l) {
     gfx::Machine& m = l.m;
     m.clearScreen();
-    m.keyTrapOff(1);
-    m.keyTrapOff(2);
+    m.keyTrapOff(gfx::trap::F1);
+    m.keyTrapOff(gfx::trap::F2);
     for (int n : kTrappedKeys) m.keyTrapOn(n);
     screens::drawLessonFrame(
         l.app,
@@ -59,8 +59,8 @@ void drawScreen(Lesson8& l) {
 
 void installHandlers(Lesson8& l) {
     PathParameters& p = l.p;
-    l.m.onKey(3, [&p] { shortenSampleInterval(p); });
-    l.m.onKey(4, [&p] { lengthenSampleInterval(p); });
+    l.m.onKey(gfx::trap::F3, [&p] { shortenSampleInterval(p); });
+    l.m.onKey(gfx::trap::F4, [&p] { lengthenSampleInterval(p); });
     l.m.onKey(gfx::trap::Left, [&p] { lowerSignalFrequency(p); });
     l.m.onKey(gfx::trap::Right, [&p] { raiseSignalFrequency(p); });
     l.m.onKey(gfx::trap::Up, [&p] { raiseSignalAmplitude(p); });

@@ -21,7 +21,7 @@ constexpr float kPamZero = 196.0f;
 
 // v(t) in pixels; negative values lie above the zero line.
 float signalAt(const PcmLesson& s, float t) {
-    return -s.amplitude * std::sin(t * s.frequency * 2.0f * screens::PI / 360.0f);
+    return -s.amplitude * std::sin(screens::radians(t * s.frequency));
 }
 
 // The code word of the sample and the sample voltage under it. A pixel of

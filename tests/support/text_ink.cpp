@@ -43,6 +43,11 @@ bool onShow(const InkedText& t, const gfx::Surface& surface) {
     return static_cast<double>(shown) >= kShownShare * static_cast<double>(t.pixels.size());
 }
 
+// The point (x, y) of a pixel index.
+std::pair<int, int> pointOf(std::size_t pixel) {
+    return {static_cast<int>(pixel % gfx::kWidth), static_cast<int>(pixel / gfx::kWidth)};
+}
+
 // A text of symbol glyphs only: codes below 32 (key caps, arrows, ...) and
 // the line pieces of the RETURN symbol.
 bool isSymbol(const InkedText& t) {
@@ -57,20 +62,23 @@ bool isSymbol(const InkedText& t) {
 const gfx::FontKit& programFonts() {
     static const gfx::FontKit kit = [] {
         gfx::FontKit k;
-        for (int id : {31, 32, 34, 35}) {
-            k.selectFontId(id);
-            k.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-        }
+        gfx::fonts::registerProgramFonts(k);
         return k;
     }();
     return kit;
 }
 
 std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& surface) {
-    // The last drawing of each text at its place stands for all of them.
+    // The last drawing of each text at its place stands for all of them;
+    // nothing drawn before the last cleared screen is on show, whatever
+    // pixels of the same colour now stand where it was.
     std::map<std::tuple<int, int, int, int, std::string>, gfx::TraceRecord> latest;
     std::vector<std::tuple<int, int, int, int, std::string>> order;
     for (const auto& r : trace.records()) {
+        if (r.op == "clearScreen") {
+            latest.clear();
+            order.clear();
+        }
         if (r.op != "drawText") continue;
         auto key = std::tuple{r.y, r.x, r.font, r.spacing, r.text};
         if (!latest.contains(key)) order.push_back(key);
@@ -127,11 +135,38 @@ std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts) {
         const auto it = shared.find(pair);
         if (it != shared.end() && 2 * it->second >= smaller) continue;
         const int minGap = a.record.font == 31 || b.record.font == 31 ? kWordGapOf31 : kWordGap;
-        const int x = static_cast<int>(pixel % gfx::kWidth),
-                  y = static_cast<int>(pixel / gfx::kWidth);
+        const auto [x, y] = pointOf(pixel);
         if (gap < minGap) clashes.push_back({a, b, gap, x, y});
     }
     return clashes;
+}
+
+std::vector<TextOnDrawing> textsTouchingDrawings(const std::vector<InkedText>& texts,
+                                                 const gfx::Surface& surface,
+                                                 const std::vector<int>& background) {
+    std::vector<bool> textInk(gfx::kWidth * gfx::kHeight, false);
+    for (const InkedText& t : texts)
+        for (const std::size_t p : t.pixels) textInk[p] = true;
+    const auto isDrawing = [&](int x, int y) {
+        if (!gfx::Surface::inside(x, y) || textInk[gfx::Surface::indexOf(x, y)]) return false;
+        const int colour = surface.at(x, y);
+        return std::find(background.begin(), background.end(), colour) == background.end();
+    };
+    std::vector<TextOnDrawing> found;
+    for (const InkedText& t : texts) {
+        if (isSymbol(t)) continue;
+        TextOnDrawing hit{t};
+        for (const std::size_t p : t.pixels) {
+            const auto [x, y] = pointOf(p);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (isDrawing(x + dx, y + dy)) {
+                        if (hit.contacts++ == 0) hit.x = x + dx, hit.y = y + dy;
+                    }
+        }
+        if (hit.contacts > 0) found.push_back(hit);
+    }
+    return found;
 }
 
 std::string describe(const InkedText& text) {
