@@ -5,7 +5,8 @@
 // Screen code calls these operations in straight-line order, as the
 // lessons are described; the machine never calls back into screen code
 // except through key-trap handlers, and those only at key-reading
-// operations (keyWaiting, readKey, waitKeyPress, awaitKey, inputNumber).
+// operations (keyWaiting, readKey, waitKeyPress, waitUntilKeyWaiting,
+// waitAndReadKey, inputNumber).
 #pragma once
 
 #include <array>
@@ -111,6 +112,9 @@ public:
     static constexpr int kUnlimited = 80;
 
     // --- keyboard and traps -----------------------------------------------
+    // The waits say in their names whether they take the key: readKey and
+    // waitAndReadKey take it out of the buffer, keyWaiting, waitKeyPress and
+    // waitUntilKeyWaiting leave it there.
     bool keyWaiting();
     std::string readKey();
     // Blocks until the next key press, trapped or not; does not consume an
@@ -119,9 +123,10 @@ public:
     // Blocks until a key is waiting, running the handlers of trapped keys
     // that arrive meanwhile: the non-spinning form of "loop until
     // keyWaiting". Does not consume the key.
-    void awaitKey();
-    // The non-spinning form of "poll readKey until it returns a key".
-    std::string waitForKey();
+    void waitUntilKeyWaiting();
+    // The non-spinning form of "poll readKey until it returns a key":
+    // takes the key and returns it.
+    std::string waitAndReadKey();
     // Discards every waiting key.
     void flushKeys();
 

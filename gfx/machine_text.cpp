@@ -67,7 +67,7 @@ std::string Machine::inputLine(std::string_view prompt, int maxLength) {
     int col = col_;  // where the next typed character goes
     std::string line;
     for (;;) {
-        const std::string key = waitForKey();
+        const std::string key = waitAndReadKey();
         if (key.size() != 1) continue;  // keys without a character
         const char ch = key[0];
         if (ch == kReturn) break;

@@ -1,12 +1,17 @@
 #include "screens/lesson_ending.h"
 
+#include <string>
+
 #include "screens/globals.h"
+#include "screens/glyphs.h"
 
 namespace screens {
 
 void drawFooterCaption(App& app) {
     app.m.line(1, 464, 553, 478, app.c.colBackground, gfx::LineKind::FilledBox);
-    app.m.drawText(466, 222, app.c.colWhite, 31, 1, "ein »Varnelli\x0d« -Programm"_cp);
+    const std::string caption = std::string("ein »Varnelli"_cp) +
+                                std::string(glyph::kFont31CircledR) + std::string("« -Programm"_cp);
+    app.m.drawText(466, 222, app.c.colWhite, 31, 1, caption);
 }
 
 void resetKeyTraps(gfx::Machine& m) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "screens/globals.h"
+#include "screens/glyphs.h"
 #include "shell/main_menu.h"
 #include "shell/notes.h"
 
@@ -51,8 +52,6 @@ constexpr MenuText kMenuTexts[] = {
     {320, 470, 31, "=   F2"_cp},
 };
 
-constexpr char kCircledRGlyph = 13;
-
 void drawBars(screens::App& app) {
     gfx::Machine& m = app.m;
     m.line(0, 0, 639, 16, app.c.colTitleBar, gfx::LineKind::FilledBox);
@@ -68,7 +67,7 @@ void drawFooterTexts(screens::App& app) {
     const int colour = app.c.colWhite;
     m.drawText(466, 220, colour, 31, 1, "ein »Varnelli  «- Programm"_cp);
     const int circledRx = 221 + m.kit().textWidth(31, 1, "ein »Varnelli"_cp);
-    m.drawText(466, circledRx, colour, 31, 1, std::string_view(&kCircledRGlyph, 1));
+    m.drawText(466, circledRx, colour, 31, 1, screens::glyph::kFont31CircledR);
     m.drawText(466, 555, colour, 31, 1, screens::footerVersionTag);
 }
 

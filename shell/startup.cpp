@@ -35,7 +35,7 @@ void reportMissingBuffer(gfx::Machine& m, const StartUpFailureReport& report) {
     if (report.showOnTerminal)
         report.showOnTerminal(cp437::toUtf8(kBufferMissing) + "\n" + cp437::toUtf8(kBufferAdvice) +
                               "\n");
-    if (report.waitForKey) m.waitForKey();
+    if (report.waitForKey) m.waitAndReadKey();
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ namespace trap = gfx::trap;
 
 void drawBinaryLessonFooter(BinaryLesson& lesson) {
     using namespace screens::footer;
-    using screens::kArrowDownGlyph, screens::kArrowLeftGlyph, screens::kArrowRightGlyph,
-        screens::kArrowUpGlyph;
+    using screens::glyph::kFont31ArrowDown, screens::glyph::kFont31ArrowLeft,
+        screens::glyph::kFont31ArrowRight, screens::glyph::kFont31ArrowUp;
     screens::drawFooter(lesson.app,
-                        {text(4, "Zahl<>"), key(50, kArrowLeftGlyph), key(66, kArrowRightGlyph),
+                        {text(4, "Zahl<>"), key(50, kFont31ArrowLeft), key(66, kFont31ArrowRight),
                          separator(82), text(87, "Zahl neu = F4"), separator(182),
-                         text(187, "einzelne Signale:"), key(300, kArrowUpGlyph),
-                         key(316, kArrowDownGlyph), separator(331), text(335, "alle Signale = F5"),
+                         text(187, "einzelne Signale:"), key(300, kFont31ArrowUp),
+                         key(316, kFont31ArrowDown), separator(331), text(335, "alle Signale = F5"),
                          separator(447), text(451, "<┘ = zum Menü"_cp), separator(551)});
 }
 

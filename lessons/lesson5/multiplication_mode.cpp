@@ -8,6 +8,7 @@
 #include "lessons/lesson5/column_multiplication.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "screens/mode_selection.h"
+#include "screens/text_block.h"
 
 namespace lesson5 {
 
@@ -64,7 +65,7 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     const int white = l.c.colWhite, brown = l.c.colBrown, yellow = l.c.colYellow;
     drawDigitsFrom(l, 120, 320, cm.multiplierBits);
     text(l, 110, 322, "*");
-    m.drawText(322, 170, white, 32, 0, kSmallRightArrow);
+    m.drawText(322, 170, white, 32, 0, kFont32SmallArrowRight);
     text(l, 180, 320, gfx::formatNumber("###", static_cast<float>(l.multiplicand)), brown);
     text(l, 202, 322, "*", brown);
     text(l, 210, 320, gfx::formatNumber("##", static_cast<float>(l.multiplier)), brown);
@@ -92,12 +93,12 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
         text(l, x, 421, gfx::numberToString(static_cast<float>(digit)));
         x -= 10;
     }
-    m.drawText(423, 140, white, 32, 0, kSmallLeftArrow);
+    m.drawText(423, 140, white, 32, 0, kFont32SmallArrowLeft);
     text(l, 152, 421, "Produkt = " + gfx::formatNumber("####", static_cast<float>(product)), brown);
 
     if (cm.threeCarries) {
-        screens::drawLines(
-            l.m, 165, 335, l.c.colWhite, 35, 12,
+        screens::drawParagraph(
+            l.app, 165, 335,
             {"Bei 6x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=0."_cp,
              "Bei 7x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=1."_cp});
     }

@@ -29,7 +29,7 @@ public:
     screens::Screen run() {
         drawScreen();
         for (;;) {
-            const std::string key = l_.m.waitForKey();
+            const std::string key = l_.m.waitAndReadKey();
             if (!tableKey(key)) return screens::leaveLesson(l_.app);
         }
     }
@@ -84,7 +84,7 @@ private:
         askNumber(l_);
         showNumberCodes(l_);
         for (;;) {
-            const std::string key = m.waitForKey();
+            const std::string key = m.waitAndReadKey();
             if (key == gfx::key::Return || key == gfx::key::Escape) return;
             if (key == gfx::key::Left) {
                 decrementNumber(l_);
@@ -105,7 +105,7 @@ private:
         drawErrorFooter(l_.app);
         drawErrorPanel(l_);
         for (;;) {
-            const std::string key = l_.m.waitForKey();
+            const std::string key = l_.m.waitAndReadKey();
             Transmission& t = l_.transmission;
             const ErrorKey action = errorKeyOf(key, t.sent);
             switch (action) {

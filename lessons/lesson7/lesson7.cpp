@@ -66,7 +66,7 @@ private:
             app_.menuKey = m_.readKey();
             press(keyOf(app_.menuKey));
             if (control_.mode == Mode::Leaving) {
-                app_.menuKey = m_.waitForKey();
+                app_.menuKey = m_.waitAndReadKey();
                 press(keyOf(app_.menuKey));
             }
             if (control_.mode == Mode::MainMenu) return screens::Screen::MainMenu;

@@ -24,7 +24,7 @@ TEST(KeyTraps, TrappedKeyRunsItsHandlerAndNeverReachesReadKey) {
     run({"F1", "a"}, [&](gfx::Machine& m) {
         m.keyTrapOn(gfx::trap::F1);
         m.onKey(gfx::trap::F1, [&] { ++f1; });
-        key = m.waitForKey();
+        key = m.waitAndReadKey();
     });
     EXPECT_EQ(f1, 1);
     EXPECT_EQ(key, "a");
@@ -34,7 +34,7 @@ TEST(KeyTraps, UntrappedKeysArriveAsExtendedStrings) {
     std::vector<std::string> keys;
     run({"F1", "UP", "F12", "RET", "ä"}, [&](gfx::Machine& m) {
         m.onKey(gfx::trap::F1, [] { FAIL() << "trap is off"; });
-        for (int i = 0; i < 5; ++i) keys.push_back(m.waitForKey());
+        for (int i = 0; i < 5; ++i) keys.push_back(m.waitAndReadKey());
     });
     EXPECT_EQ(keys, (std::vector<std::string>{gfx::key::function(1), gfx::key::Up,
                                               gfx::key::function(12), "\r", "\x84"}));
@@ -62,10 +62,10 @@ TEST(KeyTraps, RunningHandlerIsNotEnteredAgain) {
         m.onKey(gfx::trap::F1, [&] {
             ++calls;
             deepest = std::max(deepest, ++depth);
-            inside.push_back(m.waitForKey());
+            inside.push_back(m.waitAndReadKey());
             --depth;
         });
-        inside.push_back(m.waitForKey());
+        inside.push_back(m.waitAndReadKey());
     });
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(deepest, 1);
@@ -79,7 +79,7 @@ TEST(KeyTraps, SwitchingATrapOffDropsItsWaitingPresses) {
         m.onKey(3, [&] { ++calls; });
         m.delay(5);  // F3 arrives only at a key read, so nothing is queued yet
         m.keyTrapOff(3);
-        EXPECT_EQ(m.waitForKey(), gfx::key::function(3));
+        EXPECT_EQ(m.waitAndReadKey(), gfx::key::function(3));
     });
     EXPECT_EQ(calls, 0);
 }

@@ -46,7 +46,7 @@ TEST(ScriptTime, KeysComeOneGapApartAndTheRunEndsOneGapAfterTheLast) {
     const auto result = headless::runScript(headless::parseScript({"a", "wait=2", "b"}),
                                             {.gapSeconds = 0.5}, [&](gfx::Machine& m) {
                                                 for (;;) {
-                                                    m.waitForKey();
+                                                    m.waitAndReadKey();
                                                     times.push_back(m.now());
                                                 }
                                                 return 0;
