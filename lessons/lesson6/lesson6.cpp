@@ -63,8 +63,9 @@ private:
         } else if (key == gfx::key::function(5)) {
             runErrorMode();
         } else {
-            // F1 and F2 open no notes inside a lesson, and leave nothing.
-            return key == gfx::key::function(1) || key == gfx::key::function(2);
+            // A function or cursor key without a task here does nothing (F1
+            // and F2 open no notes inside a lesson); a character key leaves.
+            return key.size() != 1;
         }
         backToTable();
         return true;

@@ -26,7 +26,7 @@ constexpr std::string_view kAliasingNoise[] = {
     "die Bandbreite des NF-Signals selbst. Ist fs nicht größer als"_cp,
     "2 * fmax, reicht das uSB (ab fs - fmax) in das NF-Band hinein:"_cp,
     "die sog. Aliasing-Verzerrung. Vermieden wird sie durch steile"_cp,
-    "Bandbegrenzung des Signals und fs > 2 * fmax ."_cp,
+    "Bandbegrenzung des Signals und fs > 2 * fmax."_cp,
 };
 
 constexpr std::string_view kCdNoiseExample = "z.B. CD mit 16 Bit: ar = 98 dB"_cp;

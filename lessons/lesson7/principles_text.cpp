@@ -11,9 +11,9 @@ constexpr std::string_view kSamplingTheorem[] = {
     "ist die Abtastfrequenz f(sample) = fs. Sie richtet sich nach der"_cp,
     "höchsten zu übertragenden Frequenz, z.B. 20kHz beim CD-Ton."_cp,
     "Damit jede Halbwelle mindestens einmal abgetastet wird, gilt das"_cp,
-    "Abtasttheorem (Nyquist 1928, Shannon 1949): fs > 2 * fmax ."_cp,
+    "Abtasttheorem (Nyquist 1928, Shannon 1949): fs > 2 * fmax."_cp,
     "Der Rauschabstand S/N hängt nicht von fs ab, sondern von der"_cp,
-    "Zahl der Bits (rund 6dB je Bit); in der Praxis ist fs = ca. 2,2 * fmax ."_cp,
+    "Zahl der Bits (rund 6dB je Bit); in der Praxis ist fs = ca. 2,2 * fmax."_cp,
 };
 
 constexpr std::string_view kTelephone[] = {
