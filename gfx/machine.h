@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,10 @@ public:
     float inputNumber(std::string_view prompt, int maxLength = kUnlimited);
     // The same, returning the line as typed.
     std::string inputLine(std::string_view prompt, int maxLength = kUnlimited);
+    // The same, or nothing once ESC is pressed: for a question the learner
+    // may take back. What was typed stays on the screen.
+    std::optional<std::string> inputLineOrEscape(std::string_view prompt,
+                                                 int maxLength = kUnlimited);
     static constexpr int kUnlimited = 80;
 
     // --- keyboard and traps -----------------------------------------------
@@ -166,6 +171,7 @@ private:
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
     void pumpKeys();
+    std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
     bool runPendingHandlers();
     void presentIfDue();

@@ -80,9 +80,10 @@ private:
     void runNumberMode() {
         gfx::Machine& m = l_.m;
         l_.view = View::Number;
-        drawNumberFooter(l_.app);
+        drawNumberQuestionFooter(l_.app);
         drawNumberPanel(l_);
-        askNumber(l_);
+        if (!askNumber(l_)) return;  // ESC before the first number
+        drawNumberFooter(l_.app);
         showNumberCodes(l_);
         for (;;) {
             const std::string key = m.waitAndReadKey();
@@ -92,7 +93,9 @@ private:
             } else if (key == gfx::key::Right) {
                 incrementNumber(l_);
             } else if (key == gfx::key::function(4)) {
-                askNumber(l_);
+                drawNumberQuestionFooter(l_.app);
+                askNumber(l_);  // ESC keeps the number shown
+                drawNumberFooter(l_.app);
             } else {
                 continue;  // no other key has a meaning here
             }
