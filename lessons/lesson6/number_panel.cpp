@@ -131,17 +131,22 @@ void drawNumberPanel(Lesson6& lesson) {
          "ist das XOR aus seinem Graybit und dem Dualbit links davon."_cp});
 }
 
-void askNumber(Lesson6& lesson) {
+bool askNumber(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
     for (;;) {
         eraseInput(lesson);
         m.setColour(lesson.c.colYellow);
         m.locate(kInputRow, kInputCol);
-        const NumberVerdict verdict = judgeNumberLine(m.inputLine("?", kInputLength));
+        const auto line = m.inputLineOrEscape("?", kInputLength);
         eraseHint(lesson);
+        if (!line) {
+            eraseInput(lesson);
+            return false;
+        }
+        const NumberVerdict verdict = judgeNumberLine(*line);
         if (verdict.kind == TypedNumber::Accepted) {
             lesson.number = verdict.value;
-            return;
+            return true;
         }
         text(lesson, kLabelX, kHintY, refusalHint(verdict.kind), lesson.c.colRed);
     }
