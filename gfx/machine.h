@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,10 @@ inline const std::string Up = extended(scan::Up);
 inline const std::string Down = extended(scan::Down);
 inline const std::string Left = extended(scan::Left);
 inline const std::string Right = extended(scan::Right);
+// The function key Fn, n = 1 .. 12.
 inline std::string function(int n) {
-    return extended(n <= 10 ? scan::F1 + n - 1 : n == 11 ? scan::F11 : scan::F12);
+    const int code = n <= 10 ? scan::F1 + n - 1 : n == 11 ? scan::F11 : scan::F12;
+    return extended(static_cast<unsigned char>(code));
 }
 }  // namespace key
 
@@ -107,6 +110,10 @@ public:
     float inputNumber(std::string_view prompt, int maxLength = kUnlimited);
     // The same, returning the line as typed.
     std::string inputLine(std::string_view prompt, int maxLength = kUnlimited);
+    // The same, or nothing once ESC is pressed: for a question the learner
+    // may take back. What was typed stays on the screen.
+    std::optional<std::string> inputLineOrEscape(std::string_view prompt,
+                                                 int maxLength = kUnlimited);
     static constexpr int kUnlimited = 80;
 
     // --- keyboard and traps -----------------------------------------------
@@ -164,6 +171,7 @@ private:
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
     void pumpKeys();
+    std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
     bool runPendingHandlers();
     void presentIfDue();

@@ -1,6 +1,7 @@
 #include "lessons/lesson5/division_steps.h"
 #include "lessons/lesson5/lesson5_panels.h"
 #include "screens/lesson_ui.h"
+#include "screens/text_block.h"
 
 namespace lesson5 {
 
@@ -89,16 +90,17 @@ void example2Task(Lesson5& l) {
 }  // namespace
 
 void showDivisionPanel(Lesson5& l) {
-    screens::drawLines(l.m, 324, 32, l.c.colWhite, 35, 12,
-                       {
-                           "Bei der Division dividiert man zunächst so viele Stellen"_cp,
-                           "des Dividenden, wie nötig sind, damit der Teilquotient 1"_cp,
-                           "wird. Von diesen Stellen wird der Divisor subtrahiert; an"_cp,
-                           "die Differenz hängt man die nächstniedrigere Stelle des"_cp,
-                           "Dividenden an und dividiert das Ergebnis wieder durch den"_cp,
-                           "Divisor, bis alle Stellen verbraucht sind; ein Teildividend unter"_cp,
-                           "dem Divisor gibt eine 0. Mit Rest folgen Nachkommastellen."_cp,
-                       });
+    screens::drawParagraph(
+        l.app, 324, 32,
+        {
+            "Bei der Division dividiert man zunächst so viele Stellen"_cp,
+            "des Dividenden, wie nötig sind, damit der Teilquotient 1"_cp,
+            "wird. Von diesen Stellen wird der Divisor subtrahiert; an"_cp,
+            "die Differenz hängt man die nächstniedrigere Stelle des"_cp,
+            "Dividenden an und dividiert das Ergebnis wieder durch den"_cp,
+            "Divisor, bis alle Stellen verbraucht sind; ein Teildividend unter"_cp,
+            "dem Divisor gibt eine 0. Mit Rest folgen Nachkommastellen."_cp,
+        });
     rulesTable(l);
     example1(l);
     example2Task(l);
@@ -107,7 +109,7 @@ void showDivisionPanel(Lesson5& l) {
 
 void stepDivision(Lesson5& l) {
     gfx::Machine& m = l.m;
-    const DivisionStep& s = divisionSteps()[l.divisionStep - 1];
+    const DivisionStep& s = divisionSteps()[static_cast<std::size_t>(l.divisionStep - 1)];
     for (const Box& b : s.clears)
         m.line(b.x1, b.y1, b.x2, b.y2, l.c.colBackground, gfx::LineKind::FilledBox);
     m.drawText(s.markerY, 625, l.c.colYellow, 31, 0, kRowMarker);

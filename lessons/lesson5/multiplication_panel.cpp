@@ -1,4 +1,5 @@
 #include "lessons/lesson5/lesson5_panels.h"
+#include "screens/text_block.h"
 
 namespace lesson5 {
 
@@ -93,23 +94,24 @@ void example2(Lesson5& l) {
 }  // namespace
 
 void showMultiplicationPanel(Lesson5& l) {
-    screens::drawLines(l.m, 4, 32, l.c.colWhite, 35, 12,
-                       {
-                           "Wie bei der Multiplikation von Dezimalzahlen werden auch hier die"_cp,
-                           "Dualcodes nebeneinander geschrieben und Stelle für Stelle mit-"_cp,
-                           "einander multipliziert. Die einzelnen Teilprodukte werden zum"_cp,
-                           "Schluss mit den entstehenden Überträgen zusammengezählt."_cp,
-                       });
+    screens::drawParagraph(
+        l.app, 4, 32,
+        {
+            "Wie bei der Multiplikation von Dezimalzahlen werden auch hier die"_cp,
+            "Dualcodes nebeneinander geschrieben und Stelle für Stelle mit-"_cp,
+            "einander multipliziert. Die einzelnen Teilprodukte werden zum"_cp,
+            "Schluss mit den entstehenden Überträgen zusammengezählt."_cp,
+        });
     rulesTable(l);
     example1(l);
     example2(l);
-    screens::drawLines(l.m, 180, 211, l.c.colWhite, 35, 12,
-                       {
-                           "Beachte: Müssen vier Stellen"_cp,
-                           "oder mehr addiert werden, so"_cp,
-                           "gibt jedes Einser-Paar einen"_cp,
-                           "Übertrag 1 nach links: Ü1, Ü2."_cp,
-                       });
+    screens::drawParagraph(l.app, 180, 211,
+                           {
+                               "Beachte: Müssen vier Stellen"_cp,
+                               "oder mehr addiert werden, so"_cp,
+                               "gibt jedes Einser-Paar einen"_cp,
+                               "Übertrag 1 nach links: Ü1, Ü2."_cp,
+                           });
     text(l, 5, 305, "Beispiel 3 : Wählen Sie selbst !"_cp);
 }
 

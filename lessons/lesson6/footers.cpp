@@ -22,6 +22,11 @@ void drawNumberFooter(screens::App& app) {
               separator(467), text(471, "<┘ = zurück"_cp), separator(551)});
 }
 
+void drawNumberQuestionFooter(screens::App& app) {
+    screens::drawFooter(app, {text(4, "Zahl 0 ... 9999 eingeben, dann <┘"_cp), separator(459),
+                              text(463, "ESC = zurück"_cp), separator(551)});
+}
+
 void drawErrorFooter(screens::App& app) {
     screens::drawFooter(
         app,

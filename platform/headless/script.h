@@ -32,8 +32,8 @@ std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens);
 
 struct ScriptOptions {
     double gapSeconds = 0.5;
-    std::string pngFile;    // written at the end when not empty
-    std::string traceFile;  // written at the end when not empty
+    std::string pngFile{};    // written at the end when not empty
+    std::string traceFile{};  // written at the end when not empty
 };
 
 struct ScriptResult {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,19 @@ TEST(Keyboard, InputNumberOfALineThatIsNoNumberIsZero) {
     float value = -1;
     run({"x", "y", "RET"}, [&](gfx::Machine& m) { value = m.inputNumber("?"); });
     EXPECT_EQ(value, 0);
+}
+
+TEST(Keyboard, EscapeTakesBackOnlyTheQuestionThatAllowsIt) {
+    std::optional<std::string> taken, typed;
+    std::string plain;
+    run({"1", "2", "ESC", "3", "ESC", "4", "RET", "5", "RET"}, [&](gfx::Machine& m) {
+        taken = m.inputLineOrEscape("?");
+        plain = m.inputLine("?");  // ESC is no character to type
+        typed = m.inputLineOrEscape("?");
+    });
+    EXPECT_EQ(taken, std::nullopt);
+    EXPECT_EQ(plain, "34");
+    EXPECT_EQ(typed, "5");
 }
 
 TEST(Tones, ToneRoundsToWholeHertzAndTicks) {

@@ -58,14 +58,13 @@ TEST(Lesson6Layout, EveryTextStaysInItsHalf) {
             if (r.y >= 463 || r.y == 0) continue;  // the footer and the title
             const std::string where = cp437::toUtf8(r.text) + " at " + std::to_string(r.x) + ", " +
                                       std::to_string(r.y) + " after " + keys.back();
-            if (r.x < kDivider)
-                EXPECT_LE(endOf(r), kDivider) << where;
-            else
-                EXPECT_LE(endOf(r), kRightEdge) << where;
+            EXPECT_LE(endOf(r), r.x < kDivider ? kDivider : kRightEdge) << where;
             // Font 35 takes 12 pixel rows with its descenders, the others 10.
             const int bottom = r.y + (r.font == 35 ? 11 : 9);
-            if (r.y < kRule) EXPECT_LT(bottom, kRule) << where;
-            if (bottom > 462) ADD_FAILURE() << "runs into the footer: " << where;
+            if (r.y < kRule) {
+                EXPECT_LT(bottom, kRule) << where;
+            }
+            EXPECT_LE(bottom, 462) << "runs into the footer: " << where;
         }
     }
 }
@@ -84,14 +83,13 @@ TEST(Lesson6Layout, FooterHintsEndBeforeTheirSeparators) {
     };
     for (const Footer& f : {Footer{{}, {123, 259, 447, 551}},
                             Footer{testing_support::typedLine("1", {"F4"}), {70, 467, 551}},
-                            Footer{{"F5"}, {160, 274, 439, 551}}}) {
+                            Footer{{"F5"}, {160, 274, 439, 551}}, Footer{{"F4"}, {459, 551}}}) {
         const auto run = runLesson6(f.keys);
-        // The footer of the mode is drawn after its key.
+        // The footer of the state is drawn after its last key.
         const auto& records = run.trace().records();
-        const int from =
-            f.keys.empty() ? 0 : testing_support::findRecord(run.trace(), [&](const auto& r) {
-                return r.op == "key" && r.text == f.keys.front();
-            });
+        int from = 0;
+        for (int k = 0; k < static_cast<int>(records.size()); ++k)
+            if (records[static_cast<std::size_t>(k)].op == "key") from = k;
         int texts = 0;
         for (std::size_t i = static_cast<std::size_t>(from); i < records.size(); ++i) {
             const gfx::TraceRecord& r = records[i];
@@ -103,7 +101,7 @@ TEST(Lesson6Layout, FooterHintsEndBeforeTheirSeparators) {
                 if (s > r.x && s < limit) limit = s;
             EXPECT_LE(endOf(r), limit) << cp437::toUtf8(r.text);
         }
-        EXPECT_GE(texts, 3);
+        EXPECT_GE(texts, 2);
     }
 }
 
@@ -131,9 +129,10 @@ TEST(Lesson6Layout, TableColumnsKeepApart) {
         if (r.y == 18 || r.y == 31) heads.push_back(r);
     for (const auto& a : heads)
         for (const auto& b : heads)
-            if (a.y == b.y && a.x < b.x && b.text.size() > 1)
+            if (a.y == b.y && a.x < b.x && b.text.size() > 1) {
                 EXPECT_LT(endOf(a), b.x + 2)
                     << cp437::toUtf8(a.text) << " / " << cp437::toUtf8(b.text);
+            }
 }
 
 TEST(Lesson6Layout, NumberRowsEndBeforeTheirBitCounts) {
