@@ -244,8 +244,8 @@ async function idleLoadPercent(browser) {
     return (100 * busiest) / kIdleSeconds;
 }
 
-// Leaving the program ("j" in the exit question) ends it with its message
-// and the offer to start again.
+// Leaving the program ("j" in the exit question) ends it with its tones,
+// its message and the offer to start again.
 async function checkEnd(browser, variant, failures) {
     const page = await openProgram(browser, variant.url);
     try {
@@ -256,6 +256,10 @@ async function checkEnd(browser, variant, failures) {
             `!document.getElementById('ended').hidden && document.getElementById('screen').hidden`);
         const status = await page.evaluate('digitransTest.ended');
         if (!shown || status !== 0) failures.push(`${variant.name}: end message shown ${shown}, status ${status}`);
+        // The question opens with three tones and "j" closes with three; the
+        // first key press let the page make its audio context.
+        const tones = await page.evaluate('digitransTest.tones');
+        if (tones !== 6) failures.push(`${variant.name}: ${tones} tones instead of 6`);
     } catch (e) {
         failures.push(`${variant.name}: end: ${e.message}`);
     } finally {

@@ -16,7 +16,18 @@ export class Chromium {
         // Chromium refuses to run as root inside its sandbox.
         if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');
         args.push('about:blank');
-        const child = spawn(executable, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+        // In a process group of its own, so that closing ends its helpers too.
+        const child = spawn(executable, args, {
+            stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'],
+            detached: true,
+        });
+        process.on('exit', () => {
+            try {
+                process.kill(-child.pid, 'SIGKILL');
+            } catch {
+                // closed already
+            }
+        });
         return new Chromium(child, profile);
     }
 
@@ -68,13 +79,18 @@ export class Chromium {
     }
 
     async close() {
+        const exited = Promise.race([this.exited, new Promise((r) => setTimeout(r, 5000))]);
+        await Promise.race([this.send('Browser.close'), exited]);
+        await exited;
         try {
-            await Promise.race([this.send('Browser.close'), new Promise((r) => setTimeout(r, 3000))]);
-        } finally {
-            this.child.kill();
-            await this.exited;
-            // Its helper processes may still be writing to the profile.
-            rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+            process.kill(-this.child.pid, 'SIGKILL');
+        } catch {
+            // the group has ended already
+        }
+        try {
+            rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+        } catch (e) {
+            console.warn(`could not remove the browser profile ${this.profile}: ${e.message}`);
         }
     }
 }

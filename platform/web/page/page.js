@@ -28,6 +28,7 @@ var Module = (function () {
         keys: 0,          // key presses handed to the program
         firstFrameMs: null,
         ended: null,      // the exit status, once the program has ended
+        tones: 0,         // tones put on the audio clock
         shotWanted: false,
         shot: null,       // the canvas at the ask after shotWanted was set
         // The shot's RGBA bytes in base64, for the test to compare.
@@ -211,7 +212,12 @@ var Module = (function () {
 
     const kVolume = 0.15, kFadeSeconds = 0.004;
     function tone(hz, seconds) {
-        if (!audio || audio.state !== 'running') return;
+        // A context just made is still starting: its clock stands until it
+        // runs, and the tones queued meanwhile follow in turn.
+        // One that a key did not get going (not every key counts as the
+        // user's consent) gathers no more than a second of them.
+        if (!audio || audio.state === 'closed') return;
+        if (audio.state !== 'running' && queueEnd - audio.currentTime > 1) return;
         const start = Math.max(audio.currentTime, queueEnd);
         const end = start + seconds;
         queueEnd = end;
@@ -228,6 +234,7 @@ var Module = (function () {
         oscillator.connect(gain).connect(audio.destination);
         oscillator.start(start);
         oscillator.stop(end);
+        test.tones++;
     }
 
     // --- the bar ----------------------------------------------------------------
