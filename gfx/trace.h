@@ -3,6 +3,7 @@
 // screen tests read it directly.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct TraceRecord {
 
     bool operator==(const TraceRecord&) const = default;
 };
+
+// The record on one line: its op, the fields that are set and the text in
+// UTF-8, for logs and failed comparisons.
+std::ostream& operator<<(std::ostream& out, const TraceRecord& record);
 
 class Trace {
 public:

@@ -81,6 +81,7 @@ TEST(MainMenu, PromptBlinksAsCellTextAtRow9Column70) {
     int prompts = 0;
     for (const auto& r : before) {
         if (r.op != "printText") continue;
+        SCOPED_TRACE(testing::Message() << "prompt " << prompts << ": " << r);
         EXPECT_EQ(r.row, 9);
         EXPECT_EQ(r.col, 70);
         EXPECT_EQ(r.colour, 8);
