@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "gfx/cp437.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/output_file.h"
 
 namespace headless {
 
@@ -82,12 +84,51 @@ std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens) {
     return steps;
 }
 
+namespace {
+
+// Sends the records of a run to its trace file as they come, and holds the
+// run to its limits.
+class TraceOutput {
+public:
+    TraceOutput(const ScriptOptions& options, gfx::Trace& trace) : keep_(options.keepTrace) {
+        if (!options.traceFile.empty()) file_.emplace(options.traceFile);
+        trace.keepRecords(keep_);
+        trace.setListener([this](const gfx::TraceRecord& r) { add(r); });
+    }
+
+    void commit() {
+        if (file_) file_->commit();
+    }
+
+private:
+    void add(const gfx::TraceRecord& r) {
+        if (keep_ && ++kept_ > kMaxKeptRecords)
+            throw ScriptError("the trace holds more than " + std::to_string(kMaxKeptRecords) +
+                              " records");
+        if (!file_ || !file_->ok()) return;
+        const std::string line = gfx::Trace::toJson(r) + '\n';
+        bytes_ += static_cast<long long>(line.size());
+        if (bytes_ > kMaxTraceFileBytes)
+            throw ScriptError("cannot write '" + file_->path() + "': the trace grows past " +
+                              std::to_string(kMaxTraceFileBytes >> 20) + " MiB");
+        file_->write(line);
+    }
+
+    std::optional<OutputFile> file_;
+    bool keep_;
+    std::size_t kept_ = 0;
+    long long bytes_ = 0;
+};
+
+}  // namespace
+
 ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
                        const std::function<int(gfx::Machine&)>& program) {
-    HeadlessPlatform platform(steps, options.gapSeconds);
+    HeadlessPlatform platform(steps, options.gapSeconds, options.stepLimit);
     auto machine = std::make_unique<gfx::Machine>(platform);
     platform.attach(*machine);
     machine->enableTrace(true);
+    TraceOutput traceOutput(options, machine->trace());
 
     ScriptResult result;
     try {
@@ -97,31 +138,44 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
     } catch (const gfx::ProgramEnd&) {
         result.exitStatus = 0;
     }
+    machine->trace().setListener({});
     result.surface = machine->surface();
-    result.trace = machine->trace();
-    result.virtualSeconds = platform.now();
+    result.trace = std::move(machine->trace());
+    result.virtualSeconds = platform.clock();
 
     if (!options.pngFile.empty()) writePng(result.surface, options.pngFile);
-    if (!options.traceFile.empty()) {
-        std::ofstream out(options.traceFile, std::ios::binary);
-        if (!out) throw ScriptError("cannot write the trace to '" + options.traceFile + "'");
-        result.trace.writeJsonLines(out);
-    }
+    traceOutput.commit();
     return result;
 }
 
-void writePng(const gfx::Surface& surface, const std::string& file) {
-    std::FILE* fp = std::fopen(file.c_str(), "wb");
-    if (!fp) throw ScriptError("cannot write the screenshot '" + file + "'");
+namespace {
+
+// libpng reports through these: the reason is kept, and the encoder
+// unwinds to the setjmp of writePng.
+void onPngError(png_structp png, png_const_charp message) {
+    auto* out = static_cast<OutputFile*>(png_get_error_ptr(png));
+    out->fail(message);
+    png_longjmp(png, 1);
+}
+void onPngWarning(png_structp, png_const_charp) {}
+void onPngWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<OutputFile*>(png_get_io_ptr(png));
+    out->write(data, length);
+    if (!out->ok()) png_error(png, "write failed");
+}
+void onPngFlush(png_structp) {}
+
+// The rows of the surface in RGB; false when libpng gave up.
+bool encodePng(const gfx::Surface& surface, OutputFile& out) {
     std::vector<png_byte> row(gfx::kWidth * 3);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, onPngError, onPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(fp);
-        throw ScriptError("cannot encode the screenshot '" + file + "'");
+        return false;
     }
-    png_init_io(png, fp);
+    png_set_write_fn(png, &out, onPngWrite, onPngFlush);
     png_set_IHDR(png, info, gfx::kWidth, gfx::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -136,7 +190,15 @@ void writePng(const gfx::Surface& surface, const std::string& file) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    std::fclose(fp);
+    return true;
+}
+
+}  // namespace
+
+void writePng(const gfx::Surface& surface, const std::string& file) {
+    OutputFile out(file);
+    if (!encodePng(surface, out)) out.fail("the encoder failed");
+    out.commit();
 }
 
 }  // namespace headless
