@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/headless/script.h"
+#include "tests/support/command_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -24,24 +25,12 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-struct BinaryRun {
-    int status = -1;
-    std::string errors;  // what it wrote to stderr
-};
-
 // Runs the runner through the shell; `setup` goes before it (limits).
 // Every run ends within a minute, so a runner that hangs fails the test.
-BinaryRun runCapturing(const std::string& args, const std::string& setup = "") {
-    const std::string command = setup + " exec timeout 60 '" DIGITRANS_SCRIPT_BINARY "' " + args +
-                                " 2>&1 >/dev/null </dev/null";
-    BinaryRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.errors += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+// The output is what it wrote to stderr.
+testing_support::CommandRun runCapturing(const std::string& args, const std::string& setup = "") {
+    return testing_support::runCommand(setup + " exec timeout 60 '" DIGITRANS_SCRIPT_BINARY "' " +
+                                       args + " 2>&1 >/dev/null </dev/null");
 }
 
 int runBinary(const std::string& args) { return runCapturing(args).status; }
@@ -105,10 +94,11 @@ TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
         {"--gap 2e6 a", "--gap needs"},
     };
     for (const auto& c : cases) {
-        const BinaryRun run = runCapturing("--png " + png.string() + " " + c.args);
+        const testing_support::CommandRun run =
+            runCapturing("--png " + png.string() + " " + c.args);
         EXPECT_EQ(run.status, 2) << c.args;
-        EXPECT_TRUE(isOneLine(run.errors)) << run.errors;
-        EXPECT_NE(run.errors.find(c.error), std::string::npos) << run.errors;
+        EXPECT_TRUE(isOneLine(run.output)) << run.output;
+        EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
     }
     EXPECT_FALSE(fs::exists(png));
 }
@@ -141,17 +131,17 @@ TEST(ScriptRunner, TheTraceIsKeptInMemoryOnlyWhenAskedFor) {
 TEST(ScriptRunner, ALongRunNeedsNoMoreMemoryThanAShortOne) {
     // A million seconds at the blinking menu; its trace alone would take
     // about a gigabyte.
-    const BinaryRun run = runCapturing("wait=1000000", "ulimit -v 400000;");
-    EXPECT_EQ(run.status, 0) << run.errors;
+    const testing_support::CommandRun run = runCapturing("wait=1000000", "ulimit -v 400000;");
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 #endif
 
 // Failed writes are failures: one line naming the file and the reason, a
 // non-zero status, and no partial file (an older one stays as it was).
 TEST(ScriptRunner, AFailedWriteSaysSoAndLeavesNoPartialFile) {
-    const BinaryRun full = runCapturing("--trace /dev/full a");
+    const testing_support::CommandRun full = runCapturing("--trace /dev/full a");
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.errors, "digitrans-script: cannot write '/dev/full': " +
+    EXPECT_EQ(full.output, "digitrans-script: cannot write '/dev/full': " +
                                std::string(std::strerror(ENOSPC)) + "\n");
 
     const testing_support::TempDir temp("digitrans-script-test-full");
@@ -162,11 +152,11 @@ TEST(ScriptRunner, AFailedWriteSaysSoAndLeavesNoPartialFile) {
     for (const std::string& args :
          {"--png " + png.string() + " a", "--trace " + trace.string() + " wait=100 a",
           "a shot=" + png.string() + " b"}) {
-        const BinaryRun run = runCapturing(args, smallDisk);
+        const testing_support::CommandRun run = runCapturing(args, smallDisk);
         EXPECT_EQ(run.status, 1) << args;
-        EXPECT_TRUE(isOneLine(run.errors)) << run.errors;
-        EXPECT_NE(run.errors.find("cannot write '"), std::string::npos) << run.errors;
-        EXPECT_NE(run.errors.find(std::strerror(EFBIG)), std::string::npos) << run.errors;
+        EXPECT_TRUE(isOneLine(run.output)) << run.output;
+        EXPECT_NE(run.output.find("cannot write '"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(std::strerror(EFBIG)), std::string::npos) << run.output;
     }
     EXPECT_EQ(slurp(png), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
