@@ -9,6 +9,8 @@ PACKAGES=(
     libsdl2-dev libpng-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
+    # The fuzz targets: clang 16 with its sanitizer and libFuzzer runtimes.
+    clang-16 libclang-rt-16-dev
 )
 
 missing=()

@@ -108,8 +108,10 @@ TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
 TEST(ScriptRunner, TheTraceIsKeptInMemoryOnlyWhenAskedFor) {
     const testing_support::TempDir temp("digitrans-script-test-kept");
     const auto run = [&](bool keep, const fs::path& file) {
-        return headless::runScript(headless::parseScript({"a", "wait=30", "b"}),
-                                   {.traceFile = file.string(), .keepTrace = keep},
+        headless::ScriptOptions options;
+        options.traceFile = file.string();
+        options.keepTrace = keep;
+        return headless::runScript(headless::parseScript({"a", "wait=30", "b"}), options,
                                    [](gfx::Machine& m) {
                                        for (;;) {
                                            m.drawText(0, 0, 1, 31, 0, m.waitForKey());
