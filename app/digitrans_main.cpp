@@ -1,44 +1,51 @@
 // digitrans: the program in a desktop window.
 #include <cstdio>
 #include <string>
-#include <string_view>
 
+#include "app/program.h"
 #include "gfx/machine.h"
+#include "platform/sdl/desktop_options.h"
 #include "platform/sdl/sdl_platform.h"
-#include "shell/program.h"
 #include "version.h"
 
 namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
-        "usage: digitrans [--help] [--version]\n"
+        "usage: digitrans [--fullscreen] [--scale N] [--picture-dir DIR] [--picture-scale N]\n"
+        "       digitrans --help | --version\n"
         "A teaching program (in German) on the basics of digital signal transmission.\n"
-        "The keys of each screen are named in its footer. Alt+Enter switches between\n"
-        "window and full screen; closing the window ends the program.\n",
+        "\n"
+        "  --fullscreen         start in full screen (Alt+Enter switches back)\n"
+        "  --scale N            open the window N times enlarged, N from 1 to 8\n"
+        "                       (default: the largest that fits the desktop)\n"
+        "  --picture-dir DIR    save screen pictures in DIR (default: the pictures folder)\n"
+        "  --picture-scale N    save screen pictures N times enlarged, N from 1 to 8\n"
+        "\n"
+        "The keys of each screen are named in its footer. Ctrl+S or Print saves the\n"
+        "screen as a PNG picture, Alt+Enter switches between window and full screen;\n"
+        "closing the window ends the program.\n",
         out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            printUsage(stdout);
-            return 0;
-        }
-        if (arg == "--version") {
+    const sdl::CommandLine line = sdl::parseCommandLine(argc, argv);
+    switch (line.action) {
+        case sdl::CommandLine::Action::Help: printUsage(stdout); return 0;
+        case sdl::CommandLine::Action::Version:
             std::printf("digitrans %s\n", DIGITRANS_VERSION);
             return 0;
-        }
-        std::fprintf(stderr, "digitrans: unknown option '%s'\n", argv[i]);
-        printUsage(stderr);
-        return 2;
+        case sdl::CommandLine::Action::Refuse:
+            std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
+                         line.error.c_str());
+            return 2;
+        case sdl::CommandLine::Action::Run: break;
     }
 
     try {
-        sdl::SdlPlatform platform;
+        sdl::SdlPlatform platform(line.options);
         gfx::Machine m(platform);
         // The window is open by now, so the start-up error shows in it as on
         // a text screen and waits for a key there; the terminal gets it too.
@@ -46,7 +53,7 @@ int main(int argc, char** argv) {
         report.showOnTerminal = [](const std::string& text) { std::fputs(text.c_str(), stderr); };
         int status = 0;
         try {
-            status = shell::runProgramWith(m, report);
+            status = program::runProgramWith(m, report);
         } catch (const gfx::ProgramEnd&) {
             status = 0;  // the window was closed
         }

@@ -5,17 +5,27 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program.h"
+#include "app/screen_table.h"
 #include "platform/headless/script.h"
-#include "shell/program.h"
 
 namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--] TOKEN...\n"
+        "       digitrans-script --list-screens\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
-        "        wait=SECONDS, shot=FILE\n",
+        "        wait=SECONDS, shot=FILE\n"
+        "--list-screens prints the table of screens: each name with its menu key (- for none)\n",
         out);
+}
+
+// One line per screen: its name and its menu key. The gallery reads it.
+void printScreenTable() {
+    for (const screens::ScreenRow& row : program::screenTable())
+        std::printf("%.*s %c\n", static_cast<int>(row.id.name.size()), row.id.name.data(),
+                    row.menuKey ? row.menuKey : '-');
 }
 
 }  // namespace
@@ -53,6 +63,9 @@ int main(int argc, char** argv) {
                              text.c_str());
                 return 2;
             }
+        } else if (arg == "--list-screens") {
+            printScreenTable();
+            return 0;
         } else if (arg == "--help" || arg == "-h") {
             printUsage(stdout);
             return 0;
@@ -70,7 +83,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return headless::runScript(steps, options, shell::runProgram).exitStatus;
+        return headless::runScript(steps, options, program::runProgram).exitStatus;
     } catch (const headless::ScriptError& e) {
         std::fprintf(stderr, "digitrans-script: %s\n", e.what());
         return 1;

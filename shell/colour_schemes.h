@@ -2,12 +2,12 @@
 // the procedures that put one of them in force.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 
 // Full colours on a light grey background (RETURN).
-inline constexpr ColourScheme kSchemeFullColour{
+inline constexpr screens::ColourScheme kSchemeFullColour{
     .colWhite = 15,
     .colBackground = 7,
     .colYellow = 14,
@@ -31,7 +31,7 @@ inline constexpr ColourScheme kSchemeFullColour{
 };
 
 // White background, coloured texts and drawings, for colour printing (c).
-inline constexpr ColourScheme kSchemeWhiteColour{
+inline constexpr screens::ColourScheme kSchemeWhiteColour{
     .colWhite = 8,
     .colBackground = 63,
     .colYellow = 6,
@@ -55,7 +55,7 @@ inline constexpr ColourScheme kSchemeWhiteColour{
 };
 
 // Black background, coloured texts and drawings (f).
-inline constexpr ColourScheme kSchemeBlackColour{
+inline constexpr screens::ColourScheme kSchemeBlackColour{
     .colWhite = 15,
     .colBackground = 0,
     .colYellow = 14,
@@ -79,7 +79,7 @@ inline constexpr ColourScheme kSchemeBlackColour{
 };
 
 // White background, everything dark grey (s).
-inline constexpr ColourScheme kSchemeWhiteMono{
+inline constexpr screens::ColourScheme kSchemeWhiteMono{
     .colWhite = 8,
     .colBackground = 63,
     .colYellow = 8,
@@ -103,7 +103,7 @@ inline constexpr ColourScheme kSchemeWhiteMono{
 };
 
 // Black background, everything white (w).
-inline constexpr ColourScheme kSchemeBlackMono{
+inline constexpr screens::ColourScheme kSchemeBlackMono{
     .colWhite = 15,
     .colBackground = 0,
     .colYellow = 15,
@@ -129,10 +129,10 @@ inline constexpr ColourScheme kSchemeBlackMono{
 // Each sets every slot. All but the first also set the foreground and the
 // screen background at once; the full-colour scheme leaves that to the next
 // drawing of the main menu.
-void applySchemeFullColour(App& app);
-void applySchemeWhiteColour(App& app);
-void applySchemeBlackColour(App& app);
-void applySchemeWhiteMono(App& app);
-void applySchemeBlackMono(App& app);
+void applySchemeFullColour(screens::App& app);
+void applySchemeWhiteColour(screens::App& app);
+void applySchemeBlackColour(screens::App& app);
+void applySchemeWhiteMono(screens::App& app);
+void applySchemeBlackMono(screens::App& app);
 
 }  // namespace shell

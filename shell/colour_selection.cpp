@@ -1,9 +1,9 @@
 #include <string>
 
+#include "screens/prompt.h"
 #include "shell/colour_schemes.h"
-#include "shell/prompt.h"
 #include "shell/return_symbol.h"
-#include "shell/screens.h"
+#include "shell/shell_screens.h"
 
 namespace shell {
 
@@ -17,9 +17,9 @@ struct PanelText {
 
 constexpr PanelText kSchemeTexts[] = {
     {360, 30, "* Farbdarstellung in vollen Farben                        "_cp},
-    {375, 30, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "_cp},
+    {375, 30, "* Hintergrund weiß,    sonst farbig für Farbdruck "_cp},
     {390, 30, "* Hintergrund schwarz, sonst farbig "_cp},
-    {405, 30, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"_cp},
+    {405, 30, "* Hintergrund weiß, Schrift und Darstellungen grau - einfarbig"_cp},
     {420, 30, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
     {360, 470, "=  RETURN = "_cp},
     {375, 470, "=  c "_cp},
@@ -28,11 +28,11 @@ constexpr PanelText kSchemeTexts[] = {
     {420, 470, "=  w "_cp},
 };
 
-void clearSelectionPanel(App& app) {
+void clearSelectionPanel(screens::App& app) {
     app.m.line(1, 343, 638, 462, app.c.colBackground, gfx::LineKind::FilledBox);
 }
 
-void drawSelectionPanel(App& app) {
+void drawSelectionPanel(screens::App& app) {
     gfx::Machine& m = app.m;
     clearSelectionPanel(app);
     for (const PanelText& t : kSchemeTexts) m.drawText(t.y, t.x, app.c.colWhite, 31, 1, t.text);
@@ -40,12 +40,13 @@ void drawSelectionPanel(App& app) {
     m.line(0, 463, 639, 463, app.c.colWhite);  // the top edge of the footer again
 }
 
-std::string readSchemeKey(App& app) {
-    return readKeyBlinking(app.m, 390, 560, app.c.colRed, app.c.colLightGreen, app.c.colBackground);
+std::string readSchemeKey(screens::App& app) {
+    return screens::readKeyBlinking(app.m, 390, 560, app.c.colRed, app.c.colLightGreen,
+                                    app.c.colBackground);
 }
 
 // Case-sensitive: a capital letter keeps the scheme in force.
-void applySchemeOfKey(App& app, std::string_view key) {
+void applySchemeOfKey(screens::App& app, std::string_view key) {
     if (key == "c") {
         applySchemeWhiteColour(app);
     } else if (key == "f") {
@@ -61,14 +62,14 @@ void applySchemeOfKey(App& app, std::string_view key) {
 
 }  // namespace
 
-Screen colourSelection(App& app) {
+screens::Screen colourSelection(screens::App& app) {
     drawSelectionPanel(app);
     const std::string schemeKey = readSchemeKey(app);
     app.m.locate(27, 73);
     app.m.printText(schemeKey, true);
     applySchemeOfKey(app, schemeKey);
     clearSelectionPanel(app);
-    return Screen::MainMenu;
+    return screens::Screen::MainMenu;
 }
 
 }  // namespace shell

@@ -1,51 +1,52 @@
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/prompt.h"
+#include "screens/globals.h"
+#include "screens/prompt.h"
 #include "shell/return_symbol.h"
-#include "shell/screens.h"
+#include "shell/shell_screens.h"
 
 namespace shell {
 
 namespace {
 
 void playOpeningTones(gfx::Machine& m) {
-    m.tone(noteF5, 3);
-    m.tone(noteA4, 3);
-    m.tone(noteC6, 5);
+    m.tone(screens::noteF5, 3);
+    m.tone(screens::noteA4, 3);
+    m.tone(screens::noteC6, 5);
 }
 
 void playClosingTones(gfx::Machine& m) {
-    m.tone(noteC6, 3);
-    m.tone(noteA4, 3);
-    m.tone(noteF5, 5);
+    m.tone(screens::noteC6, 3);
+    m.tone(screens::noteA4, 3);
+    m.tone(screens::noteF5, 5);
 }
 
 // Written over whatever the lower panel shows; the RETURN symbol goes into
 // the blanks after "j oder".
-void drawQuestion(App& app) {
+void drawQuestion(screens::App& app) {
     const int colour = app.c.colRed;
     app.m.drawText(440, 50, colour, 31, 1,
                    "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "_cp);
     drawReturnSymbol(app.m, 440, 425, colour);
 }
 
-std::string readAnswer(App& app) {
-    return readKeyBlinking(app.m, 440, 560, app.c.colRed, app.c.colRed, app.c.colBackground);
+std::string readAnswer(screens::App& app) {
+    return screens::readKeyBlinking(app.m, 440, 560, app.c.colRed, app.c.colRed,
+                                    app.c.colBackground);
 }
 
 }  // namespace
 
-Screen exitConfirmation(App& app) {
+screens::Screen exitConfirmation(screens::App& app) {
     playOpeningTones(app.m);
     drawQuestion(app);
     const std::string key = readAnswer(app);
     if (key == "\r" || key == "j" || key == "J") {
         playClosingTones(app.m);
-        return Screen::End;
+        return screens::Screen::End;
     }
-    if (key == "n" || key == "N") return Screen::MainMenu;
-    return Screen::End;  // any other key ends at once, without tones
+    if (key == "n" || key == "N") return screens::Screen::MainMenu;
+    return screens::Screen::End;  // any other key ends at once, without tones
 }
 
 }  // namespace shell

@@ -27,16 +27,16 @@ std::array<std::string, 3> aboutThisCopy() {
     return {
         std::string("digitrans, Version "_cp) + DIGITRANS_VERSION +
             std::string(" - ein Lernprogramm zur digitalen Übertragungstechnik"_cp),
-        std::string("Freie Software unter der MIT-Lizenz: Nutzung, Weitergabe und Änderung sind "
+        std::string("Freie Software unter der MIT-Lizenz: Nutzung, Weitergabe und Veränderung sind "
                     "erlaubt."_cp),
-        std::string("Bedienungsanleitung: docs/BEDIENUNG.md, Überblick und Installation: README.md "
+        std::string("Bedienungsanleitung: docs/BEDIENUNG.md; Installation und Überblick: README.md "
                     "(bei den Programmquellen)."_cp),
     };
 }
 
 }  // namespace
 
-void generalNotes(App& app) {
+void generalNotes(screens::App& app) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colWhite;
     clearLowerPanel(app);

@@ -2,7 +2,7 @@
 
 namespace shell {
 
-void clearLowerPanel(App& app) {
+void clearLowerPanel(screens::App& app) {
     app.m.line(1, 342, 638, 462, app.c.colBackground, gfx::LineKind::FilledBox);
 }
 

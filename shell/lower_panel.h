@@ -3,11 +3,11 @@
 // draw on top of the menu.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 
 // Fills the panel with the background colour.
-void clearLowerPanel(App& app);
+void clearLowerPanel(screens::App& app);
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #include "shell/main_menu.h"
 
-#include "shell/screens.h"
+#include "shell/shell_screens.h"
 #include "shell/topic_in_preparation.h"
 
 namespace shell {
@@ -20,7 +20,7 @@ void blinkMenuPrompt(gfx::Machine& m) {
 
 // Blinks until a key is waiting, then reads it and finishes one more cycle.
 // A notes handler run meanwhile may have taken the key: then it reads on.
-void readMenuKey(App& app) {
+void readMenuKey(screens::App& app) {
     gfx::Machine& m = app.m;
     while (!m.keyWaiting()) blinkMenuPrompt(m);
     do {
@@ -31,11 +31,11 @@ void readMenuKey(App& app) {
 
 }  // namespace
 
-Screen mainMenu(App& app) {
+screens::Screen mainMenu(screens::App& app) {
     drawMainMenu(app);
     for (;;) {
         readMenuKey(app);
-        if (const auto next = menuTransfer(app.menuKey)) return *next;
+        if (const auto next = menuTransfer(app.screens, app.menuKey)) return *next;
         showTopicInPreparation(app);
     }
 }

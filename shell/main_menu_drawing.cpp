@@ -1,6 +1,6 @@
 #include <string>
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 #include "shell/main_menu.h"
 #include "shell/notes.h"
 
@@ -53,7 +53,7 @@ constexpr MenuText kMenuTexts[] = {
 
 constexpr char kCircledRGlyph = 13;
 
-void drawBars(App& app) {
+void drawBars(screens::App& app) {
     gfx::Machine& m = app.m;
     m.line(0, 0, 639, 16, app.c.colTitleBar, gfx::LineKind::FilledBox);
     m.line(0, 463, 639, 479, app.c.colFooterBar, gfx::LineKind::FilledBox);
@@ -63,17 +63,17 @@ void drawBars(App& app) {
 
 // The caption leaves two blanks behind the brand name; the circled R goes
 // one pixel behind the name, wherever the font puts its end.
-void drawFooterTexts(App& app) {
+void drawFooterTexts(screens::App& app) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colWhite;
     m.drawText(466, 220, colour, 31, 1, "ein »Varnelli  «- Programm"_cp);
     const int circledRx = 221 + m.kit().textWidth(31, 1, "ein »Varnelli"_cp);
     m.drawText(466, circledRx, colour, 31, 1, std::string_view(&kCircledRGlyph, 1));
-    m.drawText(466, 555, colour, 31, 1, footerVersionTag);
+    m.drawText(466, 555, colour, 31, 1, screens::footerVersionTag);
 }
 
 // Drawn after the bars and texts, so the lines overwrite the bars' edges.
-void drawFrameLines(App& app) {
+void drawFrameLines(screens::App& app) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colWhite;
     m.line(0, 0, 639, 479, colour, gfx::LineKind::Box);
@@ -82,14 +82,14 @@ void drawFrameLines(App& app) {
     m.line(0, 463, 639, 463, colour);
 }
 
-void drawEntries(App& app) {
+void drawEntries(screens::App& app) {
     for (const MenuText& t : kMenuTexts)
         app.m.drawText(t.y, t.x, app.c.colWhite, t.font, 1, t.text);
 }
 
 }  // namespace
 
-void drawMainMenu(App& app) {
+void drawMainMenu(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
     m.keyTrapOn(1);

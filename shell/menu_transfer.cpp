@@ -1,5 +1,3 @@
-#include <array>
-
 #include "gfx/numbers.h"
 #include "shell/main_menu.h"
 
@@ -7,22 +5,24 @@ namespace shell {
 
 namespace {
 
-// Index: the key value. Topic 6 has no screen of its own yet.
-constexpr std::array<std::optional<Screen>, 10> kScreenOfKeyValue{
-    Screen::ExitConfirmation, Screen::Lesson1, Screen::Lesson2, Screen::Lesson3, Screen::Lesson4,
-    Screen::Lesson5,          std::nullopt,    Screen::Lesson7, Screen::Lesson8, Screen::Lesson9,
-};
+std::optional<screens::Screen> screenOfMenuKey(std::span<const screens::ScreenRow> table,
+                                               char key) {
+    if (const screens::ScreenRow* row = screens::rowOfMenuKey(table, key)) return row->id;
+    return std::nullopt;
+}
 
 }  // namespace
 
-std::optional<Screen> menuTransfer(std::string_view key) {
+std::optional<screens::Screen> menuTransfer(std::span<const screens::ScreenRow> table,
+                                            std::string_view key) {
     // The letters come first: "f" has the number value 0 as well.
-    if (key == "f" || key == "F") return Screen::ColourSelection;
-    if (key == "\r") return Screen::ExitConfirmation;
+    if (key == "f" || key == "F") return screenOfMenuKey(table, 'f');
+    if (key == "\r") return screenOfMenuKey(table, '0');
     const float value = gfx::parseNumber(key);
     for (int n = 1; n < 10; ++n)
-        if (value == static_cast<float>(n)) return kScreenOfKeyValue[n];
-    return kScreenOfKeyValue[0];
+        if (value == static_cast<float>(n))
+            return screenOfMenuKey(table, static_cast<char>('0' + n));
+    return screenOfMenuKey(table, '0');
 }
 
 }  // namespace shell

@@ -3,14 +3,14 @@
 // goes on without redrawing.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 
 // F1: what the program teaches, what it is and where its documentation is.
-void generalNotes(App& app);
+void generalNotes(screens::App& app);
 
 // F2: how to capture screen pages for printing.
-void printingNotes(App& app);
+void printingNotes(screens::App& app);
 
 }  // namespace shell

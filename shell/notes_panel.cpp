@@ -4,7 +4,7 @@
 
 namespace shell {
 
-void closeNotesOnAnyKey(App& app) {
+void closeNotesOnAnyKey(screens::App& app) {
     gfx::Machine& m = app.m;
     m.drawText(466, 5, app.c.colYellow, 31, 0, "-> Weiter mit beliebiger Taste !");
     m.waitForKey();

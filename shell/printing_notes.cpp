@@ -9,26 +9,27 @@ namespace {
 struct NoteLine {
     int y;
     int x;
-    int ColourScheme::*colour;
+    int screens::ColourScheme::*colour;
     std::string_view text;
 };
 
-constexpr auto White = &ColourScheme::colWhite;
-constexpr auto Blue = &ColourScheme::colBlue;
-constexpr auto Yellow = &ColourScheme::colYellow;
+constexpr auto White = &screens::ColourScheme::colWhite;
+constexpr auto Blue = &screens::ColourScheme::colBlue;
+constexpr auto Yellow = &screens::ColourScheme::colYellow;
 
 constexpr NoteLine kPrintingNotes[] = {
     {343, 5, White,
-     "Die Auflösung der Programme ist VGA (640*480Pixel). Bis Windows 98 kopiert die Taste 'Druck' "
-     "eine"_cp},
+     "Die Auflösung der Programme ist VGA (640*480Pixel). Im Programmfenster speichern 'Strg' + "
+     "'S' "
+     "und die Taste"_cp},
     {353, 5, White,
-     "Bildschirmseite in die Zwischenablage, unter Windows 2000 zuerst 'ALT' + 'RETURN' und dann "
-     "'ALT' + 'Druck'."_cp},
+     "'Druck' die Bildschirmseite als PNG-Bild digitrans-JJJJ-MM-TT-hhmmss.png im Bilderordner "
+     "(sonst im Arbeitsordner);"_cp},
     {363, 5, White,
-     "Danach wird die Seite in ein Grafikprogramm eingefügt (Bearbeiten, Einfügen) und dort "
-     "bearbeitet."_cp},
+     "im Browser tut das die Schaltfläche 'Bild speichern'. Das Bild lässt sich in jedem "
+     "Grafikprogramm bearbeiten."_cp},
     {373, 5, White,
-     "Unter Windows XP lässt sich eine Bildschirmseite mit dem Programm pcxgrab.exe so "
+     "Bildschirmseiten der früheren DOS-Fassung ließen sich unter Windows XP mit pcxgrab.exe so "
      "erfassen:"_cp},
     {383, 5, White, "1.  pcxgrab.exe aus dem Internet downloaden."_cp},
     {393, 5, White, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)"_cp},
@@ -53,7 +54,7 @@ constexpr NoteLine kPrintingNotes[] = {
 
 }  // namespace
 
-void printingNotes(App& app) {
+void printingNotes(screens::App& app) {
     clearLowerPanel(app);
     for (const NoteLine& l : kPrintingNotes)
         app.m.drawText(l.y, l.x, app.c.*l.colour, 32, 0, l.text);

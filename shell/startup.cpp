@@ -43,9 +43,9 @@ void reportMissingBuffer(gfx::Machine& m, const StartUpFailureReport& report) {
 
 }  // namespace
 
-bool startUp(App& app) { return startUp(app, {}); }
+bool startUp(screens::App& app) { return startUp(app, {}); }
 
-bool startUp(App& app, const StartUpFailureReport& report) {
+bool startUp(screens::App& app, const StartUpFailureReport& report) {
     gfx::Machine& m = app.m;
     gfx::FontKit& kit = m.kit();
     kit.kitInit([&kit] { kitConfigure(kit); });

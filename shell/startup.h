@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 
@@ -21,7 +21,7 @@ struct StartUpFailureReport {
 
 // Runs start-up up to the first drawing of the main menu. On the fatal
 // start-up error it reports it and returns false.
-bool startUp(App& app);
-bool startUp(App& app, const StartUpFailureReport& report);
+bool startUp(screens::App& app);
+bool startUp(screens::App& app, const StartUpFailureReport& report);
 
 }  // namespace shell

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-void showTopicInPreparation(App& app) {
+void showTopicInPreparation(screens::App& app) {
     gfx::Machine& m = app.m;
     clearLowerPanel(app);
     m.drawText(370, 30, app.c.colYellow, 31, 1,

@@ -2,10 +2,10 @@
 // says so, and the menu goes on where it was.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace shell {
 
-void showTopicInPreparation(App& app);
+void showTopicInPreparation(screens::App& app);
 
 }  // namespace shell

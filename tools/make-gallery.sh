@@ -3,7 +3,9 @@
 #     tools/make-gallery.sh [OUTPUT-DIR] [DIGITRANS-SCRIPT]
 # Defaults: docs/screens and build/app/digitrans-script. Every shot is one
 # run of the program from the start, so each picture shows exactly what a
-# learner sees after pressing those keys.
+# learner sees after pressing those keys. The screens and their menu keys
+# come from the program's table of screens (digitrans-script --list-screens):
+# every screen that a digit of the menu opens gets a shot as it opens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screens}
@@ -14,6 +16,16 @@ shot() {
     local name=$1
     shift
     "$runner" --png "$out/$name.png" -- "$@"
+}
+
+screen_table=$("$runner" --list-screens)
+
+# The menu key of a screen of the table.
+key() {
+    local found
+    found=$(awk -v name="$1" '$1 == name { print $2 }' <<<"$screen_table")
+    [ -n "$found" ] || { echo "make-gallery: no screen named $1" >&2; exit 1; }
+    printf '%s' "$found"
 }
 
 repeat() {
@@ -32,24 +44,25 @@ shot notes-general F1
 shot notes-printing F2
 shot exit-question RET
 
+# Every lesson as it opens.
+while read -r name menu_key; do
+    case $menu_key in [1-9]) shot "$name" "$menu_key" ;; esac
+done <<<"$screen_table"
+
 # The lessons in their main states.
-shot lesson1 1
-shot lesson2 2
-shot lesson2-all-signals 2 F5
-shot lesson2-conversion 2 F4 1 0 2 4 RET DOWN DOWN
-shot lesson3-dec-to-hex 3 d 6 5 RET
-shot lesson3-both-results 3 d 6 5 RET RET h 7 F
+shot lesson2-all-signals "$(key lesson2)" F5
+shot lesson2-conversion "$(key lesson2)" F4 1 0 2 4 RET DOWN DOWN
+shot lesson3-dec-to-hex "$(key lesson3)" d 6 5 RET
+shot lesson3-both-results "$(key lesson3)" d 6 5 RET RET h 7 F
 # shellcheck disable=SC2046
-shot lesson4-solved 4 a $(repeat LEFT 8) x s $(repeat LEFT 8) x n DOWN DOWN DOWN
-shot lesson5-multiplication 5 m 2 5 5 RET 1 5 RET
+shot lesson4-solved "$(key lesson4)" a $(repeat LEFT 8) x s $(repeat LEFT 8) x n DOWN DOWN DOWN
+shot lesson5-multiplication "$(key lesson5)" m 2 5 5 RET 1 5 RET
 # shellcheck disable=SC2046
-shot lesson5-division 5 d $(repeat DOWN 8)
-shot lesson7-sampling 7 F3
-shot lesson7-sampling-wide 7 F3 RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT
-shot lesson7-quantisation 7 F4
-shot lesson7-quantisation-coarse 7 F4 UP UP UP UP
-shot lesson8 8
-shot lesson8-changed 8 F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
-shot lesson9 9
+shot lesson5-division "$(key lesson5)" d $(repeat DOWN 8)
+shot lesson7-sampling "$(key lesson7)" F3
+shot lesson7-sampling-wide "$(key lesson7)" F3 RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT
+shot lesson7-quantisation "$(key lesson7)" F4
+shot lesson7-quantisation-coarse "$(key lesson7)" F4 UP UP UP UP
+shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
 # shellcheck disable=SC2046
-shot lesson9-changed 9 $(repeat DOWN 10) $(repeat RIGHT 12)
+shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)

@@ -3,18 +3,18 @@
 #include <cmath>
 
 #include "gfx/figure.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lesson1 {
 
 namespace {
 
 using gfx::LineKind;
-using shell::PI;
+using screens::PI;
 
 // The audio-like trace: from the previous level it jumps to a random
 // height and on to another one, 2 pixels each.
-void drawAudioTrace(shell::App& app) {
+void drawAudioTrace(screens::App& app) {
     gfx::Machine& m = app.m;
     int previous = 195;
     for (int x = 11; x <= 306; x += 3) {
@@ -27,13 +27,13 @@ void drawAudioTrace(shell::App& app) {
 }
 
 // Two and a half periods of 120 pixels, 40 pixels high, starting upward.
-void drawSineTrace(shell::App& app) {
+void drawSineTrace(screens::App& app) {
     for (float t = 0; t <= 300; t += 0.25f)
         app.m.pset(10 + t, 165 - 40 * std::sin(t * 3 * 2 * PI / 360), app.c.colBlue);
 }
 
 // Five straight pieces of 60 pixels: up to 135, down to 195, up to 135.
-void drawTriangleTrace(shell::App& app) {
+void drawTriangleTrace(screens::App& app) {
     gfx::Machine& m = app.m;
     const int red = app.c.colRed;
     for (float t = 0; t <= 60; t += 0.25f) {
@@ -66,7 +66,7 @@ constexpr const char* kScaleTicks[] = {
 
 int randomLevel(gfx::Machine& m) { return gfx::Coord(70 * m.random()); }
 
-void drawOscilloscope(shell::App& app) {
+void drawOscilloscope(screens::App& app) {
     gfx::Machine& m = app.m;
     const int white = app.c.colWhite;
     m.line(10, 115, 310, 215, white, LineKind::Box);
@@ -81,7 +81,7 @@ void drawOscilloscope(shell::App& app) {
     drawTriangleTrace(app);
 }
 
-void drawPointerInstrument(shell::App& app) {
+void drawPointerInstrument(screens::App& app) {
     gfx::Machine& m = app.m;
     const int white = app.c.colWhite;
     m.line(10, 235, 150, 360, white, LineKind::Box);
@@ -101,7 +101,7 @@ void drawPointerInstrument(shell::App& app) {
     m.drawText(258, 138, white, 32, 0, "10");
 }
 
-void drawThermometer(shell::App& app) {
+void drawThermometer(screens::App& app) {
     gfx::Machine& m = app.m;
     const int white = app.c.colWhite;
     m.circle(230, 355, 6, white);  // the bulb; the pen starts at its centre

@@ -2,15 +2,15 @@
 // analog traces, a pointer instrument and a liquid thermometer.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson1 {
 
 // A whole number 0 ... 70: the nearest integer to 70 * random.
 int randomLevel(gfx::Machine& m);
 
-void drawOscilloscope(shell::App& app);
-void drawPointerInstrument(shell::App& app);
-void drawThermometer(shell::App& app);
+void drawOscilloscope(screens::App& app);
+void drawPointerInstrument(screens::App& app);
+void drawThermometer(screens::App& app);
 
 }  // namespace lesson1

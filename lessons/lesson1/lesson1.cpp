@@ -2,11 +2,11 @@
 // drawn from top to bottom while the learner watches; any key ends it.
 #include "lessons/lesson1/lesson1.h"
 
-#include "lessons/common/lesson_frame.h"
 #include "lessons/lesson1/analog_pictures.h"
 #include "lessons/lesson1/lesson1_texts.h"
 #include "lessons/lesson1/pcm_example.h"
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_frame.h"
 
 namespace lesson1 {
 
@@ -14,49 +14,49 @@ namespace {
 
 using gfx::LineKind;
 
-void drawFrame(shell::App& app) {
+void drawFrame(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
     for (int n : {1, 2, 3}) m.keyTrapOff(n);
-    lessons::drawLessonFrame(
+    screens::drawLessonFrame(
         app, {.title = " >>>>>           Analoge und digitale Wertedarstellung           <<<<< ",
               .titleX = 30,
               .fillBars = true,
               .dividerX = 316});
 }
 
-void drawAnalogHalf(shell::App& app) {
+void drawAnalogHalf(screens::App& app) {
     gfx::Machine& m = app.m;
     const int white = app.c.colWhite;
     m.drawText(22, 6, white, 31, 0, "Analoge Wertedarstellung:");
-    lessons::drawTextBlock(m, kAnalogIntro, white);
+    screens::drawTextBlock(m, kAnalogIntro, white);
     drawOscilloscope(app);
-    lessons::drawTextBlock(m, kInstrumentLead, white);
-    lessons::drawTextBlock(m, kThermometerLead, white);
+    screens::drawTextBlock(m, kInstrumentLead, white);
+    screens::drawTextBlock(m, kThermometerLead, white);
     drawPointerInstrument(app);
     drawThermometer(app);
-    lessons::drawTextBlock(m, kAnalogSummary, white);
+    screens::drawTextBlock(m, kAnalogSummary, white);
 }
 
-void drawDigitalHalf(shell::App& app) {
+void drawDigitalHalf(screens::App& app) {
     gfx::Machine& m = app.m;
     m.drawText(22, 321, app.c.colWhite, 31, 0, "Digitale Wertedarstellung:");
-    lessons::drawTextBlock(m, kDigitalIntro, app.c.colWhite);
+    screens::drawTextBlock(m, kDigitalIntro, app.c.colWhite);
     drawPcmExample(app, kLessonSine);
 }
 
 }  // namespace
 
-shell::Screen enterLesson1(shell::App& app) {
+screens::Screen enterLesson1(screens::App& app) {
     drawFrame(app);
     drawAnalogHalf(app);
     drawDigitalHalf(app);
 
     app.m.line(1, 464, 554, 478, app.c.colBackground, LineKind::FilledBox);
-    shell::drawFooterCaption(app);
+    screens::drawFooterCaption(app);
     app.menuKey = app.m.waitForKey();
-    shell::resetKeyTraps(app.m);
-    return shell::Screen::MainMenu;
+    screens::resetKeyTraps(app.m);
+    return screens::Screen::MainMenu;
 }
 
 }  // namespace lesson1

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson1 {
 
 // Menu key 1. Returns the screen to run next (the main menu).
-shell::Screen enterLesson1(shell::App& app);
+screens::Screen enterLesson1(screens::App& app);
 
 }  // namespace lesson1

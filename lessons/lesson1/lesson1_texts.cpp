@@ -6,7 +6,7 @@ namespace lesson1 {
 
 namespace {
 
-using lessons::Underline;
+using screens::Underline;
 
 // Our own paragraphs are worded so that the underlined words stand where
 // the screen draws their underlines. Lines of fixed wording have their
@@ -61,8 +61,8 @@ constexpr std::string_view kDigitalIntroLines[] = {
     "aus dem analogen Signal in zeitlichen Abständen Amplitudenwerte"_cp,
     "herausgetastet und in einem Analog-Digital-Umsetzer in eine"_cp,
     "Bitfolge aus 0/1-Kombinationen umgewandelt. Wie dargestellt,"_cp,
-    "entstehen so Impulsfolgen mit 5 Bit, hier im Dualcode. Ein digitales"_cp,
-    "Signal besteht also nur aus verschiedenen 0/1-Kombinationen."_cp,
+    "entstehen so Impulsfolgen mit 5 Bit, hier im Zweierkomplement. Ein"_cp,
+    "digitales Signal besteht also nur aus 0/1-Kombinationen."_cp,
 };
 
 constexpr std::string_view kDigitalSummaryLines[] = {
@@ -83,15 +83,15 @@ constexpr Underline kDigitalSummaryUnderlines[] = {
 
 }  // namespace
 
-const lessons::TextBlock kAnalogIntro{6, 37, 12, 35, kAnalogIntroLines, kAnalogIntroUnderlines};
-const lessons::TextBlock kInstrumentLead{
+const screens::TextBlock kAnalogIntro{6, 37, 12, 35, kAnalogIntroLines, kAnalogIntroUnderlines};
+const screens::TextBlock kInstrumentLead{
     6, 220, 12, 35, kInstrumentLeadLines, kInstrumentLeadUnderlines};
-const lessons::TextBlock kThermometerLead{
+const screens::TextBlock kThermometerLead{
     154, 232, 12, 35, kThermometerLeadLines, kThermometerLeadUnderlines};
-const lessons::TextBlock kAnalogSummary{
+const screens::TextBlock kAnalogSummary{
     6, 365, 12, 35, kAnalogSummaryLines, kAnalogSummaryUnderlines};
-const lessons::TextBlock kDigitalIntro{321, 37, 12, 35, kDigitalIntroLines};
-const lessons::TextBlock kDigitalSummary{
+const screens::TextBlock kDigitalIntro{321, 37, 12, 35, kDigitalIntroLines};
+const screens::TextBlock kDigitalSummary{
     321, 365, 12, 35, kDigitalSummaryLines, kDigitalSummaryUnderlines};
 
 const MicroSign kMicroSigns[2] = {

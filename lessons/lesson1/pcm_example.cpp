@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "gfx/figure.h"
-#include "lessons/common/code_word.h"
 #include "lessons/lesson1/lesson1_texts.h"
-#include "shell/globals.h"
+#include "screens/code_word.h"
+#include "screens/globals.h"
 
 namespace lesson1 {
 
@@ -23,11 +23,11 @@ constexpr int kPrintedSamples = 14;  // the 15th lies on the frame line
 
 struct Label {
     int y, x, font;
-    int shell::ColourScheme::*colour;
+    int screens::ColourScheme::*colour;
     std::string_view text;
 };
 
-using S = shell::ColourScheme;
+using S = screens::ColourScheme;
 constexpr Label kLabels[] = {
     {113, 335, 32, &S::colBlue, "analoges NF-Sinussignal - wert- und zeitkontinuierlich"},
     {141, 320, 31, &S::colBlue, "N"},
@@ -43,7 +43,7 @@ constexpr Label kLabels[] = {
     {246, 532, 32, &S::colDarkGray, "zeit"},
 };
 constexpr Label kPcmLabels[] = {
-    {282, 337, 32, &S::colWhite, "Digitalsignal = Puls-Code-Modulation im 5Bit-Dualcode"},
+    {282, 337, 32, &S::colWhite, "Digitalsignal = Puls-Code-Modulation im 5-Bit-Zweierkomplement"},
     {291, 380, 32, &S::colWhite, "- wertdiskret und zeitdiskret -"},
     {298, 320, 31, &S::colWhite, "P"},
     {313, 320, 31, &S::colWhite, "C"},
@@ -51,7 +51,7 @@ constexpr Label kPcmLabels[] = {
     {355, 336, 32, &S::colLightBlue, "quantisierte = gerundete Amplitudenwerte = wertdiskret"},
 };
 
-void drawLabels(shell::App& app, std::span<const Label> labels) {
+void drawLabels(screens::App& app, std::span<const Label> labels) {
     for (const Label& l : labels) app.m.drawText(l.y, l.x, app.c.*l.colour, l.font, 0, l.text);
 }
 
@@ -71,7 +71,7 @@ void drawAxes(gfx::Machine& m) {
 }
 
 // The dotted cell boundaries of the five bits of every printed frame.
-void drawBitCells(shell::App& app) {
+void drawBitCells(screens::App& app) {
     for (int x0 = kAxisX; x0 <= 617; x0 += kFrameWidth)
         for (int x = x0; x <= x0 + 20; x += 4)
             app.m.line(x, 300, x, 340, app.c.colDarkGray, LineKind::Plain, gfx::kDottedLine);
@@ -81,7 +81,7 @@ void drawBitCells(shell::App& app) {
 // mark; the 15th continues where the 14th ended, on the frame line, and
 // is clipped there. The pixels set in between move the last referenced
 // point, so the end of the previous word is kept in `pen`.
-void drawSampleCode(shell::App& app, int k, float s, std::pair<int, int>& pen) {
+void drawSampleCode(screens::App& app, int k, float s, std::pair<int, int>& pen) {
     gfx::Machine& m = app.m;
     const int q = gfx::roundHalfEven(s);
     m.draw(gfx::fig::colour(app.c.colWhite));
@@ -89,7 +89,7 @@ void drawSampleCode(shell::App& app, int k, float s, std::pair<int, int>& pen) {
         m.draw(gfx::fig::moveTo(kAxisX + kFrameWidth * (k - 1), kPcmBaseY));
     else
         m.setLastPoint(pen.first, pen.second);
-    lessons::drawCodeWord(m, q);
+    screens::drawCodeWord(m, q);
     pen = {m.lastX(), m.lastY()};
     if (k <= kPrintedSamples) {
         m.drawText(268, kFrameWidth * k + 306, app.c.colLightBlue, 32, 0,
@@ -101,7 +101,7 @@ void drawSampleCode(shell::App& app, int k, float s, std::pair<int, int>& pen) {
 
 // A vertical run from the PAM axis to the rounded-down offset, both ends
 // included.
-void drawPamPulse(shell::App& app, int x, float v) {
+void drawPamPulse(screens::App& app, int x, float v) {
     const int end = kPamAxisY + static_cast<int>(std::floor(v));
     const int step = end >= kPamAxisY ? 1 : -1;
     for (int y = kPamAxisY;; y += step) {
@@ -110,7 +110,7 @@ void drawPamPulse(shell::App& app, int x, float v) {
     }
 }
 
-void drawSignalPass(shell::App& app, const PcmSine& sine) {
+void drawSignalPass(screens::App& app, const PcmSine& sine) {
     gfx::Machine& m = app.m;
     float nextSampleX = kAxisX, nextPamX = kAxisX;
     int k = 0, dot = 1;
@@ -138,10 +138,10 @@ void drawSignalPass(shell::App& app, const PcmSine& sine) {
 }  // namespace
 
 float pcmOffset(const PcmSine& sine, float t) {
-    return -sine.amplitude * std::sin(t * sine.frequency * 2 * shell::PI / 360);
+    return -sine.amplitude * std::sin(t * sine.frequency * 2 * screens::PI / 360);
 }
 
-void drawPcmExample(shell::App& app, const PcmSine& sine) {
+void drawPcmExample(screens::App& app, const PcmSine& sine) {
     gfx::Machine& m = app.m;
     const auto& c = app.c;
     for (int x = kAxisX; x <= 639; x += kFrameWidth) {
@@ -157,7 +157,7 @@ void drawPcmExample(shell::App& app, const PcmSine& sine) {
     drawBitCells(app);
     drawSignalPass(app, sine);
 
-    lessons::drawTextBlock(m, kDigitalSummary, c.colWhite);
+    screens::drawTextBlock(m, kDigitalSummary, c.colWhite);
     for (const MicroSign& mu : kMicroSigns) m.drawText(mu.y, mu.x, c.colWhite, 32, 0, "µ"_cp);
 }
 

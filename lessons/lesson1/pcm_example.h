@@ -2,7 +2,7 @@
 // (PAM) and as 5-bit code words (PCM) on one time axis from x 331.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson1 {
 
@@ -18,6 +18,6 @@ inline constexpr PcmSine kLessonSine{30, 2.2f};
 float pcmOffset(const PcmSine& sine, float t);
 
 // The three panels and the "Merke" paragraph below them.
-void drawPcmExample(shell::App& app, const PcmSine& sine);
+void drawPcmExample(screens::App& app, const PcmSine& sine);
 
 }  // namespace lesson1

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "lessons/common/lesson_ui.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson2 {
 
 namespace {
 
-using lessons::kSmallDownArrow;
-using lessons::kSmallUpArrow;
+using screens::kSmallDownArrow;
+using screens::kSmallUpArrow;
 
 class Page {
 public:
@@ -29,16 +29,16 @@ public:
 
 private:
     gfx::Machine& m_;
-    const shell::ColourScheme& c_;
+    const screens::ColourScheme& c_;
 };
 
 void drawNumberBases(Page& p) {
     p.text(5, 20, "* Dezimalzahl - Binärzahl - Was ist das ?"_cp);
     p.underline(12, 187, 31);
     p.text(12, 32, "Die dezimale Darstellung hat die Zahl 10 als Basis, die binäre die Zahl 2."_cp);
-    p.text(12, 44, "Dezimal zählt man über 10 Zahlenwerte:"_cp);
+    p.text(12, 44, "Dezimal zählt man über 10 Ziffern:"_cp);
     p.text(242, 44, "--> 0  1  2  3  4  5  6  7  8  9   ");
-    p.text(12, 56, "Binär zählt man nur über 2 Zahlenwerte:"_cp);
+    p.text(12, 56, "Binär zählt man nur über 2 Ziffern:"_cp);
     p.text(242, 56, "--> 0 und 1");
     p.text(32, 68,
            "=> Dabei bedeuten: 0 = keine Spannung (0 V, Low-Pegel L),  "
@@ -62,7 +62,7 @@ void drawDecimalExample(Page& p) {
 
 void drawBitNames(Page& p) {
     constexpr int y[] = {172, 182, 192, 202, 212, 222};
-    p.small(355, y[0], "höherwertigstes Bit"_cp);
+    p.small(355, y[0], "höchstwertiges Bit"_cp);
     p.smallYellow(355, y[1], "Most Significant Bit");
     p.smallYellow(380, y[2], "M S B", 1);
     p.small(355, y[3], "(steht immer links");
@@ -70,7 +70,7 @@ void drawBitNames(Page& p) {
     p.small(355, y[5], "übertragen)"_cp);
 
     p.small(470, y[0], "niederwertigstes Bit");
-    p.smallYellow(470, y[1], "Lowest Significant Bit");
+    p.smallYellow(470, y[1], "Least Significant Bit");
     p.smallYellow(510, y[2], "L S B", 1);
     p.small(470, y[3], "(steht immer rechts");
     p.small(470, y[4], "und wird zuerst");
@@ -90,7 +90,7 @@ void drawBinaryExample(Page& p) {
     p.arrows({401, 431, 457, 485, 508}, 142, kSmallDownArrow, 1);
     const char* digits[] = {"1", "1", "0", "1", "0"};
     for (int i = 0; i < 5; ++i) p.text(digitX[i], 151, digits[i]);
-    p.text(531, 151, "= 26 binär"_cp);
+    p.text(531, 151, "= 26 dezimal");
     p.arrows({401, 508}, 163, kSmallUpArrow, 1);
     drawBitNames(p);
 

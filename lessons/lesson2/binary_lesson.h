@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "lessons/common/lesson_context.h"
 #include "lessons/lesson2/binary_conversion.h"
+#include "screens/lesson_context.h"
 
 namespace lesson2 {
 
@@ -15,7 +15,7 @@ inline constexpr int kCodeRowCount = 16;
 // selectedCodeRow after F5: no single row is selected.
 inline constexpr int kNoCodeRow = kCodeRowCount;
 
-struct BinaryLesson : lessons::LessonContext {
+struct BinaryLesson : screens::LessonContext {
     using LessonContext::LessonContext;
 
     // The number on the worksheet, always a whole number 0..2047.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gfx/figure.h"
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/pulse_figure.h"
+#include "screens/lesson_ui.h"
+#include "screens/pulse_figure.h"
 
 namespace lesson2 {
 
@@ -20,7 +20,7 @@ void drawWeightHeads(gfx::Machine& m, int colour) {
         const int x = kBitColumnX[i];
         m.drawText(258, x + 6, colour, 32, 0, std::to_string(3 - i));
         m.drawText(260, x - 1, colour, 35, 0, "2");
-        m.drawText(274, x, colour, 32, 1, lessons::kSmallDownArrow);
+        m.drawText(274, x, colour, 32, 1, screens::kSmallDownArrow);
     }
 }
 
@@ -44,7 +44,7 @@ void drawCodeSignalOfRow(BinaryLesson& lesson, int row) {
 }  // namespace
 
 std::string codeSignalFigure(int row) {
-    return isCodeRow(row) ? lessons::pulseFigure(unsigned(row), 4, lessons::kTableRowPulse) : "";
+    return isCodeRow(row) ? screens::pulseFigure(unsigned(row), 4, screens::kTableRowPulse) : "";
 }
 
 void drawCodeTable(BinaryLesson& lesson) {

@@ -88,7 +88,7 @@ void clearConversionResults(BinaryLesson& lesson) {
 
 void convertDecimalToBinary(BinaryLesson& lesson) {
     gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
+    const screens::ColourScheme& c = lesson.c;
     clearConversionResults(lesson);
 
     lesson.bitDigits.fill('0');
@@ -127,7 +127,7 @@ void showBinaryCheck(BinaryLesson& lesson) {
 
 void showBitSignal(BinaryLesson& lesson) {
     gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
+    const screens::ColourScheme& c = lesson.c;
     const int right = kSignalLeft + kBitCount * kSignalCell;
     m.line(kSignalLeft, 436, right, 462, c.colBackground, LineKind::FilledBox);
     for (int x = kSignalLeft; x <= right; x += kSignalCell)

@@ -3,14 +3,14 @@
 // worksheet or the code signal; any other key leaves the lesson.
 #include "lessons/lesson2/lesson2.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson2/binary_explanation.h"
 #include "lessons/lesson2/binary_lesson.h"
 #include "lessons/lesson2/code_table.h"
 #include "lessons/lesson2/conversion_worksheet.h"
 #include "lessons/lesson2/number_keys.h"
+#include "screens/footer.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson2 {
 
@@ -22,10 +22,10 @@ constexpr int kF4 = 4;
 constexpr int kF5 = 5;
 
 void drawBinaryLessonFooter(BinaryLesson& lesson) {
-    using namespace lessons::footer;
-    using lessons::kArrowDownGlyph, lessons::kArrowLeftGlyph, lessons::kArrowRightGlyph,
-        lessons::kArrowUpGlyph;
-    lessons::drawFooter(lesson.app,
+    using namespace screens::footer;
+    using screens::kArrowDownGlyph, screens::kArrowLeftGlyph, screens::kArrowRightGlyph,
+        screens::kArrowUpGlyph;
+    screens::drawFooter(lesson.app,
                         {text(4, "Zahl<>"), key(50, kArrowLeftGlyph), key(66, kArrowRightGlyph),
                          separator(82), text(87, "Zahl neu = F4"), separator(182),
                          text(187, "einzelne Signale:"), key(300, kArrowUpGlyph),
@@ -53,20 +53,20 @@ void redraw(BinaryLesson& lesson) {
 
 }  // namespace
 
-shell::Screen runBinaryLesson(shell::App& app) {
+screens::Screen runBinaryLesson(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
     for (int n : {1, 2, 3, 4, 5, trap::Up, trap::Left, trap::Right, trap::Down}) m.keyTrapOff(n);
 
     BinaryLesson lesson(app);
-    lessons::drawLessonFrame(
+    screens::drawLessonFrame(
         app,
         {.title = " >>>>>           Grundlagen der digitalen Wertedarstellung           <<<<< ",
          .titleX = 30,
          .fillBars = true,
          .versionTag = false});
     drawBinaryLessonFooter(lesson);
-    lessons::drawVersionTag(app);
+    screens::drawVersionTag(app);
     drawBinaryExplanation(lesson);
     drawConversionLabels(lesson);
     lesson.conversionNumber = kFirstNumber;
@@ -75,11 +75,11 @@ shell::Screen runBinaryLesson(shell::App& app) {
     lesson.allCodeSignals = false;
     installKeyActions(lesson);
 
-    lessons::repeatWhileTrappedKeys(m, [&lesson] { redraw(lesson); });
+    screens::repeatWhileTrappedKeys(m, [&lesson] { redraw(lesson); });
 
     // The handlers refer to this lesson's state; leaveLesson switches the
     // traps off before the state goes.
-    return lessons::leaveLesson(app);
+    return screens::leaveLesson(app);
 }
 
 }  // namespace lesson2

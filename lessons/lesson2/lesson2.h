@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson2 {
 
 // Menu key 2. Returns the screen to run next (the main menu).
-shell::Screen runBinaryLesson(shell::App& app);
+screens::Screen runBinaryLesson(screens::App& app);
 
 }  // namespace lesson2

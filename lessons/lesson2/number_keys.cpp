@@ -65,7 +65,7 @@ int wholePartOf(float typed) { return static_cast<int>(std::floor(typed)); }
 
 void enterNewNumber(BinaryLesson& lesson) {
     gfx::Machine& m = lesson.m;
-    const shell::ColourScheme& c = lesson.c;
+    const screens::ColourScheme& c = lesson.c;
     m.line(5, 432, 220, 462, c.colBackground, LineKind::FilledBox);
     m.drawText(438, 10, c.colYellow, 32, 0, "Neue Zahl eingeben, nicht"_cp);
     m.drawText(448, 10, c.colYellow, 32, 0, "größer als 2047, dann RETURN !"_cp);

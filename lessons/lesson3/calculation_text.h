@@ -3,12 +3,12 @@
 
 #include <string_view>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 
 // A text in font 35, colWhite, spacing 1.
-inline void text(shell::App& app, int x, int y, std::string_view s) {
+inline void text(screens::App& app, int x, int y, std::string_view s) {
     app.m.drawText(y, x, app.c.colWhite, 35, 1, s);
 }
 

@@ -12,7 +12,7 @@ void stopStepping(gfx::Machine& m) {
 namespace {
 
 // True: an arrow key stepped the number. False: another key was pressed.
-bool awaitStepOrContinue(shell::App& app, const std::function<void()>& stepDown,
+bool awaitStepOrContinue(screens::App& app, const std::function<void()>& stepDown,
                          const std::function<void()>& stepUp) {
     auto& m = app.m;
     drawContinueHint(app);
@@ -30,7 +30,7 @@ bool awaitStepOrContinue(shell::App& app, const std::function<void()>& stepDown,
 
 }  // namespace
 
-void showWhileStepping(shell::App& app, const std::function<void()>& showResult,
+void showWhileStepping(screens::App& app, const std::function<void()>& showResult,
                        const std::function<void()>& stepDown, const std::function<void()>& stepUp) {
     do {
         showResult();

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 
@@ -21,7 +21,7 @@ void stopStepping(gfx::Machine& m);
 // actions and waits for a key; after a step it shows the result again.
 // Returns once another key was pressed: it has been read and the lesson
 // footer is back.
-void showWhileStepping(shell::App& app, const std::function<void()>& showResult,
+void showWhileStepping(screens::App& app, const std::function<void()>& showResult,
                        const std::function<void()>& stepDown, const std::function<void()>& stepUp);
 
 }  // namespace lesson3

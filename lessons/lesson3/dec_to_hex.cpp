@@ -27,7 +27,7 @@ void eraseNumberLine(gfx::Machine& m) {
 }
 
 // Asks until a number the half converts is typed; 0 for the main menu.
-int readDecimalNumber(shell::App& app) {
+int readDecimalNumber(screens::App& app) {
     auto& m = app.m;
     const auto& c = app.c;
     for (;;) {
@@ -48,7 +48,7 @@ int readDecimalNumber(shell::App& app) {
     }
 }
 
-void showNumberLine(shell::App& app, const HexLessonState& s) {
+void showNumberLine(screens::App& app, const HexLessonState& s) {
     auto& m = app.m;
     m.setColour(app.c.colRed);
     m.locate(kNumberRow, kDecimalCol);
@@ -62,7 +62,7 @@ void showNumberLine(shell::App& app, const HexLessonState& s) {
 
 }  // namespace
 
-void showDecToHexResult(shell::App& app, const HexLessonState& s) {
+void showDecToHexResult(screens::App& app, const HexLessonState& s) {
     showNumberLine(app, s);
     showDecToHexSteps(app, s);
     showBinaryForm(app, s, 120);
@@ -70,7 +70,7 @@ void showDecToHexResult(shell::App& app, const HexLessonState& s) {
 
 bool isByteNumber(float typed) { return typed >= 0 && typed <= 255 && typed == std::floor(typed); }
 
-ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s) {
+ModeEnd convertDecimalToHex(screens::App& app, HexLessonState& s) {
     const int typed = readDecimalNumber(app);
     if (typed == 0) return ModeEnd::MainMenu;
     setByteValue(s, typed);
@@ -80,7 +80,7 @@ ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s) {
     return ModeEnd::PromptLoop;
 }
 
-void showDecToHexSteps(shell::App& app, const HexLessonState& s) {
+void showDecToHexSteps(screens::App& app, const HexLessonState& s) {
     auto& m = app.m;
     const auto& c = app.c;
     m.line(1, 270, 318, 459, c.colBackground, gfx::LineKind::FilledBox);

@@ -4,7 +4,7 @@
 
 #include "lessons/lesson3/conversion_keys.h"
 #include "lessons/lesson3/hex_state.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 
@@ -13,14 +13,14 @@ namespace lesson3 {
 // result can appear.
 bool isByteNumber(float typed);
 
-ModeEnd convertDecimalToHex(shell::App& app, HexLessonState& s);
+ModeEnd convertDecimalToHex(screens::App& app, HexLessonState& s);
 
 // The whole result of the left half: number line, calculation, signals and
 // the digits above them; drawn again after every step.
-void showDecToHexResult(shell::App& app, const HexLessonState& s);
+void showDecToHexResult(screens::App& app, const HexLessonState& s);
 
 // The calculation of the left half, below its number line.
-void showDecToHexSteps(shell::App& app, const HexLessonState& s);
+void showDecToHexSteps(screens::App& app, const HexLessonState& s);
 
 // The actions of → and ←: one up or down, within 0 ... 255.
 void incrementByteValue(HexLessonState& s);

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
-#include "lessons/common/lesson_ui.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson3 {
 
 namespace {
 
-using lessons::kSmallDownArrow;
-using lessons::kSmallUpArrow;
+using screens::kSmallDownArrow;
+using screens::kSmallUpArrow;
 
 struct ExplanationText {
     int x, y, font, spacing;
@@ -29,7 +29,7 @@ constexpr ExplanationText kTexts[] = {
     {5, 57, 35, 1,
      "Hexadezimal zählt man über 16 Zahlenwerte,  --> 0  1  2  3  4  5  6  7  8  9  10  11  "
      "12  13  14  15 "_cp},
-    {5, 69, 35, 1, "  Nachdem die Zahlen 10 bis 15 aus 2 Ziffern bestehen, ersetzt"},
+    {5, 69, 35, 1, "  Da die Zahlen 10 bis 15 aus 2 Ziffern bestehen, ersetzt"},
     {5, 81, 35, 1,
      "  man sie durch die Großbuchstaben A bis F : --> 0  1  2  3  4  5  6  7  8  9"_cp},
     {437, 70, 32, 1, kSmallDownArrow},
@@ -77,7 +77,7 @@ constexpr ExplanationText kTexts[] = {
 
 }  // namespace
 
-void drawHexExplanation(shell::App& app) {
+void drawHexExplanation(screens::App& app) {
     for (const ExplanationText& t : kTexts)
         app.m.drawText(t.y, t.x, app.c.colWhite, t.font, t.spacing, t.text);
     app.m.line(4, 31, 270, 31, app.c.colWhite);

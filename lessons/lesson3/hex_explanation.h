@@ -1,10 +1,10 @@
 // The upper part of lesson 3: what decimal and hexadecimal numbers are.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 
-void drawHexExplanation(shell::App& app);
+void drawHexExplanation(screens::App& app);
 
 }  // namespace lesson3

@@ -2,31 +2,31 @@
 
 #include <string>
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_ui.h"
+#include "screens/footer.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson3 {
 
 namespace {
 
-const std::string kDecToHex = std::string("Dez ") + lessons::kLongArrowRightGlyph + " Hex = d";
-const std::string kHexToDec = std::string("Hex ") + lessons::kLongArrowRightGlyph + " Dez = h";
+const std::string kDecToHex = std::string("Dez ") + screens::kLongArrowRightGlyph + " Hex = d";
+const std::string kHexToDec = std::string("Hex ") + screens::kLongArrowRightGlyph + " Dez = h";
 const std::string kContinue =
-    std::string("Weiter mit RETURN <┘ oder mit "_cp) + lessons::kLongArrowRightGlyph;
+    std::string("Weiter mit RETURN <┘ oder mit "_cp) + screens::kLongArrowRightGlyph;
 
 }  // namespace
 
-void drawHexLessonFooter(shell::App& app) {
-    using namespace lessons::footer;
-    lessons::drawFooter(
+void drawHexLessonFooter(screens::App& app) {
+    using namespace screens::footer;
+    screens::drawFooter(
         app, {text(5, "Umrechnungen:"), separator(108), text(116, kDecToHex), text(255, kHexToDec),
-              separator(351), text(356, "Dezimalzahl<>="), key(456, lessons::kArrowLeftGlyph),
-              key(471, lessons::kArrowRightGlyph), separator(487), text(491, "<┘=Menü"_cp),
+              separator(351), text(356, "Dezimalzahl<>="), key(456, screens::kArrowLeftGlyph),
+              key(471, screens::kArrowRightGlyph), separator(487), text(491, "<┘=Menü"_cp),
               separator(551)});
 }
 
-void drawContinueHint(shell::App& app) {
-    lessons::drawFooter(app, {lessons::footer::text(132, kContinue)}, 350);
+void drawContinueHint(screens::App& app) {
+    screens::drawFooter(app, {screens::footer::text(132, kContinue)}, 350);
 }
 
 }  // namespace lesson3

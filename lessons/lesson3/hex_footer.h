@@ -1,16 +1,16 @@
 // The footer of lesson 3 and the hint shown while a result waits.
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 
 // The key hints left of footerVersionTag: the two conversions, the cursor
 // keys and RETURN for the menu.
-void drawHexLessonFooter(shell::App& app);
+void drawHexLessonFooter(screens::App& app);
 
 // Replaces the conversion hints (the footer left of x = 351) by the hint
 // to go on with RETURN or to step with the cursor keys.
-void drawContinueHint(shell::App& app);
+void drawContinueHint(screens::App& app);
 
 }  // namespace lesson3

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson3/hex_explanation.h"
 #include "lessons/lesson3/hex_footer.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson3 {
 
 namespace {
 
-const std::string kArrow(1, lessons::kLongArrowRightGlyph);
+const std::string kArrow(1, screens::kLongArrowRightGlyph);
 
-void drawHalves(shell::App& app) {
+void drawHalves(screens::App& app) {
     auto& m = app.m;
     const auto& c = app.c;
     m.setColour(c.colWhite, c.colBackground);
@@ -33,8 +33,8 @@ void drawHalves(shell::App& app) {
 
 }  // namespace
 
-void drawHexLessonScreen(shell::App& app) {
-    lessons::drawLessonFrame(
+void drawHexLessonScreen(screens::App& app) {
+    screens::drawLessonFrame(
         app,
         {.title = " >>>>>     Umrechnung Dezimal-Zahlen  <--->  Hexadezimal-Zahlen       <<<<< ",
          .titleX = 10});

@@ -34,7 +34,7 @@ std::string readDigitKey(gfx::Machine& m, int col) {
     }
 }
 
-void showDigits(shell::App& app, const HexLessonState& s) {
+void showDigits(screens::App& app, const HexLessonState& s) {
     app.m.setColour(app.c.colBlue);
     printAt(app.m, kHighDigitCol, s.highHexDigit);
     printAt(app.m, kLowDigitCol, s.lowHexDigit);
@@ -42,7 +42,7 @@ void showDigits(shell::App& app, const HexLessonState& s) {
 
 // Asks for the two digits until both are typed. False: RETURN as the first
 // digit, for the main menu.
-bool readHexNumber(shell::App& app, HexLessonState& s) {
+bool readHexNumber(screens::App& app, HexLessonState& s) {
     auto& m = app.m;
     const auto& c = app.c;
     for (;;) {
@@ -79,7 +79,7 @@ bool readHexNumber(shell::App& app, HexLessonState& s) {
 
 }  // namespace
 
-void showHexToDecResult(shell::App& app, const HexLessonState& s) {
+void showHexToDecResult(screens::App& app, const HexLessonState& s) {
     auto& m = app.m;
     const auto& c = app.c;
     m.setColour(c.colRed);
@@ -89,7 +89,7 @@ void showHexToDecResult(shell::App& app, const HexLessonState& s) {
     showBinaryForm(app, s, 420);
 }
 
-ModeEnd convertHexToDecimal(shell::App& app, HexLessonState& s) {
+ModeEnd convertHexToDecimal(screens::App& app, HexLessonState& s) {
     if (!readHexNumber(app, s)) return ModeEnd::MainMenu;
     showWhileStepping(
         app, [&app, &s] { showHexToDecResult(app, s); }, [&app, &s] { decrementHexValue(app, s); },
@@ -97,7 +97,7 @@ ModeEnd convertHexToDecimal(shell::App& app, HexLessonState& s) {
     return ModeEnd::PromptLoop;
 }
 
-void showHexToDecSteps(shell::App& app, const HexLessonState& s) {
+void showHexToDecSteps(screens::App& app, const HexLessonState& s) {
     app.m.line(330, 270, 638, 459, app.c.colBackground, gfx::LineKind::FilledBox);
     text(app, 330, 270, "Berechnungsablauf:");
     app.m.line(329, 282, 440, 282, app.c.colWhite);
@@ -113,7 +113,7 @@ void showHexToDecSteps(shell::App& app, const HexLessonState& s) {
     app.m.line(329, 367, 575, 367, app.c.colWhite);
 }
 
-void incrementHexValue(shell::App& app, HexLessonState& s) {
+void incrementHexValue(screens::App& app, HexLessonState& s) {
     int high = s.highNibble, low = s.lowNibble + 1;
     if (low > 15 && high < 15) {
         low = 0;
@@ -124,7 +124,7 @@ void incrementHexValue(shell::App& app, HexLessonState& s) {
     showDigits(app, s);
 }
 
-void decrementHexValue(shell::App& app, HexLessonState& s) {
+void decrementHexValue(screens::App& app, HexLessonState& s) {
     int high = s.highNibble, low = s.lowNibble - 1;
     if (low < 0 && high > 0) {
         low = 15;

@@ -4,22 +4,22 @@
 
 #include "lessons/lesson3/conversion_keys.h"
 #include "lessons/lesson3/hex_state.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 
-ModeEnd convertHexToDecimal(shell::App& app, HexLessonState& s);
+ModeEnd convertHexToDecimal(screens::App& app, HexLessonState& s);
 
 // The whole result of the right half: number line, calculation, signals and
 // the digits above them; drawn again after every step.
-void showHexToDecResult(shell::App& app, const HexLessonState& s);
+void showHexToDecResult(screens::App& app, const HexLessonState& s);
 
 // The calculation of the right half, below its number line.
-void showHexToDecSteps(shell::App& app, const HexLessonState& s);
+void showHexToDecSteps(screens::App& app, const HexLessonState& s);
 
 // The actions of → and ←: one up or down with carry and borrow between the
 // digits, within 00 ... FF; the digits are shown again at once.
-void incrementHexValue(shell::App& app, HexLessonState& s);
-void decrementHexValue(shell::App& app, HexLessonState& s);
+void incrementHexValue(screens::App& app, HexLessonState& s);
+void decrementHexValue(screens::App& app, HexLessonState& s);
 
 }  // namespace lesson3

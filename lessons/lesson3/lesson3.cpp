@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson3/dec_to_hex.h"
 #include "lessons/lesson3/hex_lesson_screen.h"
 #include "lessons/lesson3/hex_state.h"
 #include "lessons/lesson3/hex_to_dec.h"
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_ui.h"
+#include "screens/mode_selection.h"
 
 namespace lesson3 {
 
@@ -18,22 +18,22 @@ namespace {
 // lesson: they stay trapped, with handlers that do nothing (the handlers
 // of a conversion must not outlive it).
 void muteArrowKeys(gfx::Machine& m) {
-    m.onKey(gfx::trap::Left, shell::emptyKeyHandler);
-    m.onKey(gfx::trap::Right, shell::emptyKeyHandler);
+    m.onKey(gfx::trap::Left, screens::emptyKeyHandler);
+    m.onKey(gfx::trap::Right, screens::emptyKeyHandler);
     m.keyTrapOn(gfx::trap::Left);
     m.keyTrapOn(gfx::trap::Right);
 }
 
 // Blinks the mark between the two choices of the footer until a key is
 // typed; the box under the mark is cleared before each glyph.
-std::string readChoice(shell::App& app) {
+std::string readChoice(screens::App& app) {
     app.m.setColour(app.c.colYellow);
-    return lessons::blinkingFooterKey(app, 230, 238);
+    return screens::blinkingFooterKey(app, 230, 238);
 }
 
 }  // namespace
 
-shell::Screen runHexLesson(shell::App& app) {
+screens::Screen runHexLesson(screens::App& app) {
     auto& m = app.m;
     m.clearScreen();
     for (int n = gfx::trap::F1; n <= gfx::trap::F1 + 2; ++n) m.keyTrapOff(n);
@@ -49,11 +49,11 @@ shell::Screen runHexLesson(shell::App& app) {
         } else if (key == "h" || key == "H") {
             end = convertHexToDecimal(app, state);
         } else {
-            return lessons::leaveLesson(app);
+            return screens::leaveLesson(app);
         }
         if (end == ModeEnd::MainMenu) {
-            shell::resetKeyTraps(m);
-            return shell::Screen::MainMenu;
+            screens::resetKeyTraps(m);
+            return screens::Screen::MainMenu;
         }
         muteArrowKeys(m);
     }

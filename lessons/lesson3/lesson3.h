@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 
 // Menu key 3. Returns the screen to run next (the main menu).
-shell::Screen runHexLesson(shell::App& app);
+screens::Screen runHexLesson(screens::App& app);
 
 }  // namespace lesson3

@@ -1,7 +1,7 @@
 #include "lessons/lesson3/nibble_signals.h"
 
 #include "gfx/figure.h"
-#include "lessons/common/pulse_figure.h"
+#include "screens/pulse_figure.h"
 
 namespace lesson3 {
 
@@ -13,7 +13,7 @@ constexpr int kSecondTextOffset = 42;
 
 bool isNibble(int value) { return value >= 0 && value <= 15; }
 
-void drawNibbleSignal(shell::App& app, int value, int textX) {
+void drawNibbleSignal(screens::App& app, int value, int textX) {
     if (!isNibble(value)) return;
     app.m.draw(nibbleFigure(value));
     app.m.drawText(kBitTextY, nibbleBitTextX(value, textX), app.c.colWhite, 35, 1,
@@ -24,7 +24,7 @@ void drawNibbleSignal(shell::App& app, int value, int textX) {
 
 std::string nibbleFigure(int value) {
     if (!isNibble(value)) return {};
-    return lessons::pulseFigure(unsigned(value), 4, lessons::kNibblePulse);
+    return screens::pulseFigure(unsigned(value), 4, screens::kNibblePulse);
 }
 
 std::string nibbleBitText(int value) {
@@ -47,14 +47,14 @@ int nibbleBitTextX(int value, int textX) {
     }
 }
 
-void showNibbleSignals(shell::App& app, const HexLessonState& s, int startX, int textX) {
+void showNibbleSignals(screens::App& app, const HexLessonState& s, int startX, int textX) {
     app.m.draw(gfx::fig::colour(app.c.colWhite));
     app.m.draw(gfx::fig::moveTo(startX, kBaseLineY));
     drawNibbleSignal(app, s.highNibble, textX);
     drawNibbleSignal(app, s.lowNibble, textX + kSecondTextOffset);
 }
 
-void showBinaryForm(shell::App& app, const HexLessonState& s, int startX) {
+void showBinaryForm(screens::App& app, const HexLessonState& s, int startX) {
     gfx::Machine& m = app.m;
     showNibbleSignals(app, s, startX, startX + 3);
     m.line(startX + 40, 374, startX + 40, 448, app.c.colYellow, gfx::LineKind::Plain,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lessons/lesson3/hex_state.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson3 {
 
@@ -24,11 +24,11 @@ int nibbleBitTextX(int value, int textX);
 // The signals of highNibble and lowNibble side by side from (startX, 430)
 // in colWhite, their bit texts at textX and textX + 42. A digit outside
 // 0 ... 15 draws nothing and leaves the pen where it is.
-void showNibbleSignals(shell::App& app, const HexLessonState& s, int startX, int textX);
+void showNibbleSignals(screens::App& app, const HexLessonState& s, int startX, int textX);
 
 // The binary form of a half's result: the signals from startX with their
 // bit texts from startX + 3, the dotted colYellow line between them and
 // each signal's digit above it in colBlue.
-void showBinaryForm(shell::App& app, const HexLessonState& s, int startX);
+void showBinaryForm(screens::App& app, const HexLessonState& s, int startX);
 
 }  // namespace lesson3

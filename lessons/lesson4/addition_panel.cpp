@@ -1,7 +1,7 @@
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson4/arithmetic_panels.h"
 #include "lessons/lesson4/column_example.h"
 #include "lessons/lesson4/panel_text.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 
@@ -9,7 +9,7 @@ namespace {
 
 void drawInstructionLine(Lesson4& l) {
     text(l, 5, 252, "Lösen Sie das Beispiel 2 selbst und bestätigen Sie durch Taste      ."_cp);
-    lessons::drawKeyCap(l.m, 300, 252, lessons::kArrowLeftGlyph, l.c.colWhite);
+    screens::drawKeyCap(l.m, 300, 252, screens::kArrowLeftGlyph, l.c.colWhite);
 }
 
 // After the MSB column: the ninth digit, the decimal sum and the note on

@@ -1,7 +1,7 @@
 #include "lessons/lesson4/column_example.h"
 
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson4/panel_text.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 
@@ -24,7 +24,7 @@ const ColumnExample kSubtractionExample{
 };
 
 void drawMarker(Lesson4& l, const ColumnExample& e, int x) {
-    l.m.drawText(e.markerY, x, l.c.colYellow, 32, 1, lessons::kSmallUpArrow);
+    l.m.drawText(e.markerY, x, l.c.colYellow, 32, 1, screens::kSmallUpArrow);
 }
 
 void drawExampleTask(Lesson4& l, const ColumnExample& e) {

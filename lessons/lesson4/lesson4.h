@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson4 {
 
 // Menu key 4. Returns the screen to run next (the main menu).
-shell::Screen enterLesson4(shell::App& app);
+screens::Screen enterLesson4(screens::App& app);
 
 }  // namespace lesson4

@@ -1,18 +1,18 @@
 #include "lessons/lesson4/lesson4_footers.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_ui.h"
+#include "screens/footer.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 
-using namespace lessons::footer;
-using lessons::kArrowDownGlyph;
-using lessons::kArrowLeftGlyph;
-using lessons::kArrowRightGlyph;
-using lessons::kArrowUpGlyph;
+using namespace screens::footer;
+using screens::kArrowDownGlyph;
+using screens::kArrowLeftGlyph;
+using screens::kArrowRightGlyph;
+using screens::kArrowUpGlyph;
 
 void drawSelectionFooter(Lesson4& l) {
-    lessons::drawFooter(l.app, {
+    screens::drawFooter(l.app, {
                                    text(5, "Wählen:"_cp),
                                    separator(69),
                                    text(73, "Addition = a"),
@@ -34,7 +34,7 @@ namespace {
 void drawStepFooter(Lesson4& l, std::string_view chosen, int modeX, std::string_view mode) {
     l.m.keyTrapOn(gfx::trap::Left);
     l.m.keyTrapOn(gfx::trap::Right);
-    lessons::drawFooter(l.app, {
+    screens::drawFooter(l.app, {
                                    text(5, chosen),
                                    text(modeX, mode),
                                    text(266, "Beispiel2: Lösung ="_cp),
@@ -60,7 +60,7 @@ void drawSubtractionFooter(Lesson4& l) {
 void drawNegationFooter(Lesson4& l) {
     l.m.keyTrapOn(gfx::trap::Up);
     l.m.keyTrapOn(gfx::trap::Down);
-    lessons::drawFooter(l.app, {
+    screens::drawFooter(l.app, {
                                    text(5, "Gewählt ist:"_cp),
                                    text(105, "Negation von Dualzahlen -> Ändern:"_cp),
                                    separator(351),

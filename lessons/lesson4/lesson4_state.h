@@ -1,11 +1,11 @@
 // What lesson 4 keeps while it is open.
 #pragma once
 
-#include "lessons/common/lesson_context.h"
+#include "screens/lesson_context.h"
 
 namespace lesson4 {
 
-struct Lesson4 : lessons::LessonContext {
+struct Lesson4 : screens::LessonContext {
     using LessonContext::LessonContext;
 
     int additionStep = 1;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gfx/figure.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson4/panel_text.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson4 {
 
@@ -42,7 +42,7 @@ void codeTable(Lesson4& l) {
     }
     m.drawText(117, 378, l.c.colYellow, 32, 0, kPlusMinus);
     for (int x : {378, 395, 412, 429})
-        m.drawText(129, x, l.c.colWhite, 32, 1, lessons::kSmallDownArrow);
+        m.drawText(129, x, l.c.colWhite, 32, 1, screens::kSmallDownArrow);
 
     for (int i = 0; i < 15; ++i) {
         const int v = 7 - i, y = 140 + 11 * i;
@@ -74,7 +74,7 @@ void complementFrame(Lesson4& l) {
          {std::pair{148, "positiven Zahl"}, std::pair{163, "invertiert ="},
           std::pair{206, "= negative Zahl"}}) {
         text(l, 476, y, caption);
-        m.drawText(y, 564, l.c.colWhite, 31, 0, lessons::kLongArrowRight);
+        m.drawText(y, 564, l.c.colWhite, 31, 0, screens::kLongArrowRight);
     }
     text(l, 476, 175, "+1 bei LSB");
     text(l, 568, 175, "+");
@@ -107,10 +107,10 @@ void showNegativePanel(Lesson4& l) {
     paragraph(l, 325, 320,
               {
                   "Merke: Das Most Significant Bit MSB bestimmt das Vorzeichen"_cp,
-                  "der Dualzahl. Dadurch geht für die Quantisierung ein Bit"_cp,
-                  "verloren: 4 Bit ergeben so z.B. wieder nur 15 Codewerte von"_cp,
-                  "minus bis plus. In der Regel kennzeichnet MSB = 0 einen"_cp,
-                  "positiven und MSB = 1 einen negativen Codewert."_cp,
+                  "der Dualzahl. Für den Betrag bleibt so ein Bit weniger: 4 Bit"_cp,
+                  "ergeben 16 Codewerte von -8 bis +7; die Tabelle lässt den Code"_cp,
+                  "1000 für -8 weg. MSB = 0 kennzeichnet einen positiven Wert oder"_cp,
+                  "die Null, MSB = 1 einen negativen Codewert."_cp,
               });
 }
 

@@ -1,11 +1,11 @@
 #include "lessons/lesson4/panel_text.h"
 
-#include "lessons/common/text_rows.h"
+#include "screens/text_rows.h"
 
 namespace lesson4 {
 
 void paragraph(Lesson4& l, int x, int y, std::initializer_list<std::string_view> lines) {
-    lessons::drawLines(l.m, x, y, l.c.colWhite, 35, 12, lines);
+    screens::drawLines(l.m, x, y, l.c.colWhite, 35, 12, lines);
 }
 
 void tableRow(Lesson4& l, int x0, int y, std::initializer_list<std::string_view> cells) {

@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "lessons/common/panel_text.h"
 #include "lessons/lesson4/lesson4_state.h"
+#include "screens/panel_text.h"
 
 namespace lesson4 {
 
-using lessons::digits;
-using lessons::text;
+using screens::digits;
+using screens::text;
 
 // Lines of a paragraph at x, one every 12 pixels from y.
 void paragraph(Lesson4& l, int x, int y, std::initializer_list<std::string_view> lines);

@@ -1,6 +1,6 @@
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson5/division_steps.h"
 #include "lessons/lesson5/lesson5_panels.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson5 {
 
@@ -11,7 +11,7 @@ constexpr char kRowMarker[] = "\x18";  // font 31: the arrow that marks the work
 void instructionLines(Lesson5& l) {
     text(l, 327, 300, "Lösen Sie das Beispiel Schritt für Schritt selbst und"_cp);
     text(l, 327, 312, "bestätigen Sie sich das jeweilige Zwischenergebnis mit      ."_cp);
-    lessons::drawKeyCap(l.m, 588, 312, lessons::kArrowDownGlyph, l.c.colWhite);
+    screens::drawKeyCap(l.m, 588, 312, screens::kArrowDownGlyph, l.c.colWhite);
 }
 
 void rulesTable(Lesson5& l) {
@@ -19,7 +19,7 @@ void rulesTable(Lesson5& l) {
     l.m.line(324, 130, 399, 130, l.c.colWhite);
     l.m.line(330, 138, 426, 191, l.c.colYellow, gfx::LineKind::Box);
     const std::string_view rules[4][3] = {
-        {"0", "0", "0"}, {"0", "1", "0"}, {"1", "0", "unzulässig"_cp}, {"1", "1", "1"}};
+        {"0", "0", "unzulässig"_cp}, {"0", "1", "0"}, {"1", "0", "unzulässig"_cp}, {"1", "1", "1"}};
     for (int row = 0; row < 4; ++row) {
         const int y = 141 + 12 * row;
         text(l, 335, y, rules[row][0]);
@@ -88,9 +88,9 @@ void example2Task(Lesson5& l) {
 }  // namespace
 
 void showDivisionPanel(Lesson5& l) {
-    lessons::drawLines(l.m, 324, 32, l.c.colWhite, 35, 12,
+    screens::drawLines(l.m, 324, 32, l.c.colWhite, 35, 12,
                        {
-                           "Bei der Division dividiert man zunächst soviele Stellen"_cp,
+                           "Bei der Division dividiert man zunächst so viele Stellen"_cp,
                            "des Dividenden, wie nötig sind, damit der Teilquotient 1"_cp,
                            "wird. Von diesen Stellen wird der Divisor subtrahiert; an"_cp,
                            "die Differenz hängt man die nächstniedrigere Stelle des"_cp,

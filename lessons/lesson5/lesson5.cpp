@@ -2,18 +2,18 @@
 // footer offers a computed multiplication and a step-by-step division.
 #include "lessons/lesson5/lesson5.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "lessons/lesson5/lesson5_panels.h"
+#include "screens/footer.h"
+#include "screens/lesson_frame.h"
+#include "screens/mode_selection.h"
 
 namespace lesson5 {
 
 namespace {
 
 void drawScreen(Lesson5& l) {
-    lessons::drawArithmeticScreen(
+    screens::drawArithmeticScreen(
         l.app, " >>>>>             Multiplikation und Division von Dualzahlen            <<<<< ",
         "Multiplikation von Dualzahlen", "Division von Dualzahlen");
     showMultiplicationPanel(l);
@@ -21,12 +21,12 @@ void drawScreen(Lesson5& l) {
 }
 
 void drawSelectionFooter(Lesson5& l) {
-    namespace f = lessons::footer;
-    lessons::drawFooter(l.app,
+    namespace f = screens::footer;
+    screens::drawFooter(l.app,
                         {
                             f::text(5, "Wählen:"_cp),
                             f::separator(75),
-                            f::text(83, "Muliplikation = m"),
+                            f::text(83, "Multiplikation = m"),
                             f::separator(200),
                             f::text(210, "Division = d"),
                             f::separator(351),
@@ -39,10 +39,10 @@ void drawSelectionFooter(Lesson5& l) {
 
 }  // namespace
 
-shell::Screen enterLesson5(shell::App& app) {
+screens::Screen enterLesson5(screens::App& app) {
     Lesson5 l(app);
     drawScreen(l);
-    return lessons::runSelection(
+    return screens::runSelection(
         app, [&l] { drawSelectionFooter(l); },
         {{"m", [&l] { multiplicationMode(l); }}, {"d", [&l] { divisionMode(l); }}});
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson5 {
 
 // Menu key 5. Returns the screen to run next (the main menu).
-shell::Screen enterLesson5(shell::App& app);
+screens::Screen enterLesson5(screens::App& app);
 
 }  // namespace lesson5

@@ -3,13 +3,13 @@
 
 #include <string_view>
 
-#include "lessons/common/lesson_context.h"
-#include "lessons/common/lesson_ui.h"
-#include "lessons/common/panel_text.h"
+#include "screens/lesson_context.h"
+#include "screens/lesson_ui.h"
+#include "screens/panel_text.h"
 
 namespace lesson5 {
 
-struct Lesson5 : lessons::LessonContext {
+struct Lesson5 : screens::LessonContext {
     using LessonContext::LessonContext;
 
     int multiplicand = 0;
@@ -17,16 +17,16 @@ struct Lesson5 : lessons::LessonContext {
     int divisionStep = 8;
 };
 
-using lessons::digits;
-using lessons::text;
+using screens::digits;
+using screens::text;
 
 // A dotted line (every other pixel from the first point).
 inline void dotted(Lesson5& l, int x1, int y1, int x2, int y2, int colour) {
     l.m.line(x1, y1, x2, y2, colour, gfx::LineKind::Plain, gfx::kDottedLine);
 }
-using lessons::kSmallDownArrow;
-using lessons::kSmallLeftArrow;
-using lessons::kSmallRightArrow;
-using lessons::kSmallUpArrow;
+using screens::kSmallDownArrow;
+using screens::kSmallLeftArrow;
+using screens::kSmallRightArrow;
+using screens::kSmallUpArrow;
 
 }  // namespace lesson5

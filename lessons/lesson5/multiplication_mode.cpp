@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "lessons/common/mode_selection.h"
 #include "lessons/lesson5/column_multiplication.h"
 #include "lessons/lesson5/lesson5_modes.h"
+#include "screens/mode_selection.h"
 
 namespace lesson5 {
 
@@ -21,18 +21,19 @@ void drawInputFooter(Lesson5& l, std::string_view request) {
     l.m.drawText(466, 100, l.c.colX44, 31, 1, request);
 }
 
-// Reads a whole number from 0 to `largest` at the input cell. Anything else
-// (no number, negative, with a fraction, too large) is refused with a hint
-// below, and the learner is asked again: the dual rows could not show it.
+// Reads a whole number from 1 to `largest` at the input cell, the range the
+// prompt and the footer name. Anything else (no number, 0, negative, with a
+// fraction, too large) is refused with a hint below, and the learner is
+// asked again.
 int readNumber(Lesson5& l, int largest) {
     gfx::Machine& m = l.m;
-    const std::string hint = std::string("Bitte eine ganze Zahl von 0 bis "_cp) +
+    const std::string hint = std::string("Bitte eine ganze Zahl von 1 bis "_cp) +
                              std::to_string(largest) + " eingeben !";
     for (bool refused = false;; refused = true) {
         m.setColour(l.c.colYellow);
         m.locate(kInputRow, kInputCol);
         const std::optional<float> value = gfx::parseWholeNumber(m.inputLine("? ", kInputLength));
-        if (value && *value >= 0 && *value <= static_cast<float>(largest) &&
+        if (value && *value >= 1 && *value <= static_cast<float>(largest) &&
             *value == std::floor(*value)) {
             if (refused) m.line(5, 449, 318, 461, l.c.colBackground, gfx::LineKind::FilledBox);
             return static_cast<int>(*value);
@@ -84,7 +85,7 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     text(l, 152, 421, "Produkt = " + gfx::formatNumber("####", static_cast<float>(product)), brown);
 
     if (cm.threeCarries) {
-        lessons::drawLines(
+        screens::drawLines(
             l.m, 165, 335, l.c.colWhite, 35, 12,
             {"Bei 6x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=0."_cp,
              "Bei 7x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=1."_cp});
@@ -123,7 +124,7 @@ bool runExample(Lesson5& l) {
 
     m.line(1, 464, 478, 478, bg, gfx::LineKind::FilledBox);
     m.drawText(466, 5, l.c.colX44, 31, 1, "Neues Beispiel rechnen       = j   <┘ = zurück"_cp);
-    return lessons::blinkingFooterKey(l.app, 169, 176) == "j";
+    return screens::blinkingFooterKey(l.app, 169, 176) == "j";
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void example2(Lesson5& l) {
 }  // namespace
 
 void showMultiplicationPanel(Lesson5& l) {
-    lessons::drawLines(l.m, 4, 32, l.c.colWhite, 35, 12,
+    screens::drawLines(l.m, 4, 32, l.c.colWhite, 35, 12,
                        {
                            "Wie bei der Multiplikation von Dezimalzahlen werden auch hier die"_cp,
                            "Dualcodes nebeneinander geschrieben und Stelle für Stelle mit-"_cp,
@@ -103,7 +103,7 @@ void showMultiplicationPanel(Lesson5& l) {
     rulesTable(l);
     example1(l);
     example2(l);
-    lessons::drawLines(l.m, 180, 211, l.c.colWhite, 35, 12,
+    screens::drawLines(l.m, 180, 211, l.c.colWhite, 35, 12,
                        {
                            "Beachte: Müssen vier Stellen"_cp,
                            "oder mehr addiert werden, so"_cp,

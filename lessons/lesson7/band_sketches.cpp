@@ -8,20 +8,20 @@ struct Point {
     int x, y;
 };
 
-void drawOutline(shell::App& app, std::initializer_list<std::pair<Point, Point>> lines) {
+void drawOutline(screens::App& app, std::initializer_list<std::pair<Point, Point>> lines) {
     for (const auto& [a, b] : lines) app.m.line(a.x, a.y, b.x, b.y, app.c.colWhite);
 }
 
 // The frequency grid every 10 kHz over a filled sketch, and the mark at fs.
-void drawGridAndMark(shell::App& app, int top, int bottom, int fsX) {
+void drawGridAndMark(screens::App& app, int top, int bottom, int fsX) {
     for (int x = 490; x <= 630; x += 10)
         app.m.line(x, top, x, bottom, app.c.colX17, gfx::LineKind::Plain, gfx::kDottedLine);
     app.m.line(fsX, top, fsX, bottom, app.c.colYellow);
 }
 
-void drawOverlappingSpectrum(shell::App& app) {
+void drawOverlappingSpectrum(screens::App& app) {
     gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
+    const screens::ColourScheme& c = app.c;
     m.line(490, 398, 635, 423, c.colWhite, gfx::LineKind::Box);
     drawOutline(app, {
                          {{491, 403}, {532, 403}},
@@ -51,9 +51,9 @@ void drawOverlappingSpectrum(shell::App& app) {
     m.drawText(400, 567, c.colYellow, 32, 0, "fs");
 }
 
-void drawSeparateSpectrum(shell::App& app) {
+void drawSeparateSpectrum(screens::App& app) {
     gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
+    const screens::ColourScheme& c = app.c;
     m.line(490, 434, 635, 459, c.colWhite, gfx::LineKind::Box);
     drawOutline(app, {
                          {{491, 439}, {530, 439}},
@@ -73,7 +73,7 @@ void drawSeparateSpectrum(shell::App& app) {
 
 }  // namespace
 
-void drawSpectrumSketches(shell::App& app) {
+void drawSpectrumSketches(screens::App& app) {
     drawOverlappingSpectrum(app);
     drawSeparateSpectrum(app);
 }

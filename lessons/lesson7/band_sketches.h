@@ -3,10 +3,10 @@
 // CD, where it does not. 2 pixels per kHz from x 490 (0 kHz).
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 
-void drawSpectrumSketches(shell::App& app);
+void drawSpectrumSketches(screens::App& app);
 
 }  // namespace lesson7

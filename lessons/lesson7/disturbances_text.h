@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 
@@ -16,9 +16,9 @@ std::span<const std::string_view> quantisationNoiseParagraph();  // from y 45
 std::span<const std::string_view> aliasingNoiseParagraph();      // from y 300
 std::string_view cdNoiseExample();                               // at y 273
 
-void drawDisturbancesText(shell::App& app);
+void drawDisturbancesText(screens::App& app);
 
 // The sketch of the signal-to-noise distance under the formulas.
-void drawNoiseSketch(shell::App& app);
+void drawNoiseSketch(screens::App& app);
 
 }  // namespace lesson7

@@ -1,7 +1,7 @@
 #include "lessons/lesson7/footers.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_ui.h"
+#include "screens/footer.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson7 {
 
@@ -14,30 +14,30 @@ constexpr int kHintsRight = 550;
 
 }  // namespace
 
-void drawOverviewFooter(shell::App& app) {
-    using namespace lessons::footer;
-    lessons::drawFooter(app,
+void drawOverviewFooter(screens::App& app) {
+    using namespace screens::footer;
+    screens::drawFooter(app,
                         {text(4, "Ändern: Tastpulsabstand links = F3"_cp), separator(247),
                          text(255, "Tastpulsabstand rechts = F4"), separator(447),
                          text(451, "<┘ = zum Menü"_cp), separator(551)},
                         kHintsRight, kHintsLeft);
 }
 
-void drawSamplingFooter(shell::App& app) {
-    using namespace lessons::footer;
-    lessons::drawFooter(
+void drawSamplingFooter(screens::App& app) {
+    using namespace screens::footer;
+    screens::drawFooter(
         app,
-        {text(61, "Tastpulsabstand links <>"), key(227, lessons::kArrowLeftGlyph),
-         key(243, lessons::kArrowRightGlyph), separator(467), text(471, "<┘ = zurück"_cp)},
+        {text(61, "Tastpulsabstand links <>"), key(227, screens::kArrowLeftGlyph),
+         key(243, screens::kArrowRightGlyph), separator(467), text(471, "<┘ = zurück"_cp)},
         kHintsRight, kHintsLeft);
 }
 
-void drawQuantisationFooter(shell::App& app) {
-    using namespace lessons::footer;
-    lessons::drawFooter(
+void drawQuantisationFooter(screens::App& app) {
+    using namespace screens::footer;
+    screens::drawFooter(
         app,
-        {text(61, "Tastpulsabstand rechts <>"), key(235, lessons::kArrowUpGlyph),
-         key(251, lessons::kArrowDownGlyph), separator(467), text(471, "<┘ = zurück"_cp)},
+        {text(61, "Tastpulsabstand rechts <>"), key(235, screens::kArrowUpGlyph),
+         key(251, screens::kArrowDownGlyph), separator(467), text(471, "<┘ = zurück"_cp)},
         kHintsRight, kHintsLeft);
 }
 

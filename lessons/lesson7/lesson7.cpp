@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "lessons/common/lesson_frame.h"
 #include "lessons/lesson7/controls.h"
 #include "lessons/lesson7/disturbances_text.h"
 #include "lessons/lesson7/footers.h"
@@ -10,7 +9,8 @@
 #include "lessons/lesson7/quantisation_diagram.h"
 #include "lessons/lesson7/sampling_diagram.h"
 #include "lessons/lesson7/settings.h"
-#include "shell/lesson_ending.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_frame.h"
 
 namespace lesson7 {
 
@@ -23,9 +23,9 @@ constexpr std::string_view kTitle =
 // that still have to be drawn again for keys already accepted.
 class Lesson {
 public:
-    explicit Lesson(shell::App& app) : app_(app), m_(app.m) {}
+    explicit Lesson(screens::App& app) : app_(app), m_(app.m) {}
 
-    shell::Screen run() {
+    screens::Screen run() {
         drawScreen();
         for (Key key : kTrappableKeys) m_.onKey(trapNumberOf(key), [this, key] { press(key); });
         m_.keyTrapOff(1);
@@ -39,7 +39,7 @@ public:
 private:
     void drawScreen() {
         m_.clearScreen();
-        lessons::drawLessonFrame(
+        screens::drawLessonFrame(
             app_, {.title = kTitle, .titleX = 15, .fillBars = true, .dividerX = 317});
 
         drawPrinciplesText(app_);
@@ -54,7 +54,7 @@ private:
     // with the values in force by then. Handlers run only where a key is
     // read, never inside a drawing, so a key pressed while the slow
     // sampling diagram is drawn is seen after it and drawn in the next one.
-    shell::Screen controlLoop() {
+    screens::Screen controlLoop() {
         for (;;) {
             redrawPendingDiagrams();
             const bool keyRead = m_.keyWaiting();  // runs the handlers of keys pressed meanwhile
@@ -69,7 +69,7 @@ private:
                 app_.menuKey = m_.waitForKey();
                 press(keyOf(app_.menuKey));
             }
-            if (control_.mode == Mode::MainMenu) return shell::Screen::MainMenu;
+            if (control_.mode == Mode::MainMenu) return screens::Screen::MainMenu;
         }
     }
 
@@ -98,16 +98,16 @@ private:
             case Action::NarrowStepWidth: narrowStepWidth(settings_); break;
             case Action::ShowOverviewFooter: drawOverviewFooter(app_); break;
             case Action::ShowCaption: showCaption(); break;
-            case Action::ReturnToMenu: shell::resetKeyTraps(m_); break;
+            case Action::ReturnToMenu: screens::resetKeyTraps(m_); break;
         }
     }
 
     void showCaption() {
         m_.line(1, 464, 554, 478, app_.c.colBackground, gfx::LineKind::FilledBox);
-        shell::drawFooterCaption(app_);
+        screens::drawFooterCaption(app_);
         m_.setColour(app_.c.colYellow);
         // The handlers refer to this visit; none may run once it is ending.
-        shell::resetKeyTraps(m_);
+        screens::resetKeyTraps(m_);
         m_.flushKeys();
     }
 
@@ -131,7 +131,7 @@ private:
         }
     }
 
-    shell::App& app_;
+    screens::App& app_;
     gfx::Machine& m_;
     Settings settings_;
     ControlState control_;
@@ -141,6 +141,6 @@ private:
 
 }  // namespace
 
-shell::Screen enterLesson7(shell::App& app) { return Lesson(app).run(); }
+screens::Screen enterLesson7(screens::App& app) { return Lesson(app).run(); }
 
 }  // namespace lesson7

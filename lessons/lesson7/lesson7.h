@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 
 // Menu key 7. Returns the screen to run next (the main menu).
-shell::Screen enterLesson7(shell::App& app);
+screens::Screen enterLesson7(screens::App& app);
 
 }  // namespace lesson7

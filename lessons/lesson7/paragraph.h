@@ -5,13 +5,14 @@
 #include <span>
 #include <string_view>
 
-#include "lessons/common/text_block.h"
-#include "shell/app.h"
+#include "screens/app.h"
+#include "screens/text_block.h"
 
 namespace lesson7 {
 
-inline void drawParagraph(shell::App& app, int x, int y, std::span<const std::string_view> lines) {
-    lessons::drawTextBlock(app.m, {.x = x, .y = y, .lineStep = 12, .font = 35, .lines = lines},
+inline void drawParagraph(screens::App& app, int x, int y,
+                          std::span<const std::string_view> lines) {
+    screens::drawTextBlock(app.m, {.x = x, .y = y, .lineStep = 12, .font = 35, .lines = lines},
                            app.c.colWhite);
 }
 

@@ -11,16 +11,16 @@ constexpr std::string_view kSamplingTheorem[] = {
     "ist die Abtastfrequenz f(sample) = fs. Sie richtet sich nach der"_cp,
     "höchsten zu übertragenden Frequenz, z.B. 20kHz beim CD-Ton."_cp,
     "Damit jede Halbwelle mindestens einmal abgetastet wird, gilt das"_cp,
-    "Nyquist-Theorem (1924): fs >= 2 * fmax . Für den Rauschabstand"_cp,
-    "N/S von 30dB wäre laut Shannon (1948) fs = ca. 10 * fmax nötig;"_cp,
-    "in der Praxis nutzt man mangels Bitrate nur etwa fs = 2 * fmax ."_cp,
+    "Abtasttheorem (Nyquist 1928, Shannon 1949): fs > 2 * fmax ."_cp,
+    "Der Rauschabstand S/N hängt nicht von fs ab, sondern von der"_cp,
+    "Zahl der Bits (rund 6dB je Bit); in der Praxis ist fs > 2 * fmax ."_cp,
 };
 
 constexpr std::string_view kTelephone[] = {
     "Am Beispiel der Abtastung eines Fernsprechsignals sieht man,"_cp,
-    "dass bei einem Tastpulsabstand von 125us die höchste Signal-"_cp,
-    "frequenz von 4kHz in jeder Halbwelle einmal abgetastet wird."_cp,
-    "Schnelleres Abtasten überträgt besser, langsameres schlechter."_cp,
+    "dass bei einem Tastpulsabstand von 125us (fs = 8kHz) ein Signal"_cp,
+    "von 4kHz nur noch einen Abtastwert je Halbwelle erhält: Das ist"_cp,
+    "die Grenze, darum reicht das Fernsprechband nur bis 3,4kHz."_cp,
 };
 
 constexpr std::string_view kQuantisation[] = {
@@ -35,7 +35,7 @@ std::span<const std::string_view> samplingTheoremParagraph() { return kSamplingT
 std::span<const std::string_view> telephoneParagraph() { return kTelephone; }
 std::span<const std::string_view> quantisationParagraph() { return kQuantisation; }
 
-void drawPrinciplesText(shell::App& app) {
+void drawPrinciplesText(screens::App& app) {
     gfx::Machine& m = app.m;
     const int white = app.c.colWhite;
     m.drawText(19, 4, white, 31, 0, "Grundsätze bei der Digitalisierung von Analogsignalen:"_cp);
@@ -58,7 +58,7 @@ void drawPrinciplesText(shell::App& app) {
     drawParagraph(app, 4, 377, kQuantisation);
     m.drawText(413, 4, white, 35, 0,
                "4Bit => 16 Stufen  ;  8Bit => 256 Stufen  ;  16Bit => 65536 Stufen.");
-    m.drawText(425, 4, white, 35, 0, "Quantisierungraten in der Praxis:");
+    m.drawText(425, 4, white, 35, 0, "Quantisierungsraten in der Praxis:");
     m.drawText(437, 4, white, 35, 0,
                "dig. Telefon => 8Bit  ;  CD => 16Bit  ;  Farbauflösung beim Computer"_cp);
     m.drawText(449, 4, white, 35, 0,

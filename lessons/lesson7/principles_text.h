@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 
@@ -14,6 +14,6 @@ std::span<const std::string_view> samplingTheoremParagraph();  // from y 45
 std::span<const std::string_view> telephoneParagraph();        // from y 290
 std::span<const std::string_view> quantisationParagraph();     // from y 377
 
-void drawPrinciplesText(shell::App& app);
+void drawPrinciplesText(screens::App& app);
 
 }  // namespace lesson7

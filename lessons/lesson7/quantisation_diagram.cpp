@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lesson7 {
 
@@ -20,7 +20,7 @@ constexpr float kCurveStep = 0.2f;
 constexpr float kLastStairStart = 160;
 constexpr float kDecayPixels = 2.4f;  // time constant of a noise spike
 
-void drawAxes(shell::App& app) {
+void drawAxes(screens::App& app) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colDarkGray;
     m.line(kLeft, 132, kLeft, 238, colour);
@@ -32,7 +32,7 @@ void drawAxes(shell::App& app) {
     for (int y = 245; y <= 285; y += 10) m.line(kLeft - 1, y, kLeft + 1, y, colour);
 }
 
-void drawCurves(shell::App& app, float stepWidth) {
+void drawCurves(screens::App& app, float stepWidth) {
     // The output after the D/A converter and the low pass is the signal
     // delayed by half a stair.
     const float delay = stepWidth / 2;
@@ -43,7 +43,7 @@ void drawCurves(shell::App& app, float stepWidth) {
     }
 }
 
-void drawStairs(shell::App& app, float stepWidth) {
+void drawStairs(screens::App& app, float stepWidth) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colMagenta;
     for (const Stair& s : staircase(stepWidth)) {
@@ -56,9 +56,9 @@ void drawStairs(shell::App& app, float stepWidth) {
     }
 }
 
-void drawLabels(shell::App& app, float stepWidth) {
+void drawLabels(screens::App& app, float stepWidth) {
     gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
+    const screens::ColourScheme& c = app.c;
     m.drawText(138, 553, c.colMagenta, 32, 0, "treppenförmiges"_cp);
     m.drawText(147, 553, c.colMagenta, 32, 0, "NF-Signal nach");
     m.drawText(156, 553, c.colMagenta, 32, 0, "dem D/A-Wandler");
@@ -76,7 +76,7 @@ void drawLabels(shell::App& app, float stepWidth) {
 }  // namespace
 
 float quantisationSignalRow(float t) {
-    return kSignalZero - kAmplitude * std::sin(t * kDegreesPerPixel * 2 * shell::PI / 360);
+    return kSignalZero - kAmplitude * std::sin(t * kDegreesPerPixel * 2 * screens::PI / 360);
 }
 
 std::vector<Stair> staircase(float stepWidth) {
@@ -87,7 +87,7 @@ std::vector<Stair> staircase(float stepWidth) {
     return stairs;
 }
 
-void drawQuantisationDiagram(shell::App& app, const Settings& settings) {
+void drawQuantisationDiagram(screens::App& app, const Settings& settings) {
     app.m.line(467, 130, 638, 295, app.c.colBackground, gfx::LineKind::FilledBox);
     drawAxes(app);
     drawCurves(app, settings.stepWidth);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lessons/lesson7/settings.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 
@@ -26,7 +26,7 @@ float quantisationSignalRow(float t);
 std::vector<Stair> staircase(float stepWidth);
 
 // Clears and draws the diagram for settings.stepWidth.
-void drawQuantisationDiagram(shell::App& app, const Settings& settings);
+void drawQuantisationDiagram(screens::App& app, const Settings& settings);
 
 // The key actions of up and down: one pixel wider or narrower within the
 // bounds. The diagram is redrawn by the caller.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lesson7 {
 
@@ -20,7 +20,7 @@ constexpr float kFrequencyRise = 0.0076f;
 constexpr float kStep = 0.25f;
 constexpr float kDotSpacing = 1.5f;  // the analog signal behind the pulses is dotted
 
-void drawAxes(shell::App& app, int top, int bottom, int zero, int firstTickY) {
+void drawAxes(screens::App& app, int top, int bottom, int zero, int firstTickY) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colDarkGray;
     m.line(kLeft, top, kLeft, bottom, colour);
@@ -31,7 +31,7 @@ void drawAxes(shell::App& app, int top, int bottom, int zero, int firstTickY) {
 
 }  // namespace
 
-void showSamplingRate(shell::App& app, const Settings& settings) {
+void showSamplingRate(screens::App& app, const Settings& settings) {
     const float fs = kTimeAxisPixelsPerSecond / settings.sampleSpacing;
     const float tp = 1 / fs;
     const std::string frequencyText = gfx::formatNumber("##.#kHz", fs / 1000);
@@ -45,11 +45,11 @@ void showSamplingRate(shell::App& app, const Settings& settings) {
 
 int pulseLevel(float v) { return kPamZero + static_cast<int>(std::floor(v)); }
 
-void drawSamplingPulse(shell::App& app, int x, float v) {
+void drawSamplingPulse(screens::App& app, int x, float v) {
     app.m.line(x, kPamZero, x, pulseLevel(v), app.c.colLightBlue);
 }
 
-void drawSamplingDiagram(shell::App& app, const Settings& settings) {
+void drawSamplingDiagram(screens::App& app, const Settings& settings) {
     gfx::Machine& m = app.m;
     m.line(1, 140, 315, 279, app.c.colBackground, gfx::LineKind::FilledBox);
     drawAxes(app, 140, 208, kNfZero, 145);
@@ -68,7 +68,7 @@ void drawSamplingDiagram(shell::App& app, const Settings& settings) {
     for (int step = 0; step <= kSteps; ++step) {
         const float t = step * kStep;
         const float x = kLeft + t;
-        const float v = -kAmplitude * std::sin(t * f * 2 * shell::PI / 360);
+        const float v = -kAmplitude * std::sin(t * f * 2 * screens::PI / 360);
         m.pset(x, kNfZero + v, app.c.colRed);
         if (t == kDotSpacing * nextDot) {
             m.pset(x, kPamZero + v, app.c.colRed);
@@ -84,12 +84,12 @@ void drawSamplingDiagram(shell::App& app, const Settings& settings) {
     }
 }
 
-void narrowSampleSpacing(shell::App& app, Settings& settings) {
+void narrowSampleSpacing(screens::App& app, Settings& settings) {
     settings.sampleSpacing = std::max(settings.sampleSpacing - 1, kMinSampleSpacing);
     showSamplingRate(app, settings);
 }
 
-void widenSampleSpacing(shell::App& app, Settings& settings) {
+void widenSampleSpacing(screens::App& app, Settings& settings) {
     settings.sampleSpacing = std::min(settings.sampleSpacing + 1, kMaxSampleSpacing);
     showSamplingRate(app, settings);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "lessons/lesson7/settings.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson7 {
 
@@ -12,12 +12,12 @@ namespace lesson7 {
 inline constexpr float kTimeAxisPixelsPerSecond = 96000;
 
 // "Samplingfrequenz = ..." and "Tastpulsabstand = ..." under the diagram.
-void showSamplingRate(shell::App& app, const Settings& settings);
+void showSamplingRate(screens::App& app, const Settings& settings);
 
 // Clears and draws both diagrams, pausing settings.sampleDelay before
 // every sampling pulse. Reads no key: a key pressed meanwhile is handled
 // after the diagram is complete.
-void drawSamplingDiagram(shell::App& app, const Settings& settings);
+void drawSamplingDiagram(screens::App& app, const Settings& settings);
 
 // The row at which a pulse for signal value v ends (245 is the zero line):
 // v rounded down, so a pulse never falls short of the signal above the line.
@@ -25,11 +25,11 @@ int pulseLevel(float v);
 
 // Draws one sampling pulse from the zero line of the PAM diagram to the
 // level of signal value v.
-void drawSamplingPulse(shell::App& app, int x, float v);
+void drawSamplingPulse(screens::App& app, int x, float v);
 
 // The key actions of <- and ->: one pixel narrower or wider within the
 // bounds, then the rate line. The diagram is redrawn by the caller.
-void narrowSampleSpacing(shell::App& app, Settings& settings);
-void widenSampleSpacing(shell::App& app, Settings& settings);
+void narrowSampleSpacing(screens::App& app, Settings& settings);
+void widenSampleSpacing(screens::App& app, Settings& settings);
 
 }  // namespace lesson7

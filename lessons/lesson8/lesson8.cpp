@@ -3,13 +3,13 @@
 // redrawn whenever one of the six keys changes a parameter.
 #include "lessons/lesson8/lesson8.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson8/path_diagram.h"
 #include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_signals.h"
-#include "shell/lesson_ending.h"
+#include "screens/footer.h"
+#include "screens/lesson_ending.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson8 {
 
@@ -19,18 +19,18 @@ constexpr int kTrappedKeys[] = {
     3, 4, gfx::trap::Up, gfx::trap::Left, gfx::trap::Right, gfx::trap::Down};
 
 void drawPathFooter(Lesson8& l) {
-    namespace f = lessons::footer;
-    lessons::drawFooter(l.app,
+    namespace f = screens::footer;
+    screens::drawFooter(l.app,
                         {
                             f::text(4, "Ändern: fsample <> F3/F4"_cp),
                             f::separator(177),
                             f::text(183, "fsignal <> ="),
-                            f::key(262, lessons::kArrowLeftGlyph),
-                            f::key(278, lessons::kArrowRightGlyph),
+                            f::key(262, screens::kArrowLeftGlyph),
+                            f::key(278, screens::kArrowRightGlyph),
                             f::separator(295),
                             f::text(302, "Usignal <> ="),
-                            f::key(386, lessons::kArrowDownGlyph),
-                            f::key(402, lessons::kArrowUpGlyph),
+                            f::key(386, screens::kArrowDownGlyph),
+                            f::key(402, screens::kArrowUpGlyph),
                             f::separator(447),
                             f::text(451, "<┘ = zum Menü"_cp),
                             f::separator(551),
@@ -44,7 +44,7 @@ void drawScreen(Lesson8& l) {
     m.keyTrapOff(1);
     m.keyTrapOff(2);
     for (int n : kTrappedKeys) m.keyTrapOn(n);
-    lessons::drawLessonFrame(
+    screens::drawLessonFrame(
         l.app,
         {.title =
              ">>>>>         Funktionsablauf bei einem digitalen Übertragungsweg        <<<<< "_cp,
@@ -69,16 +69,16 @@ void installHandlers(Lesson8& l) {
 
 }  // namespace
 
-shell::Screen enterLesson8(shell::App& app) {
+screens::Screen enterLesson8(screens::App& app) {
     Lesson8 l(app);
     drawScreen(l);
     l.p = PathParameters{};
-    lessons::repeatWhileTrappedKeys(app.m, [&l] {
+    screens::repeatWhileTrappedKeys(app.m, [&l] {
         drawPathSignals(l);
         installHandlers(l);
     });
     app.m.setColour(l.c.colYellow);
-    return lessons::leaveLesson(app);
+    return screens::leaveLesson(app);
 }
 
 }  // namespace lesson8

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson8 {
 
 // Menu key 8. Returns the screen to run next (the main menu).
-shell::Screen enterLesson8(shell::App& app);
+screens::Screen enterLesson8(screens::App& app);
 
 }  // namespace lesson8

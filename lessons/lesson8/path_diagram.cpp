@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "gfx/figure.h"
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson8/path_diagram.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson8 {
 
@@ -33,7 +33,7 @@ public:
     void arrow(int x, int y, int font, std::string_view glyph) { text(x, y, font, glyph); }
     // One sine period of the sketches at the input and output lines.
     void sine(int x0, int y0, int colour) {
-        const float radiansPerDegree = 2 * shell::PI / 360;
+        const float radiansPerDegree = 2 * screens::PI / 360;
         for (float t = 0; t <= 33; t += 0.25f)
             m_.pset(x0 + t, y0 - 15 * std::sin(t * 11 * radiansPerDegree), colour);
     }
@@ -83,7 +83,7 @@ void drawTransmitter(Lesson8& l, Pen& p) {
     for (int y = 57; y <= 87; y += 6) p.line(200, y, 230, y);
 
     for (int x : {34, 105, 303}) p.arrow(x, 69, 31, kSmallRightTriangle);
-    for (int y = 51; y <= 81; y += 6) p.arrow(222, y, 31, lessons::kLongArrowRight);
+    for (int y = 51; y <= 81; y += 6) p.arrow(222, y, 31, screens::kLongArrowRight);
     for (int x : {67, 177, 247, 272}) p.arrow(x, 93, 31, kUpTriangle);
 
     p.figure("BM122,87");
@@ -144,7 +144,7 @@ void drawReceiver(Lesson8& l, Pen& p) {
     p.figure("R40BR150R30BR40R35");
     for (int y = 282; y <= 312; y += 6) p.line(130, y, 160, y);
     for (int x : {30, 215, 303}) p.arrow(x, 294, 31, kSmallRightTriangle);
-    for (int y = 276; y <= 306; y += 6) p.arrow(152, y, 31, lessons::kLongArrowRight);
+    for (int y = 276; y <= 306; y += 6) p.arrow(152, y, 31, screens::kLongArrowRight);
 
     p.line(70, 337, 70, 317);
     p.line(90, 347, 110, 347);
@@ -172,8 +172,8 @@ void drawReceiver(Lesson8& l, Pen& p) {
     p.figure("BM51,297");
     p.figure("R9U7R1D14L1U7BD3R10D17");
     p.figure("BL10BU23R29");
-    p.arrow(85, 291, 32, lessons::kSmallRightArrow);
-    p.arrow(68, 310, 32, lessons::kSmallDownArrow);
+    p.arrow(85, 291, 32, screens::kSmallRightArrow);
+    p.arrow(68, 310, 32, screens::kSmallDownArrow);
     p.figure("BM234,286");
     p.figure("R6U3R12D6L12U3BR12R15BL8D9L5D1R10U1L5BD3L5D1R10U1L5D10NL23NR8");
     p.figure("U1L1D2R2U2L1BU21U1L1D2R2U2L1");
@@ -191,7 +191,7 @@ void drawReceiver(Lesson8& l, Pen& p) {
 
 void drawPathBlockDiagram(Lesson8& l) {
     Pen p(l);
-    const shell::ColourScheme& c = l.c;
+    const screens::ColourScheme& c = l.c;
     drawTransmitter(l, p);
     drawReceiver(l, p);
     p.text(13, 78, 32, "(A)", c.colRed);

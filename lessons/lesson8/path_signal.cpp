@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "gfx/numbers.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace lesson8 {
 
 namespace {
 
-const float kRadiansPerDegree = 2 * shell::PI / 360;
+const float kRadiansPerDegree = 2 * screens::PI / 360;
 
 // Code words of -17 .. 17: 5-bit dual words with 29-pixel pulses.
 constexpr std::array<std::string_view, 35> kCodeWords = {

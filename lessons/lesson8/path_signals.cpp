@@ -39,7 +39,7 @@ void drawCaptions(Lesson8& l) {
     const auto caption = [&](int y, int colour, std::string_view text) {
         l.m.drawText(y, 340, colour, 32, 0, text);
     };
-    const shell::ColourScheme& c = l.c;
+    const screens::ColourScheme& c = l.c;
     caption(83, c.colRed, "analoges Eingangssignal ");
     caption(119, c.colLightGreen, "Sampling-Impulse (1)");
     caption(220, c.colMagenta, "Ausgangssignal nach S&H");
@@ -116,7 +116,7 @@ void drawSampleCode(Lesson8& l, int k, float w) {
 
 void drawPathSignals(Lesson8& l) {
     gfx::Machine& m = l.m;
-    const shell::ColourScheme& c = l.c;
+    const screens::ColourScheme& c = l.c;
     m.line(321, 18, 638, 443, c.colBackground, gfx::LineKind::FilledBox);
     drawAxes(l, kA, c.colRed);
     drawAxes(l, kC, c.colMagenta);

@@ -2,7 +2,7 @@
 // transmission path signals.
 #pragma once
 
-#include "lessons/common/lesson_context.h"
+#include "screens/lesson_context.h"
 
 namespace lesson8 {
 
@@ -12,7 +12,7 @@ struct PathParameters {
     float signalFrequency = 0.75f;  // f0 in degrees per pixel, 0.05..1.6 ("fsignal")
 };
 
-struct Lesson8 : lessons::LessonContext {
+struct Lesson8 : screens::LessonContext {
     using LessonContext::LessonContext;
     PathParameters p;
 };

@@ -1,5 +1,5 @@
-#include "lessons/common/text_rows.h"
 #include "lessons/lesson8/path_diagram.h"
+#include "screens/text_rows.h"
 
 namespace lesson8 {
 
@@ -7,19 +7,19 @@ void drawPathText(Lesson8& l) {
     gfx::Machine& m = l.m;
     const int white = l.c.colWhite;
     m.drawText(19, 4, white, 31, 0, "Sendeseite => Analog-Digital-Wandlung des Signals:");
-    lessons::drawLines(m, 4, 154, white, 35, 11,
+    screens::drawLines(m, 4, 154, white, 35, 11,
                        {
                            "Mit jedem Takt entnimmt die S&H-Schaltung dem Signal eine"_cp,
                            "Probe und hält sie als Kondensatorladung bis zum nächsten"_cp,
                            "Takt fest. Die Quantisierungsstufe rundet Zwischenwerte auf"_cp,
                            "oder ab. Der A/D-Umsetzer bildet daraus den PCM-Code an"_cp,
                            "parallelen Ausgängen. Der Parallel-Serien-Umsetzer liest ihn"_cp,
-                           "seriell aus: Für die Übertragung genügt so eine Leitung. Im"_cp,
+                           "seriell aus, sodass für die Übertragung eine Leitung genügt. Im"_cp,
                            "Multiplexer werden Taktimpulse für die Impulsaufbereitung im"_cp,
                            "Empfänger eingemischt. Der Impulsgenerator steuert die Stufen."_cp,
                        });
     m.drawText(245, 4, white, 31, 0, "Empfangsseite => Digital-Analog-Wandlung des Signals:");
-    lessons::drawLines(m, 4, 378, white, 35, 12,
+    screens::drawLines(m, 4, 378, white, 35, 12,
                        {
                            "Im Zwischenspeicher werden aus den Signalblöcken wieder die"_cp,
                            "Synchronimpulse für die Impulsaufbereitung (4) abgetrennt."_cp,

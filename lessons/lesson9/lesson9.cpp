@@ -1,13 +1,13 @@
 #include "lessons/lesson9/lesson9.h"
 
-#include "lessons/common/lesson_ui.h"
 #include "lessons/lesson9/lesson9_frame.h"
 #include "lessons/lesson9/pcm_diagrams.h"
 #include "lessons/lesson9/pcm_keys.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson9 {
 
-shell::Screen enterLesson9(shell::App& app) {
+screens::Screen enterLesson9(screens::App& app) {
     gfx::Machine& m = app.m;
 
     // The notes screens of the menu are not reachable from here: F1 and F2
@@ -26,11 +26,11 @@ shell::Screen enterLesson9(shell::App& app) {
 
     // The cursor keys change the signal and redraw the diagrams; any other
     // key starts the way out.
-    lessons::repeatWhileTrappedKeys(m, [&] {
+    screens::repeatWhileTrappedKeys(m, [&] {
         drawPcmDiagrams(app, lesson);
         installPcmKeyHandlers(m, lesson);
     });
-    return lessons::leaveLesson(app);
+    return screens::leaveLesson(app);
 }
 
 }  // namespace lesson9

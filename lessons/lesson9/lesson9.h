@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson9 {
 
 // Menu key 9. Returns the screen to run next (the main menu).
-shell::Screen enterLesson9(shell::App& app);
+screens::Screen enterLesson9(screens::App& app);
 
 }  // namespace lesson9

@@ -1,14 +1,14 @@
 #include "lessons/lesson9/lesson9_frame.h"
 
-#include "lessons/common/footer.h"
-#include "lessons/common/lesson_frame.h"
-#include "lessons/common/lesson_ui.h"
+#include "screens/footer.h"
+#include "screens/lesson_frame.h"
+#include "screens/lesson_ui.h"
 
 namespace lesson9 {
 
-void drawLesson9Frame(shell::App& app) {
+void drawLesson9Frame(screens::App& app) {
     gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
+    const screens::ColourScheme& c = app.c;
 
     // No filled title bar on this screen: the diagrams need the height.
     m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
@@ -24,18 +24,18 @@ void drawLesson9Frame(shell::App& app) {
     m.line(5, 337, 130, 337, c.colWhite);
 }
 
-void drawLesson9Footer(shell::App& app) {
-    using namespace lessons::footer;
-    lessons::drawVersionTag(app);
-    lessons::drawFooter(app, {
+void drawLesson9Footer(screens::App& app) {
+    using namespace screens::footer;
+    screens::drawVersionTag(app);
+    screens::drawFooter(app, {
                                  text(5, "Verändern:"_cp),
                                  text(100, "Signalamplitude ="_cp),
                                  text(270, "Signalfrequenz ="_cp),
                                  text(440, "<┘ = zum Menü"_cp),
-                                 key(223, lessons::kArrowUpGlyph),
-                                 key(241, lessons::kArrowDownGlyph),
-                                 key(385, lessons::kArrowLeftGlyph),
-                                 key(403, lessons::kArrowRightGlyph),
+                                 key(223, screens::kArrowUpGlyph),
+                                 key(241, screens::kArrowDownGlyph),
+                                 key(385, screens::kArrowLeftGlyph),
+                                 key(403, screens::kArrowRightGlyph),
                                  separator(90),
                                  separator(260),
                                  separator(427),

@@ -25,7 +25,7 @@ constexpr int kFrameWidth = 22;
 
 }  // namespace
 
-void drawPcmFrameBorders(gfx::Machine& m, const shell::ColourScheme& c) {
+void drawPcmFrameBorders(gfx::Machine& m, const screens::ColourScheme& c) {
     for (int x = kAxisX; x <= 639; x += kFrameWidth)
         m.line(x, 249, x, 309, c.colBrown, gfx::LineKind::Plain, gfx::kDottedLine);
 }
@@ -44,7 +44,7 @@ void drawPcmAxes(gfx::Machine& m) {
             if (d.timeTicks) m.line(x, d.zeroLine - 1, x, d.zeroLine + 1, ink);
 }
 
-void drawPcmPulseGrid(gfx::Machine& m, const shell::ColourScheme& c) {
+void drawPcmPulseGrid(gfx::Machine& m, const screens::ColourScheme& c) {
     for (int x = kAxisX + kFrameWidth; x <= 639; x += kFrameWidth)
         m.line(x, 112, x, 142, c.colLightGreen, gfx::LineKind::Plain, gfx::kDottedLine);
     for (int frameStart = kAxisX; frameStart <= 620; frameStart += kFrameWidth)

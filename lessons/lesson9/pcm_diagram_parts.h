@@ -3,12 +3,12 @@
 
 #include "gfx/machine.h"
 #include "lessons/lesson9/pcm_lesson.h"
-#include "shell/colour_scheme.h"
+#include "screens/colour_scheme.h"
 
 namespace lesson9 {
 
 // Dotted frame borders of the PCM diagram, every 22 pixels.
-void drawPcmFrameBorders(gfx::Machine& m, const shell::ColourScheme& c);
+void drawPcmFrameBorders(gfx::Machine& m, const screens::ColourScheme& c);
 
 // Vertical axes, y ticks, time axes and x ticks of the four diagrams, in
 // the current foreground colour.
@@ -16,14 +16,14 @@ void drawPcmAxes(gfx::Machine& m);
 
 // The four diagram titles and their cell-text letters at the left edge;
 // leaves the foreground at colDarkGray.
-void drawPcmLabels(gfx::Machine& m, const shell::ColourScheme& c);
+void drawPcmLabels(gfx::Machine& m, const screens::ColourScheme& c);
 
 // Dotted sampling pulses and the dotted bit cells of the PCM frames.
-void drawPcmPulseGrid(gfx::Machine& m, const shell::ColourScheme& c);
+void drawPcmPulseGrid(gfx::Machine& m, const screens::ColourScheme& c);
 
 // One pass along the time axis: the analog signal, and at every sampling
 // instant its PCM frame and PAM pulse; the dotted copy of the signal in
 // the PAM diagram. Sets frameIndex and codeValue as it goes.
-void drawPcmSignal(gfx::Machine& m, const shell::ColourScheme& c, PcmLesson& s);
+void drawPcmSignal(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s);
 
 }  // namespace lesson9

@@ -6,9 +6,9 @@
 
 namespace lesson9 {
 
-void drawPcmDiagrams(shell::App& app, PcmLesson& s) {
+void drawPcmDiagrams(screens::App& app, PcmLesson& s) {
     gfx::Machine& m = app.m;
-    const shell::ColourScheme& c = app.c;
+    const screens::ColourScheme& c = app.c;
 
     s.amplitudeText = gfx::formatNumber("##.#", s.amplitude);
     s.frequencyText = gfx::formatNumber("##.#", 2.5f * s.frequency);

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "lessons/lesson9/pcm_lesson.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace lesson9 {
 
 // Recomputes the two value texts from A and F and redraws the whole area
 // above the value-row caption.
-void drawPcmDiagrams(shell::App& app, PcmLesson& s);
+void drawPcmDiagrams(screens::App& app, PcmLesson& s);
 
 }  // namespace lesson9

@@ -13,7 +13,7 @@ void printLetter(gfx::Machine& m, int row, std::string_view letter) {
 
 }  // namespace
 
-void drawPcmLabels(gfx::Machine& m, const shell::ColourScheme& c) {
+void drawPcmLabels(gfx::Machine& m, const screens::ColourScheme& c) {
     m.setColour(c.colRed);
     m.drawText(23, 40, c.colRed, 32, 1,
                "analoges NF-Signal  -  wertkontinuierlich und zeitkontinuierlich"_cp);
@@ -25,7 +25,7 @@ void drawPcmLabels(gfx::Machine& m, const shell::ColourScheme& c) {
     printLetter(m, 9, "F");
     m.drawText(102, 40, c.colLightGreen, 32, 1,
                "HF-Impulsrahmen = Sampling-Frequenz -> Shannon-Theorem: "
-               "f(sample) >= 2∙f(NF)max = z.B. 44,1kHz"_cp);
+               "f(sample) > 2∙f(NF)max, z.B. 44,1kHz"_cp);
 
     m.setColour(c.colMagenta);
     m.drawText(155, 40, c.colMagenta, 32, 1,
@@ -36,8 +36,9 @@ void drawPcmLabels(gfx::Machine& m, const shell::ColourScheme& c) {
     printLetter(m, 13, "M");
 
     m.setColour(c.colWhite);
-    m.drawText(241, 40, c.colWhite, 32, 1,
-               "Puls-Code-Modulation: Samples im 5Bit-Dualcode - wertdiskret und zeitdiskret"_cp);
+    m.drawText(
+        241, 40, c.colWhite, 32, 1,
+        "Puls-Code-Modulation: Samples im 5-Bit-Zweierkomplement - wertdiskret und zeitdiskret"_cp);
     printLetter(m, 17, "P");
     printLetter(m, 18, "C");
     printLetter(m, 19, "M");

@@ -9,7 +9,7 @@ namespace {
 // One line of the notes: an optional catchword in the colour of the
 // diagram it explains, and the explanation beside it.
 struct NoteLine {
-    int shell::ColourScheme::*termColour;
+    int screens::ColourScheme::*termColour;
     std::string_view term;
     std::string_view text;
 };
@@ -20,28 +20,28 @@ constexpr int kFirstLineY = 340;
 constexpr int kLineHeight = 13;
 
 const NoteLine kNotes[] = {
-    {&shell::ColourScheme::colRed, "NF-Signal"_cp,
+    {&screens::ColourScheme::colRed, "NF-Signal"_cp,
      "Das Sinussignal oben kann jeden Wert annehmen (wertkontinuierlich) und ist zu jedem "
      "Zeitpunkt vorhanden"_cp},
     {nullptr, ""_cp,
      "(zeitkontinuierlich). Ein Bildpunkt in der Höhe sind 0,5 V; angegeben ist die "
      "Spitze-Spitze-Spannung Vss."_cp},
-    {&shell::ColourScheme::colLightGreen, "Abtastung"_cp,
+    {&screens::ColourScheme::colLightGreen, "Abtastung"_cp,
      "Nach je 22 Bildpunkten (1 Bildpunkt = 1/900 ms) folgt ein Abtastimpuls; "
      "die Abtastfrequenz beträgt rund 41 kHz."_cp},
-    {&shell::ColourScheme::colMagenta, "PAM"_cp,
+    {&screens::ColourScheme::colMagenta, "PAM"_cp,
      "Jeder Impuls ist so hoch wie das Signal im Abtastaugenblick (Sample & Hold): "
      "wertkontinuierlich, aber zeitdiskret."_cp},
-    {&shell::ColourScheme::colWhite, "PCM"_cp,
+    {&screens::ColourScheme::colWhite, "PCM"_cp,
      "Jeder Abtastwert wird auf ganze Volt gerundet (quantisiert) und als 5-Bit-Codewort im "
      "Zweierkomplement gesendet;"_cp},
     {nullptr, ""_cp,
      "das erste Bit ist das Vorzeichen (1 = negativ): +9 V = 01001, -3 V = 11101. "
      "Wertebereich -15 V bis +15 V."_cp},
-    {&shell::ColourScheme::colX44, "Tasten"_cp,
+    {&screens::ColourScheme::colX44, "Tasten"_cp,
      "Pfeil hoch/runter ändert die Amplitude (0 bis 30 Vss), Pfeil rechts/links die Frequenz "
      "(0,75 bis 22,5 kHz)."_cp},
-    {&shell::ColourScheme::colRed, "Grenze"_cp,
+    {&screens::ColourScheme::colRed, "Grenze"_cp,
      "Über der halben Abtastfrequenz (rund 20,5 kHz) gibt es je Periode keine zwei "
      "Abtastwerte (Unterabtastung):"_cp},
     {nullptr, ""_cp,
@@ -51,7 +51,7 @@ const NoteLine kNotes[] = {
 
 }  // namespace
 
-void drawPcmNotes(shell::App& app) {
+void drawPcmNotes(screens::App& app) {
     int y = kFirstLineY;
     for (const NoteLine& line : kNotes) {
         if (line.termColour != nullptr)

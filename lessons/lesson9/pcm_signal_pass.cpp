@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "gfx/figure.h"
-#include "lessons/common/code_word.h"
-#include "shell/globals.h"
+#include "screens/code_word.h"
+#include "screens/globals.h"
 
 namespace lesson9 {
 
@@ -21,24 +21,24 @@ constexpr float kPamZero = 196.0f;
 
 // v(t) in pixels; negative values lie above the zero line.
 float signalAt(const PcmLesson& s, float t) {
-    return -s.amplitude * std::sin(t * s.frequency * 2.0f * shell::PI / 360.0f);
+    return -s.amplitude * std::sin(t * s.frequency * 2.0f * screens::PI / 360.0f);
 }
 
 // The code word of the sample and the sample voltage under it. A pixel of
 // height is 0.5 V, and y grows downwards, so the voltage is -v / 2.
-void drawPcmFrame(gfx::Machine& m, const shell::ColourScheme& c, PcmLesson& s, float v) {
+void drawPcmFrame(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s, float v) {
     s.codeValue = gfx::roundHalfEven(-v / 2.0f);
     ++s.frameIndex;
     m.draw(gfx::fig::colour(c.colWhite));
     m.draw(gfx::fig::moveTo(22 * s.frameIndex - 2, 294));
-    lessons::drawCodeWord(m, s.codeValue);
+    screens::drawCodeWord(m, s.codeValue);
     if (s.frameIndex != kLastFrame)
         m.drawText(300, 22 * s.frameIndex + 1, c.colLightBlue, 32, 1,
                    gfx::numberToString(static_cast<float>(s.codeValue)));
 }
 
 // A vertical pulse from the zero line to the sample, both ends included.
-void drawPamPulse(gfx::Machine& m, const shell::ColourScheme& c, float x, float v) {
+void drawPamPulse(gfx::Machine& m, const screens::ColourScheme& c, float x, float v) {
     const int zero = static_cast<int>(kPamZero);
     const int level = zero + static_cast<int>(std::floor(v));
     for (int y = std::min(zero, level); y <= std::max(zero, level); ++y) m.pset(x, y, c.colMagenta);
@@ -46,7 +46,7 @@ void drawPamPulse(gfx::Machine& m, const shell::ColourScheme& c, float x, float 
 
 }  // namespace
 
-void drawPcmSignal(gfx::Machine& m, const shell::ColourScheme& c, PcmLesson& s) {
+void drawPcmSignal(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s) {
     float nextSamplingX = kAxisX;
     int sampleCount = 0;
     int nextDot = 1;

@@ -1,9 +1,8 @@
 #include "platform/headless/script.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,7 +10,8 @@
 
 #include "gfx/cp437.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/headless/output_file.h"
+#include "platform/output/file_output.h"
+#include "platform/output/png_encoder.h"
 
 namespace headless {
 
@@ -90,14 +90,15 @@ namespace {
 // run to its limits.
 class TraceOutput {
 public:
-    TraceOutput(const ScriptOptions& options, gfx::Trace& trace) : keep_(options.keepTrace) {
-        if (!options.traceFile.empty()) file_.emplace(options.traceFile);
+    TraceOutput(const ScriptOptions& options, gfx::Trace& trace)
+        : name_(options.traceFile), keep_(options.keepTrace) {
+        if (!name_.empty()) guarded([&] { file_.emplace(name_); });
         trace.keepRecords(keep_);
         trace.setListener([this](const gfx::TraceRecord& r) { add(r); });
     }
 
     void commit() {
-        if (file_) file_->commit();
+        if (file_) guarded([&] { file_->commit(); });
     }
 
 private:
@@ -105,16 +106,26 @@ private:
         if (keep_ && ++kept_ > kMaxKeptRecords)
             throw ScriptError("the trace holds more than " + std::to_string(kMaxKeptRecords) +
                               " records");
-        if (!file_ || !file_->ok()) return;
+        if (!file_) return;
         const std::string line = gfx::Trace::toJson(r) + '\n';
         bytes_ += static_cast<long long>(line.size());
         if (bytes_ > kMaxTraceFileBytes)
-            throw ScriptError("cannot write '" + file_->path() + "': the trace grows past " +
+            throw ScriptError("cannot write the trace '" + name_ + "': it grows past " +
                               std::to_string(kMaxTraceFileBytes >> 20) + " MiB");
-        file_->write(line);
+        guarded([&] { file_->write(line); });
     }
 
-    std::optional<OutputFile> file_;
+    template <typename Write>
+    void guarded(const Write& write) {
+        try {
+            write();
+        } catch (const output::FileError& e) {
+            throw ScriptError("cannot write the trace '" + name_ + "': " + std::strerror(e.error));
+        }
+    }
+
+    std::string name_;
+    std::optional<output::FileReplacement> file_;
     bool keep_;
     std::size_t kept_ = 0;
     long long bytes_ = 0;
@@ -148,57 +159,15 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
     return result;
 }
 
-namespace {
-
-// libpng reports through these: the reason is kept, and the encoder
-// unwinds to the setjmp of writePng.
-void onPngError(png_structp png, png_const_charp message) {
-    auto* out = static_cast<OutputFile*>(png_get_error_ptr(png));
-    out->fail(message);
-    png_longjmp(png, 1);
-}
-void onPngWarning(png_structp, png_const_charp) {}
-void onPngWrite(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<OutputFile*>(png_get_io_ptr(png));
-    out->write(data, length);
-    if (!out->ok()) png_error(png, "write failed");
-}
-void onPngFlush(png_structp) {}
-
-// The rows of the surface in RGB; false when libpng gave up.
-bool encodePng(const gfx::Surface& surface, OutputFile& out) {
-    std::vector<png_byte> row(gfx::kWidth * 3);
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, onPngError, onPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &out, onPngWrite, onPngFlush);
-    png_set_IHDR(png, info, gfx::kWidth, gfx::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < gfx::kHeight; ++y) {
-        for (int x = 0; x < gfx::kWidth; ++x) {
-            const uint32_t rgb = surface.palette.rgbOfIndex(surface.at(x, y));
-            row[3 * x] = static_cast<png_byte>(rgb >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(rgb >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(rgb);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
-}  // namespace
-
 void writePng(const gfx::Surface& surface, const std::string& file) {
-    OutputFile out(file);
-    if (!encodePng(surface, out)) out.fail("the encoder failed");
-    out.commit();
+    try {
+        const std::vector<unsigned char> png = output::encodePng(output::imageOfSurface(surface));
+        output::replaceFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
+    } catch (const output::FileError& e) {
+        throw ScriptError("cannot write the screenshot '" + file + "': " + std::strerror(e.error));
+    } catch (const output::PngError& e) {
+        throw ScriptError("cannot write the screenshot '" + file + "': " + e.what());
+    }
 }
 
 }  // namespace headless

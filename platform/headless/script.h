@@ -56,7 +56,7 @@ struct ScriptResult {
 };
 
 // Runs `program` on a headless machine with the scripted keys. The
-// program is usually shell::runProgram; tests may run a single screen.
+// program is usually program::runProgram; tests may run a single screen.
 // Throws ScriptError when an output cannot be written (no partial file is
 // left) or the run goes past one of its limits.
 ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,

@@ -9,14 +9,16 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tones.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_pictures.h"
 
 namespace sdl {
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform(const DesktopOptions& options) {
     // Ctrl+C in the terminal arrives as a quit event and ends the program
     // at its next wait, like closing the window.
-    window_ = std::make_unique<SdlWindow>();
+    window_ = std::make_unique<SdlWindow>(options.scale, options.fullScreen);
     tones_ = std::make_unique<SdlTones>();
+    pictures_ = std::make_unique<WindowPictures>(options, UserPlaces::ofThisProcess());
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -38,6 +40,7 @@ void SdlPlatform::present(const gfx::Surface& surface) {
     // queued for the next poll.
     SDL_PumpEvents();
     window_->show(surface);
+    pictures_->expire(*window_, now());
 }
 
 bool SdlPlatform::handle(const SDL_Event& event, gfx::KeySink& sink) {
@@ -58,6 +61,10 @@ bool SdlPlatform::handle(const SDL_Event& event, gfx::KeySink& sink) {
             const Uint16 modifiers = event.key.keysym.mod;
             if (isFullScreenToggle(key, modifiers)) {
                 if (!event.key.repeat) window_->toggleFullScreen();
+                return false;
+            }
+            if (isPictureKey(key, modifiers)) {
+                if (!event.key.repeat) pictures_->take(*window_, now());
                 return false;
             }
             const auto press = keyOfKeyDown(key, modifiers);
@@ -90,6 +97,7 @@ void SdlPlatform::afterEvents() {
         needsRedraw_ = false;
         window_->redraw();
     }
+    pictures_->expire(*window_, now());
 }
 
 void SdlPlatform::pollKeys(gfx::KeySink& sink) {
@@ -102,7 +110,8 @@ void SdlPlatform::waitKeys(gfx::KeySink& sink, double seconds) {
     bool delivered = drainEvents(sink);
     while (!delivered && !closed_) {
         afterEvents();
-        const double left = until - now();
+        // Wake up in time to take a notice out of the title.
+        const double left = std::min(until, pictures_->noticeEnds()) - now();
         if (left <= 0) break;
         const int ms = static_cast<int>(std::clamp(std::ceil(left * 1000), 1.0, double(INT_MAX)));
         SDL_Event event;

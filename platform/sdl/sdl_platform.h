@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gfx/platform.h"
+#include "platform/sdl/desktop_options.h"
 #include "platform/sdl/display_error.h"
 
 union SDL_Event;
@@ -14,12 +15,13 @@ namespace sdl {
 
 class SdlTones;
 class SdlWindow;
+class WindowPictures;
 
 class SdlPlatform final : public gfx::Platform {
 public:
     // Opens the window (throws DisplayError when there is no display) and
     // the sound device (silent when there is none).
-    SdlPlatform();
+    explicit SdlPlatform(const DesktopOptions& options = {});
     ~SdlPlatform() override;
 
     void present(const gfx::Surface& surface) override;
@@ -31,6 +33,7 @@ public:
     void finishTones() override;
 
     bool audible() const;
+    const SdlWindow& window() const { return *window_; }
 
 private:
     // Handles one event; true when it handed a key to the sink.
@@ -40,6 +43,7 @@ private:
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlTones> tones_;
+    std::unique_ptr<WindowPictures> pictures_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool closed_ = false;
     bool needsRedraw_ = false;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/sdl/tone_synth.h"
+#include "platform/common/tone_synth.h"
 
 namespace sdl {
 

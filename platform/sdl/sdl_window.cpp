@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "gfx/frame_rgb.h"
+#include "platform/sdl/window_pictures.h"
 
 namespace sdl {
 
@@ -139,7 +140,7 @@ void scaleCopy(const SDL_Surface* from, gfx::FrameRect area, SDL_Surface* to, in
 
 }  // namespace
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(int scale, bool fullScreen) {
     // A window among others leaves the desktop's compositor and screen saver
     // alone; full screen keeps the screen on, like a presentation.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -151,8 +152,8 @@ SdlWindow::SdlWindow() {
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    const int scale = initialScale();
-    window_ = SDL_CreateWindow("digitrans", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    if (scale < 1) scale = initialScale();
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                gfx::kWidth * scale, gfx::kHeight * scale, SDL_WINDOW_RESIZABLE);
     bool fresh = false;
     SDL_Surface* buffer = window_ ? target(fresh) : nullptr;
@@ -172,6 +173,7 @@ SdlWindow::SdlWindow() {
     SDL_SetWindowMinimumSize(window_, gfx::kWidth, gfx::kHeight);
     setIcon(window_);
     SDL_StartTextInput();
+    if (fullScreen) setFullScreen(true);
 }
 
 SdlWindow::~SdlWindow() { release(); }
@@ -272,16 +274,21 @@ void SdlWindow::redraw() {
 }
 
 void SdlWindow::toggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    setFullScreen(!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+void SdlWindow::setFullScreen(bool full) {
+    SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_ShowCursor(full ? SDL_DISABLE : SDL_ENABLE);
     if (full) {
-        SDL_EnableScreenSaver();
-    } else {
         SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
     }
     redraw();
 }
+
+void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void SdlWindow::hide() { SDL_HideWindow(window_); }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "gfx/frame_rgb.h"
 #include "gfx/surface.h"
@@ -19,7 +20,9 @@ namespace sdl {
 
 class SdlWindow {
 public:
-    SdlWindow();  // throws DisplayError
+    // `scale` 0 opens the largest window that fits the desktop; throws
+    // DisplayError.
+    explicit SdlWindow(int scale = 0, bool fullScreen = false);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -30,6 +33,10 @@ public:
     void redraw();
     void toggleFullScreen();
     void hide();
+    void setTitle(const std::string& title);
+
+    // The frame the window shows now, or null before the first.
+    const gfx::Surface* shownFrame() const { return hasFrame_ ? &shown_ : nullptr; }
 
     SDL_Window* window() const { return window_; }
 
@@ -38,6 +45,7 @@ public:
 
 private:
     void release();
+    void setFullScreen(bool full);
     // The window's pixel buffer, fetched again when the window changed.
     SDL_Surface* target(bool& fresh);
     // Converts `area` of the surface into the frame in the window's format.

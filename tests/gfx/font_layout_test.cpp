@@ -7,7 +7,7 @@
 #include "gfx/cp437.h"
 #include "gfx/font_kit.h"
 #include "gfx/fonts/fonts.h"
-#include "shell/globals.h"
+#include "screens/globals.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ TEST_F(FontLayout, MenuAndColourChoicesEndBeforeTheirKeyLabels) {
     // The lines of the colour selection share the labels' column.
     const MenuText colourChoices[] = {
         {30, 31, "* Farbdarstellung in vollen Farben                        "},
-        {30, 31, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck "_cp},
+        {30, 31, "* Hintergrund weiß,    sonst farbig für Farbdruck "_cp},
         {30, 31, "* Hintergrund schwarz, sonst farbig "},
-        {30, 31, "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"_cp},
+        {30, 31, "* Hintergrund weiß, Schrift und Darstellungen grau - einfarbig"_cp},
         {30, 31, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
     };
     // A blank's width of room before the labels at x 470.
@@ -85,7 +85,7 @@ TEST_F(FontLayout, FooterCaptionLeavesRoomForTheRegisteredSignAndTheVersionTag) 
     const int signEnd = rightEnd(signX, 31, 1, "\x0d");
     const int guillemetX = brandEnd + kit.textWidth(31, 1, "  ");
     EXPECT_LT(signEnd, guillemetX) << "the circled R runs into the guillemet";
-    EXPECT_LE(rightEnd(555, 31, 1, shell::footerVersionTag), 638);
+    EXPECT_LE(rightEnd(555, 31, 1, screens::footerVersionTag), 638);
 }
 
 TEST_F(FontLayout, TitlesFitTheTitleBar) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-using shell::Screen;
+using screens::Screen;
 
 class ArithmeticLayout : public testing::Test {
 protected:
@@ -64,8 +64,8 @@ protected:
 
 TEST_F(ArithmeticLayout, TextsStayOnTheirSideOfTheDivider) {
     const std::pair<Screen, std::vector<std::string>> runs[] = {
-        {Screen::Lesson4, {"a"}}, {Screen::Lesson4, {"s"}}, {Screen::Lesson4, {"n"}},
-        {Screen::Lesson5, {"m"}}, {Screen::Lesson5, {"d"}},
+        {Screen{"lesson4"}, {"a"}}, {Screen{"lesson4"}, {"s"}}, {Screen{"lesson4"}, {"n"}},
+        {Screen{"lesson5"}, {"m"}}, {Screen{"lesson5"}, {"d"}},
     };
     for (const auto& [screen, keys] : runs) {
         const auto run = testing_support::runScreens(screen, keys);
@@ -89,9 +89,9 @@ TEST_F(ArithmeticLayout, GapsOfFixedSentencesHoldTheirKeySymbolOrValue) {
         int x, y;
         int from, to;  // the columns the key frame or the value box takes
     };
-    for (const Gap& g : {Gap{Screen::Lesson4, "a", 5, 252, 300, 310},
-                         Gap{Screen::Lesson4, "n", 476, 135, 518, 528},
-                         Gap{Screen::Lesson5, "d", 327, 312, 588, 598}}) {
+    for (const Gap& g : {Gap{Screen{"lesson4"}, "a", 5, 252, 300, 310},
+                         Gap{Screen{"lesson4"}, "n", 476, 135, 518, 528},
+                         Gap{Screen{"lesson5"}, "d", 327, 312, 588, 598}}) {
         SCOPED_TRACE(g.key + " " + std::to_string(g.x) + "," + std::to_string(g.y));
         const auto run = testing_support::runScreens(g.screen, {g.key});
         const auto [before, behind] = gapOf(run, g.x, g.y);
@@ -106,7 +106,7 @@ TEST_F(ArithmeticLayout, ExponentOfTheSolvedAdditionStandsBehindItsBase) {
     // the "2".
     std::vector<std::string> keys = {"a"};
     keys.insert(keys.end(), 8, "LEFT");
-    const auto run = testing_support::runScreens(Screen::Lesson4, keys);
+    const auto run = testing_support::runScreens(Screen{"lesson4"}, keys);
     const auto exponent = testing_support::lastDrawnAt(run.trace, 263, 264);
     ASSERT_TRUE(exponent.has_value());
     const auto line = testing_support::lastDrawnAt(run.trace, 5, 264);

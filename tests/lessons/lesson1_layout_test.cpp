@@ -40,7 +40,7 @@ protected:
     }
 
     // Where `word` stands in a line of the block drawn at x.
-    std::pair<int, int> wordInk(const lessons::TextBlock& block, int line,
+    std::pair<int, int> wordInk(const screens::TextBlock& block, int line,
                                 std::string_view word) const {
         const std::string_view text = block.lines[line];
         const auto pos = text.find(word);
@@ -56,14 +56,14 @@ protected:
 // lies within it and the two ends stick out about evenly; an underline that
 // follows its word covers exactly the word's ink.
 TEST_F(Lesson1Layout, UnderlinesSitUnderTheirWords) {
-    for (const lessons::TextBlock* block :
+    for (const screens::TextBlock* block :
          {&kAnalogIntro, &kInstrumentLead, &kThermometerLead, &kAnalogSummary, &kDigitalSummary}) {
-        for (const lessons::Underline& u : block->underlines) {
+        for (const screens::Underline& u : block->underlines) {
             SCOPED_TRACE(std::string(u.word));
             const auto [first, last] = wordInk(*block, u.line, u.word);
-            const auto [x1, x2] = lessons::underlineSpan(kit, *block, u);
+            const auto [x1, x2] = screens::underlineSpan(kit, *block, u);
             EXPECT_EQ(u.y, block->y + block->lineStep * u.line + 11);  // below the descenders
-            if (u.x1 == lessons::Underline::kUnderTheWord) {
+            if (u.x1 == screens::Underline::kUnderTheWord) {
                 EXPECT_EQ(x1, first);
                 EXPECT_EQ(x2, last);
             } else {
@@ -99,7 +99,7 @@ TEST_F(Lesson1Layout, MicroSignsFollowTheirNumbers) {
 }
 
 TEST_F(Lesson1Layout, LinesStayInTheirHalf) {
-    const std::pair<const lessons::TextBlock*, int> blocks[] = {
+    const std::pair<const screens::TextBlock*, int> blocks[] = {
         {&kAnalogIntro, 314},   {&kInstrumentLead, 314}, {&kThermometerLead, 314},
         {&kAnalogSummary, 314}, {&kDigitalIntro, 637},   {&kDigitalSummary, 637},
     };

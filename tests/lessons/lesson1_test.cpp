@@ -14,8 +14,8 @@ namespace {
 
 // A scheme with a distinct index in every slot the lesson uses, so that
 // pixels tell which part of the picture drew them.
-shell::ColourScheme distinctColours() {
-    shell::ColourScheme c;
+screens::ColourScheme distinctColours() {
+    screens::ColourScheme c;
     c.colBackground = 0;
     c.colBlue = 1;
     c.colGreen = 2;
@@ -40,13 +40,13 @@ struct Visit {
 std::vector<Visit> visitLesson1(const std::vector<std::string>& keys) {
     std::vector<Visit> visits;
     headless::runScript(headless::parseScript(keys), {}, [&](gfx::Machine& m) {
-        shell::App app(m);
+        screens::App app(m);
         if (!shell::startUp(app)) return 1;
         app.c = distinctColours();
         for (std::size_t i = 0; i < keys.size(); ++i) {
             m.trace().clear();
-            const shell::Screen next = lesson1::enterLesson1(app);
-            visits.push_back({m.surface(), m.trace().records(), next == shell::Screen::MainMenu});
+            const screens::Screen next = lesson1::enterLesson1(app);
+            visits.push_back({m.surface(), m.trace().records(), next == screens::Screen::MainMenu});
         }
         return 0;
     });
@@ -88,7 +88,7 @@ protected:
 Visit* Lesson1Screen::visit_ = nullptr;
 
 TEST_F(Lesson1Screen, SampleTable) {
-    const shell::ColourScheme c = distinctColours();
+    const screens::ColourScheme c = distinctColours();
     for (int k = 1; k <= 15; ++k) {
         const SampleRow& row = kSamples[k - 1];
         const int x = 331 + 22 * (k - 1);
@@ -120,7 +120,7 @@ TEST_F(Lesson1Screen, SampleTable) {
 }
 
 TEST_F(Lesson1Screen, OscilloscopeTraces) {
-    const shell::ColourScheme c = distinctColours();
+    const screens::ColourScheme c = distinctColours();
     for (auto [x, y] : {std::pair{40, 125}, {70, 165}, {100, 205}, {160, 125}})
         EXPECT_EQ(at(x, y), c.colBlue) << x << "," << y;
     for (auto [x, y] :
@@ -140,7 +140,7 @@ TEST_F(Lesson1Screen, ScaleTicksOfThePointerInstrument) {
 }
 
 TEST_F(Lesson1Screen, ThermometerColumnStandsAtTwentyDegrees) {
-    const shell::ColourScheme c = distinctColours();
+    const screens::ColourScheme c = distinctColours();
     for (int y = 296; y <= 349; ++y) EXPECT_EQ(at(230, y), c.colLightBlue) << y;
     EXPECT_EQ(at(230, 294), c.colBackground);
     EXPECT_EQ(at(226, 300), c.colWhite);  // the tube

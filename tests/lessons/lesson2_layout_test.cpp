@@ -22,7 +22,7 @@ protected:
     static const gfx::Trace& lessonTrace() {
         // The screen after entry, and the prompt with both refusals.
         static const auto run = testing_support::runScreens(
-            shell::Screen::Lesson2, {"F4", "-", "1", "RET", "3", "0", "0", "0", "RET"});
+            screens::Screen{"lesson2"}, {"F4", "-", "1", "RET", "3", "0", "0", "0", "RET"});
         return run.trace;
     }
 

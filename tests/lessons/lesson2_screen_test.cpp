@@ -22,7 +22,7 @@ constexpr int kCheckBitColumn = 206;
 
 // The lesson from the main menu's transfer on, in the start-up colours.
 headless::ScriptResult runLesson(const std::vector<std::string>& tokens) {
-    return testing_support::runScreens(shell::Screen::Lesson2, tokens);
+    return testing_support::runScreens(screens::Screen{"lesson2"}, tokens);
 }
 
 // Whether the main menu drew itself after the key with the given index.

@@ -123,7 +123,7 @@ TEST(DecToHex, TypingStaysInsideTheNumberLineOfTheLeftHalf) {
 
 TEST(DecToHex, ZeroLeavesForTheMainMenuAtOnce) {
     const auto run = runLesson3(typed("0"));
-    EXPECT_EQ(run.next, shell::Screen::MainMenu);
+    EXPECT_EQ(run.next, screens::Screen::MainMenu);
     EXPECT_EQ(timesDrawn(run.trace(), "Berechnungsablauf:"), 0);
     EXPECT_EQ(timesDrawn(run.trace(), testing_support::kLessonCaption), 0) << "no caption";
 }

@@ -118,7 +118,7 @@ TEST(HexToDec, KeysThatAreNoHexadecimalDigitArePassedOver) {
 
 TEST(HexToDec, ReturnAsFirstDigitLeavesForTheMainMenu) {
     const auto run = runLesson3({"h", "RET"});
-    EXPECT_EQ(run.next, shell::Screen::MainMenu);
+    EXPECT_EQ(run.next, screens::Screen::MainMenu);
     EXPECT_EQ(timesDrawn(run.trace(), testing_support::kLessonCaption), 0) << "no caption";
 }
 

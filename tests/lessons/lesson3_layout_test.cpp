@@ -19,9 +19,9 @@ namespace lesson3 {
 namespace {
 
 // Runs `body` on a started-up headless machine, tracing what it draws.
-void withLesson(const std::function<void(shell::App&)>& body) {
+void withLesson(const std::function<void(screens::App&)>& body) {
     headless::runScript({}, {}, [&](gfx::Machine& m) {
-        shell::App app(m);
+        screens::App app(m);
         if (!shell::startUp(app)) return 1;
         m.enableTrace(true);
         m.trace().clear();
@@ -32,13 +32,13 @@ void withLesson(const std::function<void(shell::App&)>& body) {
 
 // The last pixel column of a text's visible part (trailing blanks show
 // nothing).
-int rightEnd(shell::App& app, const gfx::TraceRecord& r) {
+int rightEnd(screens::App& app, const gfx::TraceRecord& r) {
     const std::string visible = r.text.substr(0, r.text.find_last_not_of(' ') + 1);
     return r.x + app.m.kit().textWidth(r.font, r.spacing, visible) - r.spacing - 1;
 }
 
 // The right end of the text last drawn at (x, y); -1 if there is none.
-int rightEndAt(shell::App& app, int x, int y) {
+int rightEndAt(screens::App& app, int x, int y) {
     int end = -1;
     for (const auto& r : app.m.trace().records())
         if (r.op == "drawText" && r.x == x && r.y == y) end = rightEnd(app, r);
@@ -46,7 +46,7 @@ int rightEndAt(shell::App& app, int x, int y) {
 }
 
 TEST(HexLessonLayout, CalculationsFitTheirHalfForEveryByte) {
-    withLesson([](shell::App& app) {
+    withLesson([](screens::App& app) {
         for (int v = 0; v <= 255; ++v) {
             SCOPED_TRACE(v);
             HexLessonState s;
@@ -77,7 +77,7 @@ TEST(HexLessonLayout, CalculationsFitTheirHalfForEveryByte) {
 }
 
 TEST(HexLessonLayout, FooterTextsStayBetweenTheirSeparators) {
-    withLesson([](shell::App& app) {
+    withLesson([](screens::App& app) {
         drawHexLessonFooter(app);
         EXPECT_LT(rightEndAt(app, 5, 466), 108);
         EXPECT_LT(rightEndAt(app, 116, 466), 255);
@@ -90,7 +90,7 @@ TEST(HexLessonLayout, FooterTextsStayBetweenTheirSeparators) {
 }
 
 TEST(HexLessonLayout, ExplanationAndHeadingsFitTheScreenAndTheirHalf) {
-    withLesson([](shell::App& app) {
+    withLesson([](screens::App& app) {
         drawHexLessonScreen(app);
         for (const auto& r : app.m.trace().records()) {
             if (r.op == "drawText") {

@@ -9,7 +9,7 @@ namespace lesson3_test {
 LessonRun runLesson3(const std::vector<std::string>& tokens) {
     LessonRun run;
     run.result = headless::runScript(headless::parseScript(tokens), {}, [&run](gfx::Machine& m) {
-        shell::App app(m);
+        screens::App app(m);
         if (!shell::startUp(app)) return 1;
         run.next = lesson3::runHexLesson(app);
         return 0;

@@ -8,7 +8,7 @@
 
 #include "gfx/trace.h"
 #include "platform/headless/script.h"
-#include "shell/app.h"
+#include "screens/app.h"
 #include "tests/support/trace_query.h"
 
 namespace lesson3_test {
@@ -18,7 +18,7 @@ namespace lesson3_test {
 // were used up.
 struct LessonRun {
     headless::ScriptResult result;
-    std::optional<shell::Screen> next;
+    std::optional<screens::Screen> next;
     const gfx::Trace& trace() const { return result.trace; }
     const gfx::Surface& surface() const { return result.surface; }
 };

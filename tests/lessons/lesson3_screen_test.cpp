@@ -76,7 +76,7 @@ TEST(HexLesson, ReturnShowsTheCaptionAndTheNextKeyTheMainMenu) {
     EXPECT_TRUE(drawn(caption.trace(), 222, 466, testing_support::kLessonCaption));
     EXPECT_FALSE(caption.next) << "left without the second key";
 
-    EXPECT_EQ(runLesson3({"RET", "x"}).next, shell::Screen::MainMenu);
+    EXPECT_EQ(runLesson3({"RET", "x"}).next, screens::Screen::MainMenu);
 }
 
 }  // namespace

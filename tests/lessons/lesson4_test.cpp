@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "gfx/cp437.h"
-#include "lessons/common/pulse_figure.h"
 #include "lessons/lesson4/negative_panel.h"
+#include "screens/pulse_figure.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/trace_query.h"
 
 namespace {
 
-using shell::Screen;
+using screens::Screen;
 using testing_support::drawnTextsAt;
 using testing_support::runScreens;
 using testing_support::timesDrawn;
@@ -33,7 +33,7 @@ std::vector<std::string> textsAt(const headless::ScriptResult& r, int x, int y) 
 
 TEST(Lesson4Selection, CapitalsAndCursorKeysLeaveInTwoPresses) {
     for (const char* key : {"A", "S", "N", "UP", "RET", "F1"}) {
-        const auto first = runScreens(Screen::Lesson4, {key});
+        const auto first = runScreens(Screen{"lesson4"}, {key});
         EXPECT_EQ(timesDrawn(first.trace, kLessonCaption), 1) << key;
         EXPECT_EQ(timesDrawn(first.trace, "Gewählt ist:"_cp), 0) << key;
         EXPECT_FALSE(first.programEnded) << key;
@@ -42,14 +42,14 @@ TEST(Lesson4Selection, CapitalsAndCursorKeysLeaveInTwoPresses) {
 
 TEST(Lesson4Selection, KeyEndingAModeIsConsumed) {
     // "s" ends the addition mode; only the second "s" selects subtraction.
-    const auto r = runScreens(Screen::Lesson4, {"a", "LEFT", "s", "s", "LEFT"});
+    const auto r = runScreens(Screen{"lesson4"}, {"a", "LEFT", "s", "s", "LEFT"});
     EXPECT_EQ(timesDrawn(r.trace, "Wählen:"_cp), 2);
     EXPECT_EQ(timesDrawn(r.trace, "Subtraktion von Dualzahlen ->"), 1);
     EXPECT_EQ(timesDrawn(r.trace, kLessonCaption), 0);
 }
 
 TEST(Lesson4Addition, EightStepsSolveTheExampleAndTheNinthRestoresIt) {
-    const auto solved = runScreens(Screen::Lesson4, repeat("LEFT", 8, {"a"}));
+    const auto solved = runScreens(Screen{"lesson4"}, repeat("LEFT", 8, {"a"}));
     // Sum digits from the LSB column leftwards, then the ninth digit.
     const std::vector<std::pair<int, std::string>> digits = {{260, "0"}, {250, "0"}, {240, "0"},
                                                              {230, "0"}, {220, "1"}, {210, "0"},
@@ -64,7 +64,7 @@ TEST(Lesson4Addition, EightStepsSolveTheExampleAndTheNinthRestoresIt) {
     EXPECT_EQ(textsAt(solved, 263, 264), std::vector<std::string>{"8"});
     EXPECT_EQ(textsAt(solved, 180, 219), std::vector<std::string>{"1"});
 
-    const auto restored = runScreens(Screen::Lesson4, repeat("LEFT", 9, {"a"}));
+    const auto restored = runScreens(Screen{"lesson4"}, repeat("LEFT", 9, {"a"}));
     EXPECT_EQ(drawnTextsAt(restored.trace, 180, 232).size(), 1u);
     EXPECT_EQ(textsAt(restored, 260, 232).back(), "?");
     EXPECT_EQ(
@@ -74,7 +74,7 @@ TEST(Lesson4Addition, EightStepsSolveTheExampleAndTheNinthRestoresIt) {
 }
 
 TEST(Lesson4Addition, RightInTheUnsolvedStateRedrawsTheSameAndReenteringRestarts) {
-    const auto r = runScreens(Screen::Lesson4, {"a", "RIGHT", "LEFT", "LEFT", "x", "a", "LEFT"});
+    const auto r = runScreens(Screen{"lesson4"}, {"a", "RIGHT", "LEFT", "LEFT", "x", "a", "LEFT"});
     // After re-entering, the counter starts at 1 again: the LSB column is
     // drawn a second time although two columns were shown.
     EXPECT_EQ(textsAt(r, 260, 232), (std::vector<std::string>{"?", "?", "0", "0"}));
@@ -82,7 +82,7 @@ TEST(Lesson4Addition, RightInTheUnsolvedStateRedrawsTheSameAndReenteringRestarts
 }
 
 TEST(Lesson4Subtraction, StepEightHasNoBorrowCellAndShowsTheDifference) {
-    const auto r = runScreens(Screen::Lesson4, repeat("LEFT", 8, {"s"}));
+    const auto r = runScreens(Screen{"lesson4"}, repeat("LEFT", 8, {"s"}));
     EXPECT_TRUE(drawnTextsAt(r.trace, 180, 429).empty());
     EXPECT_EQ(textsAt(r, 293, 442), std::vector<std::string>{"106"});
     std::string difference;
@@ -92,7 +92,7 @@ TEST(Lesson4Subtraction, StepEightHasNoBorrowCellAndShowsTheDifference) {
 }
 
 TEST(Lesson4Negation, DownStepsToMinusSevenWithCarryMarksOnlyForEvenValues) {
-    const auto r = runScreens(Screen::Lesson4, repeat("DOWN", 8, {"n", "UP"}));
+    const auto r = runScreens(Screen{"lesson4"}, repeat("DOWN", 8, {"n", "UP"}));
     EXPECT_EQ(textsAt(r, 518, 135), (std::vector<std::string>{"-1", "-1", "-1", "-2", "-3", "-4",
                                                               "-5", "-6", "-7", "-7", "-7"}));
     EXPECT_EQ(textsAt(r, 549, 148).back(), "+7");
@@ -101,7 +101,7 @@ TEST(Lesson4Negation, DownStepsToMinusSevenWithCarryMarksOnlyForEvenValues) {
 }
 
 TEST(Lesson4Negation, ValueSurvivesLeavingTheMode) {
-    const auto r = runScreens(Screen::Lesson4, {"n", "DOWN", "DOWN", "x", "n"});
+    const auto r = runScreens(Screen{"lesson4"}, {"n", "DOWN", "DOWN", "x", "n"});
     EXPECT_EQ(textsAt(r, 518, 135).back(), "-3");
 }
 
@@ -109,7 +109,7 @@ TEST(Lesson4Negation, CodePulsesAreTheFourBitCodesOfTheirRows) {
     for (int i = 0; i < 15; ++i) {
         const unsigned code = static_cast<unsigned>(7 - i) & 15u;
         EXPECT_EQ(lesson4::kCodePulseFigures[i],
-                  lessons::pulseFigure(code, 4, lessons::kTableRowPulse))
+                  screens::pulseFigure(code, 4, screens::kTableRowPulse))
             << 7 - i;
     }
 }

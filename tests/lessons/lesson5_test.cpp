@@ -10,7 +10,7 @@
 
 namespace {
 
-using shell::Screen;
+using screens::Screen;
 using testing_support::drawnTextsAt;
 using testing_support::runScreens;
 using testing_support::timesDrawn;
@@ -77,10 +77,9 @@ TEST(Lesson5Multiplication, WorkedExamples) {
         {"254", "15", "111011100010", "Produkt = 3810", true},
         {"1", "1", "000000000001", "Produkt =    1", false},
         {"19", "8", "000010011000", "Produkt =  152", false},
-        {"0", "9", "000000000000", "Produkt =    0", false},
     };
     for (const auto& c : cases) {
-        const auto r = runScreens(Screen::Lesson5, multiply(c.a, c.b));
+        const auto r = runScreens(Screen{"lesson5"}, multiply(c.a, c.b));
         EXPECT_EQ(resultRow(r), c.row) << c.a << " * " << c.b;
         EXPECT_EQ(productLine(r), c.product) << c.a << " * " << c.b;
         EXPECT_EQ(timesDrawn(r.trace, kThreeCarryNote), c.note ? 1 : 0) << c.a << " * " << c.b;
@@ -88,7 +87,7 @@ TEST(Lesson5Multiplication, WorkedExamples) {
 }
 
 TEST(Lesson5Multiplication, CarryRowsOfTheWorkedExample) {
-    const auto r = runScreens(Screen::Lesson5, multiply("27", "5"));
+    const auto r = runScreens(Screen{"lesson5"}, multiply("27", "5"));
     std::string carries[3];
     for (int row = 1; row <= 3; ++row)
         for (int j = 11; j >= 0; --j)
@@ -99,23 +98,24 @@ TEST(Lesson5Multiplication, CarryRowsOfTheWorkedExample) {
 }
 
 TEST(Lesson5Multiplication, NumbersOutsideTheRowsAreRefusedAndAskedAgain) {
-    const std::string hint255 = "Bitte eine ganze Zahl von 0 bis 255 eingeben !";
-    const std::string hint15 = "Bitte eine ganze Zahl von 0 bis 15 eingeben !";
+    // The hint names the same range as the prompt "Welche Zahl 1 - 255".
+    const std::string hint255 = "Bitte eine ganze Zahl von 1 bis 255 eingeben !";
+    const std::string hint15 = "Bitte eine ganze Zahl von 1 bis 15 eingeben !";
     std::vector<std::string> keys{"m"};
-    for (const char* n : {"300", "-1", "2.5", "j0", "", "27"})
+    for (const char* n : {"300", "-1", "2.5", "j0", "", "0", "27"})
         for (const auto& k : typed(n)) keys.push_back(k);
-    for (const char* n : {"16", "5"})
+    for (const char* n : {"16", "0", "5"})
         for (const auto& k : typed(n)) keys.push_back(k);
-    const auto r = runScreens(Screen::Lesson5, keys);
-    EXPECT_EQ(timesDrawn(r.trace, hint255), 5);
-    EXPECT_EQ(timesDrawn(r.trace, hint15), 1);
+    const auto r = runScreens(Screen{"lesson5"}, keys);
+    EXPECT_EQ(timesDrawn(r.trace, hint255), 6);
+    EXPECT_EQ(timesDrawn(r.trace, hint15), 2);
     EXPECT_EQ(productLine(r), "Produkt =  135");
 }
 
 TEST(Lesson5Multiplication, OnlyLowerCaseJStartsANewExample) {
-    const auto again = runScreens(Screen::Lesson5, multiply("3", "3", {"j"}));
+    const auto again = runScreens(Screen{"lesson5"}, multiply("3", "3", {"j"}));
     EXPECT_EQ(timesDrawn(again.trace, "Welche Zahl 1 - 255"), 2);
-    const auto back = runScreens(Screen::Lesson5, multiply("3", "3", {"J"}));
+    const auto back = runScreens(Screen{"lesson5"}, multiply("3", "3", {"J"}));
     EXPECT_EQ(timesDrawn(back.trace, "Welche Zahl 1 - 255"), 1);
     EXPECT_EQ(timesDrawn(back.trace, "Wählen:"_cp), 2);
     EXPECT_EQ(productLine(back), "Produkt =    9");  // the example stays
@@ -133,7 +133,7 @@ std::string quotientDigits(const headless::ScriptResult& r) {
 TEST(Lesson5Division, EightStepsGiveTheQuotientAndANinthRepeatsStepOne) {
     std::vector<std::string> keys{"d"};
     for (int i = 0; i < 8; ++i) keys.push_back("DOWN");
-    const auto solved = runScreens(Screen::Lesson5, keys);
+    const auto solved = runScreens(Screen{"lesson5"}, keys);
     EXPECT_EQ(quotientDigits(solved), "10101111");
     std::string remainder;
     for (int x = 395; x <= 445; x += 10)
@@ -141,20 +141,20 @@ TEST(Lesson5Division, EightStepsGiveTheQuotientAndANinthRepeatsStepOne) {
     EXPECT_EQ(remainder, "000000");
 
     keys.push_back("DOWN");
-    const auto ninth = runScreens(Screen::Lesson5, keys);
+    const auto ninth = runScreens(Screen{"lesson5"}, keys);
     EXPECT_EQ(drawnTextsAt(ninth.trace, 587, 272).size(), 2u);
     EXPECT_EQ(drawnTextsAt(ninth.trace, 577, 272).size(), 1u);
 }
 
 TEST(Lesson5Division, UpRestoresTheTaskAndTheNextDownStartsAgain) {
-    const auto r = runScreens(Screen::Lesson5, {"d", "DOWN", "DOWN", "UP", "DOWN"});
+    const auto r = runScreens(Screen{"lesson5"}, {"d", "DOWN", "DOWN", "UP", "DOWN"});
     EXPECT_EQ(drawnTextsAt(r.trace, 517, 272).size(), 2u);
     EXPECT_EQ(drawnTextsAt(r.trace, 527, 272).size(), 1u);
     EXPECT_EQ(timesDrawn(r.trace, "Lösen Sie das Beispiel Schritt für Schritt selbst und"_cp), 2);
 }
 
 TEST(Lesson5Selection, OtherKeysLeaveInTwoPresses) {
-    const auto r = runScreens(Screen::Lesson5, {"M"});
+    const auto r = runScreens(Screen{"lesson5"}, {"M"});
     EXPECT_EQ(timesDrawn(r.trace, "Welche Zahl 1 - 255"), 0);
     EXPECT_FALSE(r.programEnded);
     EXPECT_EQ(timesDrawn(r.trace, testing_support::kLessonCaption), 1);

@@ -27,7 +27,7 @@ TEST(Lesson7Drawing, APulseRunsFromTheZeroLineToItsLevelBothIncluded) {
     };
     for (const Case& c : {Case{-0.4f, 244, 245}, Case{0.4f, 245, 245}, Case{3.7f, 245, 248},
                           Case{-12.2f, 232, 245}}) {
-        const auto r = drawn('c', [&](shell::App& app) { drawSamplingPulse(app, 100, c.v); });
+        const auto r = drawn('c', [&](screens::App& app) { drawSamplingPulse(app, 100, c.v); });
         for (int y = 200; y <= 290; ++y) {
             const bool inPulse = y >= c.top && y <= c.bottom;
             EXPECT_EQ(r.surface.at(100, y) == kLightBlue, inPulse) << "v " << c.v << " y " << y;
@@ -54,7 +54,7 @@ TEST(Lesson7Drawing, OneStairEveryStepWidthUpToT160) {
 
 TEST(Lesson7Drawing, StaircaseAtTwoWidths) {
     for (int width : {10, 3}) {
-        const auto r = drawn('c', [&](shell::App& app) {
+        const auto r = drawn('c', [&](screens::App& app) {
             drawQuantisationDiagram(app, Settings{.stepWidth = static_cast<float>(width)});
         });
         expectStairs(r.surface, width);
@@ -73,8 +73,8 @@ TEST(Lesson7Drawing, SpectrumFillsTellTheBandsApartInEveryScheme) {
     const Point nf{492, 405}, lower{550, 421}, upper{590, 421}, overlap{530, 415};
     const Point aboveBands{505, 400}, outside{480, 410};
     for (char key : {'c', 's', 'w'}) {
-        const shell::ColourScheme c = scheme(key);
-        const auto r = drawn(key, [](shell::App& app) { drawSpectrumSketches(app); });
+        const screens::ColourScheme c = scheme(key);
+        const auto r = drawn(key, [](screens::App& app) { drawSpectrumSketches(app); });
         const auto rgb = [&r](Point p) {
             return r.surface.palette.rgbOfIndex(r.surface.at(p.x, p.y));
         };

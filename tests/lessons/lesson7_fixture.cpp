@@ -70,7 +70,7 @@ void expectStairs(const gfx::Surface& s, int stepWidth, int colour) {
     }
 }
 
-shell::ColourScheme scheme(char key) {
+screens::ColourScheme scheme(char key) {
     switch (key) {
         case 'c': return shell::kSchemeWhiteColour;
         case 'f': return shell::kSchemeBlackColour;
@@ -80,9 +80,9 @@ shell::ColourScheme scheme(char key) {
     }
 }
 
-headless::ScriptResult drawn(char schemeKey, const std::function<void(shell::App&)>& draw) {
+headless::ScriptResult drawn(char schemeKey, const std::function<void(screens::App&)>& draw) {
     return headless::runScript({}, {}, [&](gfx::Machine& m) {
-        shell::App app(m);
+        screens::App app(m);
         shell::startUp(app);
         app.c = scheme(schemeKey);
         m.setColour(app.c.colWhite, app.c.colBackground);

@@ -10,7 +10,7 @@
 #include "gfx/cp437.h"
 #include "gfx/surface.h"
 #include "platform/headless/script.h"
-#include "shell/app.h"
+#include "screens/app.h"
 #include "tests/support/trace_query.h"
 
 namespace lesson7 {
@@ -66,10 +66,10 @@ void expectStairs(const gfx::Surface& s, int stepWidth, int colour = kMagenta);
 // Colour schemes by their selection key: c (white background, coloured, the
 // start-up scheme), f (black, coloured), s (white background, black only),
 // w (black, white only); RETURN (full colours) for any other key.
-shell::ColourScheme scheme(char key);
+screens::ColourScheme scheme(char key);
 
 // Runs `draw` on a started headless machine in the given scheme, without
 // keys, and returns the screen it leaves.
-headless::ScriptResult drawn(char schemeKey, const std::function<void(shell::App&)>& draw);
+headless::ScriptResult drawn(char schemeKey, const std::function<void(screens::App&)>& draw);
 
 }  // namespace lesson7

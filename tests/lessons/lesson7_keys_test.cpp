@@ -72,7 +72,7 @@ TimedRun runWithTimedKeys(std::vector<TimedKeysPlatform::TimedKey> keys) {
     TimedKeysPlatform platform(std::move(keys));
     gfx::Machine m(platform);
     m.enableTrace(true);
-    shell::App app(m);
+    screens::App app(m);
     shell::startUp(app);
     app.c = scheme('c');
     TimedRun run;
@@ -80,7 +80,7 @@ TimedRun runWithTimedKeys(std::vector<TimedKeysPlatform::TimedKey> keys) {
         run.pulseFrames.push_back(pulseColumns(s));
     };
     try {
-        run.returnedToMenu = enterLesson7(app) == shell::Screen::MainMenu;
+        run.returnedToMenu = enterLesson7(app) == screens::Screen::MainMenu;
     } catch (const gfx::ProgramEnd&) {
     }
     run.surface = m.surface();
@@ -145,10 +145,10 @@ struct ExitRun {
 ExitRun runUntilTheMenu(const std::vector<std::string>& tokens) {
     ExitRun run;
     run.result = headless::runScript(headless::parseScript(tokens), {}, [&run](gfx::Machine& m) {
-        shell::App app(m);
+        screens::App app(m);
         shell::startUp(app);
         app.c = scheme('c');
-        run.returnedToMenu = enterLesson7(app) == shell::Screen::MainMenu;
+        run.returnedToMenu = enterLesson7(app) == screens::Screen::MainMenu;
         run.keyAfterwards = m.waitForKey();
         return 0;
     });

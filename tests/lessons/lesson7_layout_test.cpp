@@ -14,7 +14,7 @@ namespace {
 
 // Runs the check with the start-up fonts registered.
 void withFonts(const std::function<void(const gfx::FontKit&)>& check) {
-    drawn('c', [&](shell::App& app) {
+    drawn('c', [&](screens::App& app) {
         ASSERT_TRUE(app.m.kit().hasFont(35));
         check(app.m.kit());
     });
@@ -42,7 +42,7 @@ TEST(Lesson7Layout, ParagraphsStayInTheirHalves) {
     EXPECT_TRUE(quantisationParagraph()[0].starts_with("Quantisieren bedeutet, dass"));
     EXPECT_TRUE(quantisationNoiseParagraph()[0].starts_with(
         "Digitale Signale sind amplitudendiskret und zeitdiskret."));
-    EXPECT_TRUE(aliasingNoiseParagraph()[0].starts_with("Bedingung war : fs >= 2*fmax ."));
+    EXPECT_TRUE(aliasingNoiseParagraph()[0].starts_with("Bedingung war : fs > 2*fmax ."));
     EXPECT_EQ(samplingTheoremParagraph().size(), 7u);
     EXPECT_EQ(telephoneParagraph().size(), 4u);
     EXPECT_EQ(quantisationParagraph().size(), 3u);
@@ -88,7 +88,7 @@ TEST(Lesson7Layout, UnderlinesSitUnderTheirHeadings) {
         for (const Heading& h : {Heading{4, "1. Nyquist- und Shannon-Theorem:", 12, 165},
                                  Heading{4, "2. Quantisierung", 14, 78},
                                  Heading{321, "1. Das Quantisierungsrauschen", 329, 463},
-                                 Heading{321, "2. Das Aliasing-Rauschen", 331, 442}}) {
+                                 Heading{321, "2. Die Aliasing-Verzerrung", 331, 442}}) {
             // The line starts under the first word after the number and
             // ends under the last letter, or a few pixels past it; a colon
             // after the heading stays outside. The last letter's ink ends

@@ -16,7 +16,7 @@ namespace lesson7 {
 namespace {
 
 headless::ScriptResult run(const std::vector<std::string>& tokens, double gap = 0.5) {
-    return testing_support::runScreens(shell::Screen::Lesson7, tokens, gap);
+    return testing_support::runScreens(screens::Screen{"lesson7"}, tokens, gap);
 }
 
 TEST(Lesson7Screen, EntryDrawsBothHalvesAtOnceAndTheOverviewFooter) {

@@ -13,7 +13,7 @@
 namespace {
 
 using lesson8::PathParameters;
-using shell::Screen;
+using screens::Screen;
 using testing_support::drawnTexts;
 using testing_support::drawnTextsAt;
 using testing_support::runScreens;
@@ -39,7 +39,7 @@ int countPixels(const headless::ScriptResult& r, int x, int y1, int y2, int colo
 }
 
 TEST(Lesson8Signals, EntryValuesPutFifteenSamplesAndFourteenPulses) {
-    const auto r = runScreens(Screen::Lesson8, {});
+    const auto r = runScreens(Screen{"lesson8"}, {});
     std::vector<int> expected{336};
     for (int k = 1; k <= 14; ++k) expected.push_back(335 + 21 * k);
     EXPECT_EQ(sampleXs(r), expected);
@@ -54,7 +54,7 @@ TEST(Lesson8Signals, EntryValuesPutFifteenSamplesAndFourteenPulses) {
 }
 
 TEST(Lesson8Signals, FirstCodeWordIsTheBaseLineBehindTheSynchronisingPulse) {
-    const auto r = runScreens(Screen::Lesson8, {});
+    const auto r = runScreens(Screen{"lesson8"}, {});
     const int yellow = 6, white = 8;  // the start-up scheme
     EXPECT_EQ(countPixels(r, 336, 290, 319, yellow), 30);
     EXPECT_EQ(countPixels(r, 338, 290, 319, yellow), 30);
@@ -84,9 +84,9 @@ TEST(Lesson8Keys, EveryParameterStopsAtItsBounds) {
 }
 
 TEST(Lesson8Keys, AWiderIntervalGivesFewerStairsAndRedrawsOnlyTheRightHalf) {
-    const auto before = runScreens(Screen::Lesson8, {});
+    const auto before = runScreens(Screen{"lesson8"}, {});
     const auto after =
-        runScreens(Screen::Lesson8, {"F4", "F4", "F4", "F4", "F4", "F4", "F4", "F4", "F4"});
+        runScreens(Screen{"lesson8"}, {"F4", "F4", "F4", "F4", "F4", "F4", "F4", "F4", "F4"});
     const auto xs = sampleXs(after);
     ASSERT_EQ(xs.size(), 11u);  // 302 / 30 + 1
     EXPECT_EQ(xs[1], 365);
@@ -96,7 +96,7 @@ TEST(Lesson8Keys, AWiderIntervalGivesFewerStairsAndRedrawsOnlyTheRightHalf) {
 }
 
 TEST(Lesson8Keys, OtherKeysLeaveInTwoPressesAndF1IsNotTrapped) {
-    const auto r = runScreens(Screen::Lesson8, {"F1"});
+    const auto r = runScreens(Screen{"lesson8"}, {"F1"});
     EXPECT_EQ(timesDrawn(r.trace, testing_support::kLessonCaption), 1);
     EXPECT_EQ(timesDrawn(r.trace, "analoges Eingangssignal "), 1);
 }
@@ -165,7 +165,7 @@ namespace {
 
 TEST(Lesson8Keys, AnyKeyLeavesOnceTheCaptionIsShown) {
     // F3 is trapped while the signals are shown, but not after the caption.
-    const auto r = testing_support::runScreens(shell::Screen::Lesson8, {"x", "F3", "RET", "j"});
+    const auto r = testing_support::runScreens(screens::Screen{"lesson8"}, {"x", "F3", "RET", "j"});
     EXPECT_TRUE(r.programEnded);  // the menu took RET and the exit question "j"
 }
 

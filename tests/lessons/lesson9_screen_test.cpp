@@ -32,7 +32,7 @@ struct LessonRun {
 };
 
 LessonRun runLesson(const std::vector<std::string>& keys) {
-    return {testing_support::runScreens(shell::Screen::Lesson9, keys)};
+    return {testing_support::runScreens(screens::Screen{"lesson9"}, keys)};
 }
 
 bool isDrawText(const gfx::TraceRecord& r, int y, int x) {

@@ -143,7 +143,7 @@ TEST(ScriptRunner, ALongRunNeedsNoMoreMemoryThanAShortOne) {
 TEST(ScriptRunner, AFailedWriteSaysSoAndLeavesNoPartialFile) {
     const testing_support::CommandRun full = runCapturing("--trace /dev/full a");
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.output, "digitrans-script: cannot write '/dev/full': " +
+    EXPECT_EQ(full.output, "digitrans-script: cannot write the trace '/dev/full': " +
                                std::string(std::strerror(ENOSPC)) + "\n");
 
     const testing_support::TempDir temp("digitrans-script-test-full");
@@ -157,7 +157,7 @@ TEST(ScriptRunner, AFailedWriteSaysSoAndLeavesNoPartialFile) {
         const testing_support::CommandRun run = runCapturing(args, smallDisk);
         EXPECT_EQ(run.status, 1) << args;
         EXPECT_TRUE(isOneLine(run.output)) << run.output;
-        EXPECT_NE(run.output.find("cannot write '"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("cannot write the "), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(std::strerror(EFBIG)), std::string::npos) << run.output;
     }
     EXPECT_EQ(slurp(png), "old");

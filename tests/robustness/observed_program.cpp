@@ -6,31 +6,16 @@
 #include <iterator>
 #include <tuple>
 
-#include "shell/program.h"
+#include "app/program.h"
+#include "app/screen_table.h"
 
 namespace robustness {
 
-using shell::Screen;
+using screens::Screen;
 
-const char* screenName(Screen s) {
-    switch (s) {
-        case Screen::MainMenu: return "main menu";
-        case Screen::Lesson1: return "lesson 1";
-        case Screen::Lesson2: return "lesson 2";
-        case Screen::Lesson3: return "lesson 3";
-        case Screen::Lesson4: return "lesson 4";
-        case Screen::Lesson5: return "lesson 5";
-        case Screen::Lesson7: return "lesson 7";
-        case Screen::Lesson8: return "lesson 8";
-        case Screen::Lesson9: return "lesson 9";
-        case Screen::ColourSelection: return "colour selection";
-        case Screen::ExitConfirmation: return "exit confirmation";
-        case Screen::End: break;
-    }
-    return "end";
-}
+std::string screenName(Screen s) { return std::string(s.name); }
 
-std::string MenuPictures::difference(const shell::ColourScheme& scheme, const gfx::Surface& s) {
+std::string MenuPictures::difference(const screens::ColourScheme& scheme, const gfx::Surface& s) {
     const auto known = std::find_if(pictures_.begin(), pictures_.end(),
                                     [&](const auto& p) { return p.first == scheme; });
     if (known == pictures_.end()) {
@@ -49,7 +34,7 @@ std::string MenuPictures::difference(const shell::ColourScheme& scheme, const gf
     return {};
 }
 
-std::string LessonEntries::difference(shell::Screen screen, const shell::ColourScheme& scheme,
+std::string LessonEntries::difference(screens::Screen screen, const screens::ColourScheme& scheme,
                                       const std::vector<gfx::TraceRecord>& records,
                                       std::size_t from) {
     Texts texts;
@@ -118,7 +103,7 @@ bool showsAFailedNumber(std::string_view text) {
 
 // Lesson 8 lets the values under its last sample run past the right edge.
 bool mayRunPastTheRightEdge(Screen s, const gfx::TraceRecord& r) {
-    return s == Screen::Lesson8 && r.font == 32 && (r.y == 270 || r.y == 280);
+    return s == Screen{"lesson8"} && r.font == 32 && (r.y == 270 || r.y == 280);
 }
 
 // Texts must stay on the screen, and no number shown may be one that went
@@ -156,7 +141,7 @@ void findTextFaults(gfx::Machine& m, RunRecord& record) {
 
 }  // namespace
 
-// shell::runProgram with a look at each screen as it hands over control.
+// program::runProgram with a look at each screen as it hands over control.
 int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
                     LessonEntries* entries) {
     struct CheckTexts {
@@ -164,15 +149,15 @@ int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
         RunRecord& record;
         ~CheckTexts() { findTextFaults(m, record); }
     } checkTextsAtTheEnd{m, record};
-    shell::App app(m);
+    screens::App app(m, program::screenTable());
     if (!shell::startUp(app)) return 1;
     for (Screen s = Screen::MainMenu; s != Screen::End;) {
         const int keysBefore = countKeys(m.trace());
         record.keysTaken[s] += 0;
         record.screenStarts.emplace_back(m.trace().records().size(), s);
         const int white = app.c.colWhite & 15;  // the colour selection changes it
-        const shell::ColourScheme scheme = app.c;
-        const Screen next = shell::runScreen(app, s);
+        const screens::ColourScheme scheme = app.c;
+        const Screen next = program::runScreen(app, s);
         if (entries && s != Screen::MainMenu && s != Screen::ColourSelection &&
             s != Screen::ExitConfirmation) {
             const std::string difference = entries->difference(s, scheme, m.trace().records(),
@@ -184,11 +169,10 @@ int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
             if (!difference.empty()) record.brokenFrames.push_back(difference);
         }
         record.keysTaken[s] += countKeys(m.trace()) - keysBefore;
-        const bool sampleOnRightEdge = s == Screen::Lesson1 || s == Screen::Lesson9;
+        const bool sampleOnRightEdge = s == Screen{"lesson1"} || s == Screen{"lesson9"};
         const std::string fault = outlineFault(m.surface(), white, !sampleOnRightEdge);
         if (!fault.empty())
-            record.brokenFrames.push_back(std::string(screenName(s)) + " left its outline broken" +
-                                          fault);
+            record.brokenFrames.push_back(screenName(s) + " left its outline broken" + fault);
         s = next;
     }
     return 0;

@@ -1,4 +1,4 @@
-// The whole program as shell::runProgram runs it, with a look at each
+// The whole program as program::runProgram runs it, with a look at each
 // screen as it hands over control: which screens ran and how many keys each
 // took, and what they left wrong on the screen or in the trace.
 #pragma once
@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "gfx/machine.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace robustness {
 
-const char* screenName(shell::Screen s);
+std::string screenName(screens::Screen s);
 
 // The upper part of the menu (title bar, entries) as first seen in each
 // colour scheme; it must look the same every time the menu is shown, after
@@ -25,19 +25,19 @@ const char* screenName(shell::Screen s);
 class MenuPictures {
 public:
     // Empty, or where the menu differs from its first picture.
-    std::string difference(const shell::ColourScheme& scheme, const gfx::Surface& s);
+    std::string difference(const screens::ColourScheme& scheme, const gfx::Surface& s);
 
 private:
     static constexpr int kRows = 341;
     static bool inPromptCell(int x, int y) { return x >= 552 && x < 560 && y >= 128 && y < 144; }
-    std::vector<std::pair<shell::ColourScheme, gfx::Surface>> pictures_;
+    std::vector<std::pair<screens::ColourScheme, gfx::Surface>> pictures_;
 };
 
 // The texts a lesson draws before it reads its first key, as first seen
 // per colour scheme: a lesson starts afresh on every visit.
 class LessonEntries {
 public:
-    std::string difference(shell::Screen screen, const shell::ColourScheme& scheme,
+    std::string difference(screens::Screen screen, const screens::ColourScheme& scheme,
                            const std::vector<gfx::TraceRecord>& records, std::size_t from);
 
 private:
@@ -48,19 +48,19 @@ private:
         bool operator()(const gfx::TraceRecord& a, const gfx::TraceRecord& b) const;
     };
     using Texts = std::set<gfx::TraceRecord, InDrawingOrder>;
-    std::vector<std::tuple<shell::Screen, shell::ColourScheme, Texts>> entries_;
+    std::vector<std::tuple<screens::Screen, screens::ColourScheme, Texts>> entries_;
 };
 
 // What one run showed besides its trace: the screens it ran, how many keys
 // each took, the trace record each began with, and what went wrong.
 struct RunRecord {
-    std::map<shell::Screen, int> keysTaken;  // a screen's entry means it ran
-    std::vector<std::pair<std::size_t, shell::Screen>> screenStarts;
+    std::map<screens::Screen, int> keysTaken;  // a screen's entry means it ran
+    std::vector<std::pair<std::size_t, screens::Screen>> screenStarts;
     std::vector<std::string> brokenFrames;
     std::vector<std::string> textFaults;
 };
 
-// Runs the program on the machine like shell::runProgram and fills the
+// Runs the program on the machine like program::runProgram and fills the
 // record; `entries` may be null where lesson entries cannot be compared.
 int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
                     LessonEntries* entries);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 
+#include "app/screen_table.h"
 #include "platform/headless/script.h"
 #include "tests/robustness/key_sequences.h"
 #include "tests/robustness/observed_program.h"
@@ -19,7 +20,7 @@
 namespace {
 
 using robustness::screenName;
-using shell::Screen;
+using screens::Screen;
 
 constexpr uint32_t kSeed = 20261222;
 constexpr int kRuns = 2000;
@@ -104,17 +105,18 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
 
     // The bias must really take the runs into every screen and keep them
     // in the interactive lessons for a good many keys, or the test proves
-    // little. The fixed sequences show that it does; other seeds reach
-    // about as far, give or take chance, and print how far.
+    // little. Every screen that a menu key opens counts. The fixed
+    // sequences show that the bias works; other seeds reach about as far,
+    // give or take chance, and print how far.
     std::printf("seed %u, %d runs: runs visiting and keys taken per screen\n", seed, runs);
-    for (Screen s : {Screen::Lesson1, Screen::Lesson2, Screen::Lesson3, Screen::Lesson4,
-                     Screen::Lesson5, Screen::Lesson7, Screen::Lesson8, Screen::Lesson9,
-                     Screen::ColourSelection, Screen::ExitConfirmation}) {
-        std::printf("  %-20s %6d %8d\n", screenName(s), runsVisiting[s], keysTaken[s]);
+    for (const screens::ScreenRow& row : program::screenTable()) {
+        if (row.menuKey == 0) continue;
+        const Screen s = row.id;
+        std::printf("  %-20s %6d %8d\n", screenName(s).c_str(), runsVisiting[s], keysTaken[s]);
         if (!holdToQuotas) continue;
         EXPECT_GE(runsVisiting[s], runs / 20) << screenName(s);
         const bool takesFewKeys =
-            s == Screen::Lesson1 || s == Screen::ColourSelection || s == Screen::ExitConfirmation;
+            s == Screen{"lesson1"} || s == Screen::ColourSelection || s == Screen::ExitConfirmation;
         if (!takesFewKeys) {
             EXPECT_GE(keysTaken[s], runs / 8) << screenName(s);
         }

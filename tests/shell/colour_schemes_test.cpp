@@ -19,7 +19,7 @@ const std::string_view kTitle =
 TEST(ColourSchemes, TheMenuIsDrawnInTheChosenScheme) {
     const struct {
         std::vector<std::string> tokens;
-        const shell::ColourScheme& scheme;
+        const screens::ColourScheme& scheme;
         int backgroundCode;  // palette register 0
         int titleBar, footerBar, text, titleText;
     } cases[] = {
@@ -32,7 +32,7 @@ TEST(ColourSchemes, TheMenuIsDrawnInTheChosenScheme) {
     };
     for (const auto& c : cases) {
         const std::string name = c.tokens.empty() ? "start-up" : c.tokens.back();
-        shell::ColourScheme inForce;
+        screens::ColourScheme inForce;
         const auto result = shell_test::runKeepingScheme(c.tokens, inForce);
         EXPECT_EQ(inForce, c.scheme) << name;
         const auto menu = afterKey(result.trace, int(c.tokens.size()) - 1);
@@ -74,7 +74,7 @@ TEST(ColourSelection, PromptBlinksRedAndLightGreenBesideTheRows) {
 
 TEST(ColourSelection, CapitalsAndOtherKeysKeepTheSchemeInForce) {
     for (const char* key : {"C", "F", "S", "W", "x", "SPACE"}) {
-        shell::ColourScheme inForce;
+        screens::ColourScheme inForce;
         const auto result = shell_test::runKeepingScheme({"f", "w", "f", key}, inForce);
         EXPECT_EQ(inForce, shell::kSchemeBlackMono) << key;
         EXPECT_EQ(result.surface.palette.reg[0], 0) << key;

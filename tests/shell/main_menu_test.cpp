@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "shell/globals.h"
+#include "app/screen_table.h"
+#include "screens/globals.h"
 #include "shell/main_menu.h"
 #include "tests/shell/shell_trace.h"
 #include "tests/support/screen_run.h"
 
 namespace {
 
-using shell::Screen;
+using screens::Screen;
 using shell_test::afterKey;
 using shell_test::countOp;
 using shell_test::findText;
@@ -32,18 +33,19 @@ TEST(MenuTransfer, LettersFirstThenTheKeyValueWithNonDigitsCountingAsZero) {
         {"\x1b", Screen::ExitConfirmation},
         {gfx::key::Up, Screen::ExitConfirmation},
         {gfx::key::function(3), Screen::ExitConfirmation},
-        {"1", Screen::Lesson1},
-        {"2", Screen::Lesson2},
-        {"3", Screen::Lesson3},
-        {"4", Screen::Lesson4},
-        {"5", Screen::Lesson5},
+        {"1", Screen{"lesson1"}},
+        {"2", Screen{"lesson2"}},
+        {"3", Screen{"lesson3"}},
+        {"4", Screen{"lesson4"}},
+        {"5", Screen{"lesson5"}},
         {"6", std::nullopt},
-        {"7", Screen::Lesson7},
-        {"8", Screen::Lesson8},
-        {"9", Screen::Lesson9},
+        {"7", Screen{"lesson7"}},
+        {"8", Screen{"lesson8"}},
+        {"9", Screen{"lesson9"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shell::menuTransfer(c.key), c.next) << cp437::toUtf8(c.key);
+        EXPECT_EQ(shell::menuTransfer(program::screenTable(), c.key), c.next)
+            << cp437::toUtf8(c.key);
 }
 
 // The key is read at once, then one more blink cycle runs before the next
@@ -116,11 +118,11 @@ TEST(MainMenu, FooterCaptionPutsTheCircledRIntoTheBlanksBehindTheName) {
 
 TEST(MainMenu, VersionTagFitsTheEightyFourPixelsAtTheRightOfTheFooter) {
     const shell_test::Records beforeKeys = afterKey(testing_support::runProgram({}).trace, -1);
-    const auto* tag = findText(beforeKeys, shell::footerVersionTag);
+    const auto* tag = findText(beforeKeys, screens::footerVersionTag);
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->x, 555);
     EXPECT_EQ(tag->y, 466);
-    EXPECT_LE(shell_test::programFonts().textWidth(31, 1, shell::footerVersionTag), 84);
+    EXPECT_LE(shell_test::programFonts().textWidth(31, 1, screens::footerVersionTag), 84);
 }
 
 }  // namespace

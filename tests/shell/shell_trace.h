@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program.h"
+#include "app/screen_table.h"
 #include "gfx/cp437.h"
 #include "gfx/font_kit.h"
 #include "gfx/fonts/fonts.h"
 #include "gfx/trace.h"
 #include "platform/headless/script.h"
-#include "shell/app.h"
-#include "shell/program.h"
+#include "screens/app.h"
 
 namespace shell_test {
 
@@ -71,17 +72,16 @@ inline const gfx::FontKit& programFonts() {
 // Runs the whole program with the keys, like testing_support::runProgram,
 // and keeps the colour scheme in force at the end of the run.
 inline headless::ScriptResult runKeepingScheme(const std::vector<std::string>& tokens,
-                                               shell::ColourScheme& schemeAtEnd) {
+                                               screens::ColourScheme& schemeAtEnd) {
     return headless::runScript(headless::parseScript(tokens), {}, [&](gfx::Machine& m) {
-        shell::App app(m);
+        screens::App app(m, program::screenTable());
         struct Keep {  // also when the run ends inside a wait
-            shell::App& app;
-            shell::ColourScheme& out;
+            screens::App& app;
+            screens::ColourScheme& out;
             ~Keep() { out = app.c; }
         } keep{app, schemeAtEnd};
         if (!shell::startUp(app)) return 1;
-        for (auto s = shell::Screen::MainMenu; s != shell::Screen::End;)
-            s = shell::runScreen(app, s);
+        program::runScreens(app, screens::Screen::MainMenu);
         return 0;
     });
 }

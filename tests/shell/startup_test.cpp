@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/program.h"
+#include "app/program.h"
 #include "tests/shell/shell_trace.h"
 
 namespace {
@@ -17,7 +17,7 @@ headless::ScriptResult startWithFailingAllocations(int failures,
                                                    const shell::StartUpFailureReport& report = {}) {
     return headless::runScript(headless::parseScript(tokens), {}, [&](gfx::Machine& m) {
         m.kit().failNextAllocations(failures);
-        return shell::runProgramWith(m, report);
+        return program::runProgramWith(m, report);
     });
 }
 

@@ -1,18 +1,19 @@
 #include "tests/support/screen_run.h"
 
-#include "shell/program.h"
+#include "app/program.h"
+#include "app/screen_table.h"
 #include "shell/startup.h"
 
 namespace testing_support {
 
-headless::ScriptResult runScreens(shell::Screen first, const std::vector<std::string>& tokens,
+headless::ScriptResult runScreens(screens::Screen first, const std::vector<std::string>& tokens,
                                   double gapSeconds) {
     headless::ScriptOptions options;
     options.gapSeconds = gapSeconds;
     return headless::runScript(headless::parseScript(tokens), options, [first](gfx::Machine& m) {
-        shell::App app(m);
+        screens::App app(m, program::screenTable());
         if (!shell::startUp(app)) return 1;
-        for (shell::Screen s = first; s != shell::Screen::End;) s = shell::runScreen(app, s);
+        program::runScreens(app, first);
         return 0;
     });
 }
@@ -20,7 +21,7 @@ headless::ScriptResult runScreens(shell::Screen first, const std::vector<std::st
 headless::ScriptResult runProgram(const std::vector<std::string>& tokens, double gapSeconds) {
     headless::ScriptOptions options;
     options.gapSeconds = gapSeconds;
-    return headless::runScript(headless::parseScript(tokens), options, shell::runProgram);
+    return headless::runScript(headless::parseScript(tokens), options, program::runProgram);
 }
 
 }  // namespace testing_support

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/headless/script.h"
-#include "shell/app.h"
+#include "screens/app.h"
 
 namespace testing_support {
 
 // Start-up, then `first` and the screens it transfers to, with the keys of
 // `tokens` (digitrans-script tokens). The run ends when the tokens are used
 // up (after one more gap) or when the program ends.
-headless::ScriptResult runScreens(shell::Screen first, const std::vector<std::string>& tokens,
+headless::ScriptResult runScreens(screens::Screen first, const std::vector<std::string>& tokens,
                                   double gapSeconds = 0.5);
 
 // The tokens of `before`, then those that type `line` (one character

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gfx/machine.h"
-#include "shell/app.h"
+#include "screens/app.h"
 #include "shell/startup.h"
 #include "tests/support/null_platform.h"
 
@@ -14,7 +14,7 @@ struct StartedApp {
 
     NullPlatform platform;
     gfx::Machine m{platform};
-    shell::App app{m};
+    screens::App app{m};
 };
 
 }  // namespace testing_support

@@ -26,6 +26,12 @@ TEST(DesktopProgram, OptionsAnswerWithoutOpeningAWindow) {
     const testing_support::CommandRun unknown = run("--colour");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.output.find("unknown option '--colour'"), std::string::npos);
+
+    const testing_support::CommandRun tooLarge = run("--scale 9");
+    EXPECT_EQ(tooLarge.status, 2);
+    EXPECT_EQ(tooLarge.output,
+              "digitrans: --scale needs a whole number from 1 to 8, not '9' "
+              "(digitrans --help lists the options)\n");
 }
 
 TEST(DesktopProgram, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {

@@ -13,29 +13,13 @@
 #include <vector>
 
 #include "platform/sdl/sdl_window.h"
+#include "tests/platform/sdl/pushed_events.h"
 
 namespace {
 
-struct Collected final : gfx::KeySink {
-    void keyPressed(gfx::KeyPress key) override { keys.push_back(key); }
-    std::vector<gfx::KeyPress> keys;
-};
-
-void pushText(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-    SDL_PushEvent(&e);
-}
-
-void pushKeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = modifiers;
-    SDL_PushEvent(&e);
-}
+using testing_support::Collected;
+using testing_support::pushKeyDown;
+using testing_support::pushText;
 
 TEST(SdlPlatform, DeliversKeysInTheOrderTheyCame) {
     sdl::SdlPlatform platform;

@@ -1,0 +1,29 @@
+#include "app/program.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/screen_table.h"
+
+namespace program {
+
+screens::Screen runScreen(screens::App& app, screens::Screen screen) {
+    const screens::ScreenRow* row = screens::rowOf(app.screens, screen);
+    if (!row) throw std::logic_error("no screen named " + std::string(screen.name));
+    return row->run(app);
+}
+
+void runScreens(screens::App& app, screens::Screen first) {
+    for (screens::Screen s = first; s != screens::Screen::End;) s = runScreen(app, s);
+}
+
+int runProgram(gfx::Machine& m) { return runProgramWith(m, {}); }
+
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report) {
+    screens::App app(m, screenTable());
+    if (!shell::startUp(app, report)) return 1;
+    runScreens(app, screens::Screen::MainMenu);
+    return 0;
+}
+
+}  // namespace program

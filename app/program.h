@@ -1,0 +1,25 @@
+// The whole program: start-up, then the screens in turn until one ends it.
+#pragma once
+
+#include "gfx/machine.h"
+#include "screens/app.h"
+#include "shell/startup.h"
+
+namespace program {
+
+// Runs start-up and the screen loop; returns the exit status: 0 when the
+// learner has left the program, 1 when start-up failed.
+int runProgram(gfx::Machine& m);
+
+// The same, showing a start-up failure as `report` says (the desktop passes
+// it to the terminal while its window is not open yet).
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report);
+
+// Runs `first` and the screens it transfers to, until one returns End.
+void runScreens(screens::App& app, screens::Screen first);
+
+// Runs one screen of the app's table and returns the screen to run next.
+// An id without a row is a fault of the program: it throws std::logic_error.
+screens::Screen runScreen(screens::App& app, screens::Screen screen);
+
+}  // namespace program

@@ -1,0 +1,181 @@
+#include "platform/output/file_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace output {
+
+namespace {
+
+FileError failure(const std::string& doing, int error, const std::filesystem::path& about) {
+    return FileError(doing + " '" + about.string() + "': " + std::strerror(error), error, about);
+}
+
+// The file mode a newly created file gets under the process's umask.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A new file beside the target, with a name of its own; returns its
+// descriptor.
+int createBeside(const std::filesystem::path& target, std::filesystem::path& created) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) throw failure("cannot create a file in", errno, folder);
+    created = name.data();
+    return fd;
+}
+
+void writeAll(int fd, std::string_view bytes, const std::filesystem::path& target) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw failure("cannot write", errno, target);
+        bytes.remove_prefix(std::size_t(n));
+    }
+}
+
+// Gives a finished temporary file its mode, flushes it to the disk and
+// closes it: a full disk shows at the latest here.
+void finish(int fd, const std::filesystem::path& target) {
+    if (::fchmod(fd, newFileMode()) != 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw failure("cannot write", error, target);
+    }
+    if (::close(fd) != 0) throw failure("cannot write", errno, target);
+}
+
+// A temporary file in the target's folder, removed again unless kept.
+class TempFile {
+public:
+    explicit TempFile(const std::filesystem::path& target) { fd_ = createBeside(target, path_); }
+    ~TempFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!kept_) ::unlink(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    void write(std::string_view bytes, const std::filesystem::path& target) {
+        writeAll(fd_, bytes, target);
+        const int fd = fd_;
+        fd_ = -1;
+        finish(fd, target);
+    }
+
+    const std::filesystem::path& path() const { return path_; }
+    void keep() { kept_ = true; }
+
+private:
+    int fd_ = -1;
+    std::filesystem::path path_;
+    bool kept_ = false;
+};
+
+// Gives the temporary file the name `target` unless a file has it. Returns
+// false when one has; throws on other failures.
+bool linkWithoutReplacing(TempFile& temp, const std::filesystem::path& target) {
+    if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) ==
+        0) {
+        temp.keep();
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        throw failure("cannot write", errno, target);
+    // A file system that cannot rename without replacing may still link;
+    // the temporary name goes away when `temp` does.
+    if (::link(temp.path().c_str(), target.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
+        throw failure("cannot write", errno, target);
+    // Neither (some removable media): the best left is to look first.
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, error))) return false;
+    if (::rename(temp.path().c_str(), target.c_str()) != 0)
+        throw failure("cannot write", errno, target);
+    temp.keep();
+    return true;
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(std::filesystem::path file) : file_(std::move(file)) {
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        fd_ = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) throw failure("cannot write", errno, file_);
+        return;
+    }
+    // A link is followed: the file it names is replaced, not the link.
+    std::error_code error;
+    target_ = std::filesystem::canonical(file_, error);
+    if (error) target_ = file_;
+    fd_ = createBeside(target_, temporary_);
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::write(std::string_view bytes) {
+    constexpr std::size_t kBuffered = 64 * 1024;
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBuffered) flush();
+}
+
+void FileReplacement::flush() {
+    writeAll(fd_, buffer_, file_);
+    buffer_.clear();
+}
+
+void FileReplacement::commit() {
+    flush();
+    const int fd = fd_;
+    fd_ = -1;
+    if (temporary_.empty()) {
+        if (::close(fd) != 0) throw failure("cannot write", errno, file_);
+        committed_ = true;
+        return;
+    }
+    finish(fd, file_);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        throw failure("cannot write", errno, file_);
+    committed_ = true;
+}
+
+void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
+    FileReplacement replacement(file);
+    replacement.write(bytes);
+    replacement.commit();
+}
+
+std::filesystem::path writeNewFile(const std::filesystem::path& folder,
+                                   const std::function<std::string(int)>& nameFor,
+                                   std::string_view bytes) {
+    const std::filesystem::path first = folder / nameFor(1);
+    TempFile temp(first);
+    temp.write(bytes, first);
+    for (int number = 1;; ++number) {
+        const std::filesystem::path target = number == 1 ? first : folder / nameFor(number);
+        if (linkWithoutReplacing(temp, target)) return target;
+        if (number == 9999) throw failure("cannot find a free name beside", EEXIST, first);
+    }
+}
+
+}  // namespace output

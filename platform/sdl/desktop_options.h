@@ -1,0 +1,28 @@
+// The command line of the desktop program. Nothing of it is kept between
+// starts: every start opens the window as its options say.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sdl {
+
+inline constexpr int kMaxScale = 8;
+
+struct DesktopOptions {
+    bool fullScreen = false;
+    int scale = 0;  // 0: the largest whole number whose window fits the desktop
+    int pictureScale = 1;
+    std::filesystem::path pictureFolder;  // empty: the user's pictures folder
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    DesktopOptions options;
+    std::string error;  // Refuse: what was wrong, in one line
+};
+
+CommandLine parseCommandLine(int argc, char** argv);
+
+}  // namespace sdl

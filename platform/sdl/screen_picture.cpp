@@ -1,0 +1,53 @@
+#include "platform/sdl/screen_picture.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/common/picture_name.h"
+#include "platform/output/file_output.h"
+#include "platform/output/png_encoder.h"
+
+namespace sdl {
+
+namespace {
+
+// Why a picture could not be written into `folder`, in words for the title.
+std::string reason(int error, const std::filesystem::path& folder) {
+    const std::string name = folder.string();
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return "Den Ordner " + name + " gibt es nicht.";
+        case EACCES:
+        case EPERM: return "In den Ordner " + name + " darf das Programm nicht schreiben.";
+        case EROFS: return "Der Ordner " + name + " ist schreibgeschützt.";
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "Auf dem Datenträger von " + name + " ist kein Platz mehr.";
+        default: return "Fehler beim Schreiben in " + name + " (" + std::strerror(error) + ").";
+    }
+}
+
+}  // namespace
+
+PictureOutcome saveScreenPicture(const gfx::Surface& shown, const PictureRequest& request) {
+    PictureOutcome outcome;
+    try {
+        const std::vector<unsigned char> png =
+            output::encodePng(output::imageOfSurface(shown, request.scale));
+        outcome.file = output::writeNewFile(
+            request.folder,
+            [&](int number) { return platform::pictureFileName(request.takenAt, number); },
+            {reinterpret_cast<const char*>(png.data()), png.size()});
+        outcome.saved = true;
+        outcome.notice = "Bild gespeichert: " + outcome.file.string();
+    } catch (const output::FileError& e) {
+        outcome.notice = "Bild nicht gespeichert: " + reason(e.error, request.folder);
+    } catch (const output::PngError&) {
+        outcome.notice = "Bild nicht gespeichert: Die Umwandlung in PNG ist misslungen.";
+    } catch (const std::bad_alloc&) {
+        outcome.notice = "Bild nicht gespeichert: Der Arbeitsspeicher reicht nicht aus.";
+    }
+    return outcome;
+}
+
+}  // namespace sdl

@@ -1,0 +1,49 @@
+#include "platform/sdl/window_pictures.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "platform/common/picture_name.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace sdl {
+
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+}
+
+bool isPictureKey(SDL_Keycode key, Uint16 modifiers) {
+    if (key == SDLK_PRINTSCREEN) return true;
+    return key == SDLK_s && (modifiers & KMOD_CTRL) && !(modifiers & (KMOD_ALT | KMOD_MODE));
+}
+
+WindowPictures::WindowPictures(const DesktopOptions& options, UserPlaces places)
+    : folder_(options.pictureFolder),
+      scale_(options.pictureScale),
+      places_(std::move(places)),
+      noticeEnds_(kNever) {}
+
+PictureOutcome WindowPictures::take(SdlWindow& window, double now) {
+    PictureOutcome outcome;
+    if (const gfx::Surface* shown = window.shownFrame()) {
+        const PictureRequest request{folder_.empty() ? picturesFolder(places_) : folder_, scale_,
+                                     platform::localTimeNow()};
+        outcome = saveScreenPicture(*shown, request);
+    } else {
+        outcome.notice = "Bild nicht gespeichert: Es wird noch nichts angezeigt.";
+    }
+    // Started from a terminal, the outcome is there too (a full screen
+    // shows no title).
+    std::fprintf(stderr, "digitrans: %s\n", outcome.notice.c_str());
+    window.setTitle("digitrans – " + outcome.notice);
+    noticeEnds_ = now + kNoticeSeconds;
+    return outcome;
+}
+
+void WindowPictures::expire(SdlWindow& window, double now) {
+    if (now < noticeEnds_) return;
+    if (noticeEnds_ != kNever) window.setTitle(kTitle);
+    noticeEnds_ = kNever;
+}
+
+}  // namespace sdl

@@ -1,0 +1,26 @@
+// What lives for the whole run besides the machine: the colour scheme in
+// force, the last key of the menu and the table of screens. Every screen
+// gets it by reference.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "gfx/machine.h"
+#include "screens/colour_scheme.h"
+#include "screens/screen.h"
+#include "screens/screen_row.h"
+
+namespace screens {
+
+struct App {
+    explicit App(gfx::Machine& machine, std::span<const ScreenRow> screenTable = {})
+        : m(machine), screens(screenTable) {}
+
+    gfx::Machine& m;
+    ColourScheme c;
+    std::string menuKey;                 // the key last read by the menu and several lessons
+    std::span<const ScreenRow> screens;  // what the main menu can open
+};
+
+}  // namespace screens

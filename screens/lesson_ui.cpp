@@ -1,0 +1,32 @@
+#include "screens/lesson_ui.h"
+
+#include <string>
+
+#include "screens/lesson_ending.h"
+
+namespace screens {
+
+void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour) {
+    m.drawText(y + 2, x + 2, colour, 31, 1, std::string(1, arrowGlyph));
+    m.drawText(y, x, colour, 31, 1, std::string(1, kKeyCapGlyph));
+}
+
+void repeatWhileTrappedKeys(gfx::Machine& m, const std::function<void()>& pass) {
+    do {
+        pass();
+        m.waitKeyPress();
+    } while (!m.keyWaiting());
+}
+
+Screen leaveLesson(App& app) {
+    app.m.flushKeys();
+    drawFooterCaption(app);
+    // With the caption shown, every key leaves: a trapped key must not
+    // change the lesson any more without it being seen.
+    resetKeyTraps(app.m);
+    app.m.awaitKey();
+    app.m.flushKeys();
+    return Screen::MainMenu;
+}
+
+}  // namespace screens

@@ -1,0 +1,55 @@
+#include "screens/mode_selection.h"
+
+#include "screens/lesson_ending.h"
+#include "screens/lesson_ui.h"
+
+namespace screens {
+
+std::string blinkingFooterKey(App& app, int x, int eraseRight) {
+    gfx::Machine& m = app.m;
+    const auto clearPrompt = [&] {
+        m.line(x, 466, eraseRight, 478, app.c.colBackground, gfx::LineKind::FilledBox);
+    };
+    for (;;) {
+        std::string key = m.readKey();
+        clearPrompt();
+        m.drawText(466, x, app.c.colX44, 31, 0, "?");
+        m.delay(0.2);
+        clearPrompt();
+        m.drawText(466, x, app.c.colX44, 31, 0, "¿"_cp);
+        m.delay(0.2);
+        if (!key.empty()) return key;
+    }
+}
+
+std::string selectionKey(App& app) {
+    app.menuKey = blinkingFooterKey(app, 59, 68);
+    return app.menuKey;
+}
+
+Screen runSelection(App& app, const std::function<void()>& drawSelectionFooter,
+                    std::initializer_list<ModeChoice> modes) {
+    for (;;) {
+        drawSelectionFooter();
+        const std::string key = selectionKey(app);
+        const ModeChoice* chosen = nullptr;
+        for (const ModeChoice& mode : modes)
+            if (mode.key == key) chosen = &mode;
+        if (!chosen) return leaveLesson(app);
+        chosen->run();
+    }
+}
+
+std::string runMode(App& app, const ModeKeys& keys) {
+    gfx::Machine& m = app.m;
+    repeatWhileTrappedKeys(m, [&] {
+        m.onKey(keys.firstTrap, keys.first);
+        m.onKey(keys.secondTrap, keys.second);
+        if (keys.eachPass) keys.eachPass();
+    });
+    const std::string modeKey = m.waitForKey();
+    resetKeyTraps(m);
+    return modeKey;
+}
+
+}  // namespace screens

@@ -1,0 +1,194 @@
+// Ctrl+S and Print in the desktop window save the screen as shown, on
+// SDL's dummy video driver: the file holds exactly the shown pixels, no
+// picture replaces another, and a folder that cannot take the picture is
+// reported in the title while the program goes on.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/common/picture_name.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_pictures.h"
+#include "tests/platform/sdl/pushed_events.h"
+#include "tests/support/png_reading.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::Collected;
+using testing_support::pushKeyDown;
+using testing_support::pushText;
+
+namespace fs = std::filesystem;
+
+std::string titleOf(const sdl::SdlPlatform& platform) {
+    return SDL_GetWindowTitle(platform.window().window());
+}
+
+std::vector<fs::path> picturesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Whether a picture, finished or not, is in the folder.
+bool holdsAPicture(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().filename().string().find("digitrans-") != std::string::npos) return true;
+    return false;
+}
+
+gfx::Surface screen() {
+    gfx::Surface s;
+    s.palette.reg[0] = 63;  // white background, as in the default scheme
+    s.palette.reg[6] = 20;
+    for (int y = 0; y < gfx::kHeight; ++y)
+        for (int x = 0; x < gfx::kWidth; ++x)
+            if ((x / 8 + y / 5) % 3 == 0) s.set(x, y, (x + y) % 16);
+    return s;
+}
+
+sdl::DesktopOptions picturesInto(const fs::path& folder, int scale = 1) {
+    sdl::DesktopOptions options;
+    options.pictureFolder = folder;
+    options.pictureScale = scale;
+    return options;
+}
+
+TEST(ScreenPictures, TheKeysSaveTheShownScreenPixelForPixelAndReachNoScreen) {
+    testing_support::TempDir dir("screen-pictures-saved");
+    sdl::SdlPlatform platform(picturesInto(dir.path(), 2));
+    EXPECT_EQ(titleOf(platform), "digitrans – Strg+S: Bild speichern");
+    const gfx::Surface shown = screen();
+    platform.present(shown);
+
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
+    pushKeyDown(SDLK_PRINTSCREEN, KMOD_NONE);
+    pushKeyDown(SDLK_s, KMOD_NONE);  // a plain s is a key of the program
+    Collected sink;
+    platform.pollKeys(sink);
+    EXPECT_TRUE(sink.keys.empty()) << "the character comes as text, the picture keys not at all";
+
+    const auto files = picturesIn(dir.path());
+    ASSERT_EQ(files.size(), 2u);
+    for (const fs::path& file : files) {
+        EXPECT_EQ(file.filename().string().rfind("digitrans-", 0), 0u) << file;
+        EXPECT_EQ(file.extension(), ".png");
+        const auto picture = testing_support::readPng(file);
+        ASSERT_TRUE(picture.ok) << file;
+        ASSERT_EQ(picture.width, 1280);
+        ASSERT_EQ(picture.height, 960);
+        int wrong = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.at(x, y) != shown.palette.rgbOfIndex(shown.at(x / 2, y / 2))) ++wrong;
+        EXPECT_EQ(wrong, 0) << file;
+    }
+    // The later picture is the one named in the title.
+    const std::string title = titleOf(platform);
+    EXPECT_EQ(title.rfind("digitrans – Bild gespeichert: " + dir.path().string() + "/", 0), 0u)
+        << title;
+    EXPECT_TRUE(title.find(files[0].string()) != std::string::npos ||
+                title.find(files[1].string()) != std::string::npos)
+        << title;
+}
+
+TEST(ScreenPictures, APictureNeverReplacesAnother) {
+    testing_support::TempDir dir("screen-pictures-taken");
+    // Names for this second and the next two are taken already, whatever
+    // second the picture gets.
+    std::vector<fs::path> older;
+    for (int k = 0; k < 3; ++k) {
+        const std::time_t when = std::time(nullptr) + k;
+        std::tm local{};
+        localtime_r(&when, &local);
+        older.push_back(dir.path() / platform::pictureFileName(local));
+        std::ofstream(older.back()) << "older";
+    }
+    sdl::SdlPlatform platform(picturesInto(dir.path()));
+    platform.present(screen());
+    pushKeyDown(SDLK_PRINTSCREEN, KMOD_NONE);
+    Collected sink;
+    platform.pollKeys(sink);
+
+    const auto files = picturesIn(dir.path());
+    ASSERT_EQ(files.size(), 4u);
+    for (const fs::path& file : older) {
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older") << file;
+    }
+    int numbered = 0;
+    for (const fs::path& file : files) numbered += file.stem().string().ends_with("-2");
+    EXPECT_EQ(numbered, 1);
+}
+
+TEST(ScreenPictures, AFolderThatCannotTakeThePictureIsToldAndTheProgramGoesOn) {
+    testing_support::TempDir dir("screen-pictures-refused");
+    // Root may write anywhere it has permission bits for; /sys it may not.
+    fs::path readOnly = dir.path() / "read-only";
+    if (geteuid() == 0) {
+        readOnly = "/sys";
+    } else {
+        fs::create_directory(readOnly);
+        chmod(readOnly.c_str(), 0555);
+    }
+    struct Case {
+        fs::path folder;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {dir.path() / "missing", "Bild nicht gespeichert: Den Ordner " +
+                                     (dir.path() / "missing").string() + " gibt es nicht."},
+        {readOnly, "Bild nicht gespeichert: In den Ordner " + readOnly.string() +
+                       " darf das Programm nicht schreiben."},
+    };
+    for (const Case& c : cases) {
+        sdl::SdlPlatform platform(picturesInto(c.folder));
+        platform.present(screen());
+        pushKeyDown(SDLK_s, KMOD_RCTRL);
+        Collected sink;
+        platform.pollKeys(sink);
+        EXPECT_EQ(titleOf(platform), "digitrans – " + c.notice);
+        EXPECT_FALSE(holdsAPicture(c.folder)) << c.folder;
+        // The program goes on: keys still arrive.
+        pushText("x");
+        platform.pollKeys(sink);
+        ASSERT_EQ(sink.keys.size(), 1u);
+        EXPECT_EQ(sink.keys[0].code, 'x');
+    }
+    if (geteuid() != 0) chmod(readOnly.c_str(), 0755);
+}
+
+TEST(ScreenPictures, TheNoticeStaysInTheTitleForAFewSeconds) {
+    testing_support::TempDir dir("screen-pictures-notice");
+    sdl::SdlWindow window;
+    sdl::WindowPictures pictures(picturesInto(dir.path()), {});
+    const auto title = [&] { return std::string(SDL_GetWindowTitle(window.window())); };
+
+    pictures.take(window, 100);  // nothing shown yet
+    EXPECT_EQ(title(), "digitrans – Bild nicht gespeichert: Es wird noch nichts angezeigt.");
+    window.show(screen());
+    pictures.expire(window, 101);
+    const auto outcome = pictures.take(window, 102);
+    ASSERT_TRUE(outcome.saved);
+    EXPECT_EQ(title(), "digitrans – Bild gespeichert: " + outcome.file.string());
+    EXPECT_EQ(pictures.noticeEnds(), 102 + sdl::kNoticeSeconds);
+    pictures.expire(window, 102 + sdl::kNoticeSeconds - 0.01);
+    EXPECT_EQ(title(), "digitrans – Bild gespeichert: " + outcome.file.string());
+    pictures.expire(window, 102 + sdl::kNoticeSeconds);
+    EXPECT_EQ(title(), sdl::kTitle);
+    EXPECT_EQ(pictures.noticeEnds(), std::numeric_limits<double>::infinity());
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "tests/support/text_ink.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "gfx/cp437.h"
+#include "gfx/fonts/fonts.h"
+
+namespace testing_support {
+
+namespace {
+
+constexpr double kShownShare = 0.95;  // of a text's ink still in its colour
+
+// Fewer blank columns than these between two texts on one line read as no
+// space at all: about a word space of font 35 and of bold font 31.
+constexpr int kWordGap = 3;
+constexpr int kWordGapOf31 = 4;
+
+InkedText inkOf(const gfx::FontKit& kit, const gfx::TraceRecord& record) {
+    auto surface = std::make_unique<gfx::Surface>();
+    kit.drawText(*surface, record.y, record.x, 15, record.font, record.spacing, record.text);
+    InkedText t{record, {}, gfx::kWidth, -1, gfx::kHeight, -1};
+    for (int y = 0; y < gfx::kHeight; ++y)
+        for (int x = 0; x < gfx::kWidth; ++x)
+            if (surface->at(x, y) != 0) {
+                t.pixels.push_back(y * gfx::kWidth + x);
+                t.left = std::min(t.left, x);
+                t.right = std::max(t.right, x);
+                t.top = std::min(t.top, y);
+                t.bottom = std::max(t.bottom, y);
+            }
+    return t;
+}
+
+bool onShow(const InkedText& t, const gfx::Surface& surface) {
+    if (t.pixels.empty()) return false;
+    const auto colour = static_cast<uint8_t>(t.record.colour & 15);
+    const auto shown = std::count_if(t.pixels.begin(), t.pixels.end(),
+                                     [&](int p) { return surface.pixels[p] == colour; });
+    return static_cast<double>(shown) >= kShownShare * static_cast<double>(t.pixels.size());
+}
+
+// A text of symbol glyphs only: codes below 32 (key caps, arrows, ...) and
+// the line pieces of the RETURN symbol.
+bool isSymbol(const InkedText& t) {
+    return std::all_of(t.record.text.begin(), t.record.text.end(), [](char ch) {
+        const auto code = static_cast<unsigned char>(ch);
+        return code < 32 || code == 0xC4 || code == 0xD9;
+    });
+}
+
+}  // namespace
+
+const gfx::FontKit& programFonts() {
+    static const gfx::FontKit kit = [] {
+        gfx::FontKit k;
+        for (int id : {31, 32, 34, 35}) {
+            k.selectFontId(id);
+            k.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
+        }
+        return k;
+    }();
+    return kit;
+}
+
+std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& surface) {
+    // The last drawing of each text at its place stands for all of them.
+    std::map<std::tuple<int, int, int, int, std::string>, gfx::TraceRecord> latest;
+    std::vector<std::tuple<int, int, int, int, std::string>> order;
+    for (const auto& r : trace.records()) {
+        if (r.op != "drawText") continue;
+        auto key = std::tuple{r.y, r.x, r.font, r.spacing, r.text};
+        if (!latest.contains(key)) order.push_back(key);
+        latest[key] = r;
+    }
+    std::vector<InkedText> shown;
+    for (const auto& key : order) {
+        InkedText t = inkOf(programFonts(), latest[key]);
+        if (onShow(t, surface)) shown.push_back(std::move(t));
+    }
+    return shown;
+}
+
+std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts) {
+    // Which text owns each pixel; a pixel inked by two texts is an overlap.
+    std::vector<int> owner(gfx::kWidth * gfx::kHeight, -1);
+    // (i, j), i < j: their smallest gap and a pixel where it is
+    std::map<std::pair<int, int>, std::pair<int, int>> closest;
+    std::map<std::pair<int, int>, int> shared;  // pixels inked by both
+    const auto note = [&](int i, int j, int gap, int pixel) {
+        const auto key = std::minmax(i, j);
+        auto [it, added] = closest.try_emplace(key, gap, pixel);
+        if (!added && gap < it->second.first) it->second = {gap, pixel};
+    };
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
+        for (int p : texts[i].pixels) {
+            if (owner[p] >= 0 && owner[p] != i) {
+                note(owner[p], i, -1, p);
+                ++shared[std::minmax(owner[p], i)];
+            }
+            owner[p] = i;
+        }
+    const int reach = kWordGapOf31;
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+        for (int p : texts[i].pixels) {
+            const int x = p % gfx::kWidth;
+            for (int dx = 1; dx <= reach && x + dx < gfx::kWidth; ++dx) {
+                const int other = owner[p + dx];
+                if (other >= 0 && other != i) note(i, other, dx - 1, p);
+            }
+        }
+    }
+    std::vector<TextClash> clashes;
+    for (const auto& [pair, where] : closest) {
+        const auto [gap, pixel] = where;
+        const InkedText &a = texts[pair.first], &b = texts[pair.second];
+        if (isSymbol(a) || isSymbol(b)) continue;  // placed into the gaps left for them
+        if (a.record.x == b.record.x && a.record.y == b.record.y) continue;  // a value redrawn
+        // A text drawn over another one that it covers all but a little of
+        // replaces it (the trace does not show the box that erased the first).
+        const auto smaller = std::min(a.pixels.size(), b.pixels.size());
+        const auto it = shared.find(pair);
+        if (it != shared.end() && 2 * static_cast<std::size_t>(it->second) >= smaller) continue;
+        const int minGap = a.record.font == 31 || b.record.font == 31 ? kWordGapOf31 : kWordGap;
+        if (gap < minGap) clashes.push_back({a, b, gap, pixel % gfx::kWidth, pixel / gfx::kWidth});
+    }
+    return clashes;
+}
+
+std::string describe(const InkedText& text) {
+    return "\"" + cp437::toUtf8(text.record.text) + "\" at " + std::to_string(text.record.x) + "," +
+           std::to_string(text.record.y);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,46 @@
+// Where the texts on a finished screen have their ink, and which of them
+// come so close to each other that a reader takes them for one word.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gfx/font_kit.h"
+#include "gfx/surface.h"
+#include "gfx/trace.h"
+
+namespace testing_support {
+
+// A text as the screen shows it: its record and the pixels of its ink.
+struct InkedText {
+    gfx::TraceRecord record;
+    std::vector<int> pixels;  // y * kWidth + x
+    int left = 0, right = -1, top = 0, bottom = -1;
+};
+
+// Two texts on one line with less than a word space between their ink, or
+// whose ink overlaps.
+struct TextClash {
+    InkedText first, second;
+    int gap = 0;       // blank columns between them; negative when they overlap
+    int x = 0, y = 0;  // where they come closest
+};
+
+// A font kit with the program's four fonts registered.
+const gfx::FontKit& programFonts();
+
+// The drawn texts whose ink is still on the surface in their colour: texts
+// erased or overdrawn since are left out, and so is a text drawn again at
+// the same place.
+std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& surface);
+
+// The pairs of texts on show that share a pixel row with less than a word
+// space between them, or that ink a common pixel. Symbols (key caps, their
+// arrows, the pieces of the RETURN symbol, ®) stand in gaps left for them
+// and are left out.
+std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts);
+
+// A line of a report: "text" at x,y.
+std::string describe(const InkedText& text);
+
+}  // namespace testing_support
