@@ -7,6 +7,7 @@
 #include "lessons/lesson3/lesson3.h"
 #include "lessons/lesson4/lesson4.h"
 #include "lessons/lesson5/lesson5.h"
+#include "lessons/lesson6/lesson6.h"
 #include "lessons/lesson7/lesson7.h"
 #include "lessons/lesson8/lesson8.h"
 #include "lessons/lesson9/lesson9.h"
@@ -25,6 +26,7 @@ constexpr screens::ScreenRow kScreens[] = {
     {.id = {"lesson3"}, .menuKey = '3', .run = lesson3::runHexLesson},
     {.id = {"lesson4"}, .menuKey = '4', .run = lesson4::enterLesson4},
     {.id = {"lesson5"}, .menuKey = '5', .run = lesson5::enterLesson5},
+    {.id = {"lesson6"}, .menuKey = '6', .run = lesson6::enterLesson6},
     {.id = {"lesson7"}, .menuKey = '7', .run = lesson7::enterLesson7},
     {.id = {"lesson8"}, .menuKey = '8', .run = lesson8::enterLesson8},
     {.id = {"lesson9"}, .menuKey = '9', .run = lesson9::enterLesson9},

@@ -154,7 +154,6 @@ public:
     // Recording of drawn texts and tones for the headless runner and tests.
     void enableTrace(bool on) { tracing_ = on; }
     Trace& trace() { return trace_; }
-    void traceKey(std::string token);
     void traceExit();
 
 private:
@@ -165,6 +164,8 @@ private:
     };
 
     void keyPressed(KeyPress key) override;
+    void scriptedKeyPressed(KeyPress key, std::string token) override;
+    const Surface* drawnSurface() const override { return &surface_; }
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
     void pumpKeys();

@@ -180,7 +180,10 @@ float Machine::random() {
     return static_cast<float>(seed_ >> 8) * (1.0f / 16777216.0f);
 }
 
-void Machine::traceKey(std::string token) { record({.op = "key", .text = std::move(token)}); }
+void Machine::scriptedKeyPressed(KeyPress key, std::string token) {
+    record({.op = "key", .text = std::move(token)});
+    keyPressed(key);
+}
 
 void Machine::traceExit() { record({.op = "exit"}); }
 

@@ -1,7 +1,33 @@
 // The thin layer under the machine: a place to show frames, a source of key
 // presses, a clock and a tone generator. The desktop build implements it
 // with SDL, the headless runner with a virtual clock and scripted keys.
+//
+// A new backend implements Platform and nothing else; what several backends
+// need and none owns (tone synthesis, typed text as key presses, where the
+// surface sits in a window) is in platform/common.
+//
+// Where a backend may yield. The program is one blocking, straight-line
+// routine: it never returns to its host until it ends. Every place where it
+// waits or shows a frame is a call of this interface, so a backend without
+// threads (a browser page, for example) can run it by suspending inside
+// these calls and resuming from its own event loop:
+//
+//   - present: every frame the machine shows, at every wait and at least
+//     every 16 ms of long drawing. A backend may yield here to let its host
+//     draw the frame; it must return with nothing changed but the clock.
+//   - waitKeys: every wait for a key and every delay (the blinking prompts
+//     are delays). The backend blocks here, or yields until a key arrives
+//     or the time is up.
+//   - keyBufferEmpty(willWait = true): the program is about to block for a
+//     key; a backend may yield here as in waitKeys.
+//
+// pollKeys, keyBufferEmpty(willWait = false), now and tone must return at
+// once: the program calls them between drawing calls and expects no time to
+// pass that the clock does not show. Only ProgramEnd may be thrown, and only
+// from present, waitKeys and keyBufferEmpty.
 #pragma once
+
+#include <string>
 
 #include "gfx/surface.h"
 
@@ -25,10 +51,22 @@ inline constexpr unsigned char Right = 77;
 inline constexpr unsigned char Down = 80;
 }  // namespace scan
 
-// Where a platform delivers the key presses it has collected.
+// Where a platform delivers the key presses it has collected: the machine.
 class KeySink {
 public:
     virtual void keyPressed(KeyPress key) = 0;
+
+    // A key that a script typed: recorded in the trace under `token`, then
+    // delivered like keyPressed.
+    virtual void scriptedKeyPressed(KeyPress key, std::string token) {
+        (void)token;
+        keyPressed(key);
+    }
+
+    // What the program has drawn so far, presented or not: what a
+    // screenshot shows that is taken while the program asks for a key.
+    // Null where there is no surface to show.
+    virtual const Surface* drawnSurface() const { return nullptr; }
 
 protected:
     ~KeySink() = default;

@@ -1,9 +1,9 @@
 // A record of what the program showed and played, in call order. The
-// headless runner writes it as JSON lines; screen tests read it directly.
+// headless runner writes it as JSON lines (platform/headless/trace_json.h);
+// screen tests read it directly.
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,10 +34,6 @@ public:
     void keepRecords(bool keep) { keep_ = keep; }
     const std::vector<TraceRecord>& records() const { return records_; }
     void clear() { records_.clear(); }
-
-    // One JSON object per line, with the fields of each op in a fixed order.
-    void writeJsonLines(std::ostream& out) const;
-    static std::string toJson(const TraceRecord& record);
 
 private:
     std::vector<TraceRecord> records_;

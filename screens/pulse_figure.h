@@ -30,4 +30,12 @@ inline constexpr PulseShape kCodeWordPulse{4, 40, 2};
 // The low bitCount bits of `bits` as a pulse figure.
 std::string pulseFigure(unsigned bits, int bitCount, PulseShape shape);
 
+// The same bits as the level of a line that goes on before and after
+// them, as a serial line does: the pen stands at the level of the first
+// bit (on the base line for 0, `height` above it for 1) and ends at the
+// level of the last one; edges only where two neighbouring bits differ.
+// The tail width is not used. Bits 1001, 4 bits, {10, 9} give
+// "R10D9R20U9R10".
+std::string lineSignalFigure(unsigned bits, int bitCount, PulseShape shape);
+
 }  // namespace screens

@@ -51,8 +51,8 @@ void generalNotes(screens::App& app) {
         y += 11;
     }
     m.drawText(452, 5, app.c.colYellow, 35, 1,
-               "Im Hauptmenü wählen die Tasten 1 bis 9 ein Thema und f die Farben; 0 oder RETURN "
-               "beendet das Programm."_cp);
+               "Im Menü wählen die Tasten 1 bis 9 ein Thema und f die Farben. 0 oder RETURN führt "
+               "zum Ende."_cp);
     closeNotesOnAnyKey(app);
 }
 

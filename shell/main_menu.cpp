@@ -1,7 +1,6 @@
 #include "shell/main_menu.h"
 
 #include "shell/shell_screens.h"
-#include "shell/topic_in_preparation.h"
 
 namespace shell {
 
@@ -35,8 +34,8 @@ screens::Screen mainMenu(screens::App& app) {
     drawMainMenu(app);
     for (;;) {
         readMenuKey(app);
+        // A key whose topic has no row in the table keeps the menu where it is.
         if (const auto next = menuTransfer(app.screens, app.menuKey)) return *next;
-        showTopicInPreparation(app);
     }
 }
 

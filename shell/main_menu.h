@@ -18,8 +18,7 @@ void drawMainMenu(screens::App& app);
 // The screen of `table` a menu key leads to: "f"/"F" the row of menu key
 // 'f' (the colour selection), RETURN the row of '0' (the exit confirmation),
 // then the row of the key's number value (every non-digit key counts as 0,
-// which asks before ending). No screen (nullopt) for a topic without a row,
-// which is still being prepared and keeps the menu where it is.
+// which asks before ending). No screen (nullopt) for a topic without a row.
 std::optional<screens::Screen> menuTransfer(std::span<const screens::ScreenRow> table,
                                             std::string_view key);
 

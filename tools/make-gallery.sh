@@ -59,6 +59,8 @@ shot lesson4-solved "$(key lesson4)" a $(repeat LEFT 8) x s $(repeat LEFT 8) x n
 shot lesson5-multiplication "$(key lesson5)" m 2 5 5 RET 1 5 RET
 # shellcheck disable=SC2046
 shot lesson5-division "$(key lesson5)" d $(repeat DOWN 8)
+shot lesson6-number "$(key lesson6)" F4 2 0 2 6 RET
+shot lesson6-error "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
 shot lesson7-sampling "$(key lesson7)" F3
 shot lesson7-sampling-wide "$(key lesson7)" F3 RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT
 shot lesson7-quantisation "$(key lesson7)" F4

@@ -107,7 +107,7 @@ void showNegativePanel(Lesson4& l) {
     paragraph(l, 325, 320,
               {
                   "Merke: Das Most Significant Bit MSB bestimmt das Vorzeichen"_cp,
-                  "der Dualzahl. Für den Betrag bleibt so ein Bit weniger: 4 Bit"_cp,
+                  "der Dualzahl. Die Zahlen reichen daher nur halb so weit: 4 Bit"_cp,
                   "ergeben 16 Codewerte von -8 bis +7; die Tabelle lässt den Code"_cp,
                   "1000 für -8 weg. MSB = 0 kennzeichnet einen positiven Wert oder"_cp,
                   "die Null, MSB = 1 einen negativen Codewert."_cp,

@@ -95,8 +95,8 @@ void showDivisionPanel(Lesson5& l) {
                            "wird. Von diesen Stellen wird der Divisor subtrahiert; an"_cp,
                            "die Differenz hängt man die nächstniedrigere Stelle des"_cp,
                            "Dividenden an und dividiert das Ergebnis wieder durch den"_cp,
-                           "Divisor. Das wiederholt man, bis der Teildividend null ist."_cp,
-                           "Bleibt er kleiner als der Divisor, folgen Nachkommastellen."_cp,
+                           "Divisor, bis alle Stellen verbraucht sind; ein Teildividend unter"_cp,
+                           "dem Divisor gibt eine 0. Mit Rest folgen Nachkommastellen."_cp,
                        });
     rulesTable(l);
     example1(l);

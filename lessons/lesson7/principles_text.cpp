@@ -13,7 +13,7 @@ constexpr std::string_view kSamplingTheorem[] = {
     "Damit jede Halbwelle mindestens einmal abgetastet wird, gilt das"_cp,
     "Abtasttheorem (Nyquist 1928, Shannon 1949): fs > 2 * fmax ."_cp,
     "Der Rauschabstand S/N hängt nicht von fs ab, sondern von der"_cp,
-    "Zahl der Bits (rund 6dB je Bit); in der Praxis ist fs > 2 * fmax ."_cp,
+    "Zahl der Bits (rund 6dB je Bit); in der Praxis ist fs = ca. 2,2 * fmax ."_cp,
 };
 
 constexpr std::string_view kTelephone[] = {

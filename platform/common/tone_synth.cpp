@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sdl {
+namespace platform {
 
 namespace {
 
@@ -74,4 +74,4 @@ void ToneSynth::render(float* out, std::size_t count) {
     std::fill(out + i, out + count, 0.0f);
 }
 
-}  // namespace sdl
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <deque>
 
-namespace sdl {
+namespace platform {
 
 class ToneSynth {
 public:
@@ -42,4 +42,4 @@ private:
     double phase_ = 0;      // 0 <= phase_ < 1
 };
 
-}  // namespace sdl
+}  // namespace platform

@@ -42,15 +42,14 @@ void HeadlessPlatform::keyBufferEmpty(gfx::KeySink& sink, bool willWait) {
         const ScriptStep& step = steps_[next_++];
         switch (step.kind) {
             case ScriptStep::Kind::Key:
-                if (machine_) machine_->traceKey(step.token);
-                sink.keyPressed(step.key);
+                sink.scriptedKeyPressed(step.key, step.token);
                 due_ = now_ + gap_;
                 return;
             case ScriptStep::Kind::Wait:
                 due_ = now_ + step.seconds;
                 return;  // the program runs on until it polls again
             case ScriptStep::Kind::Shot:
-                if (machine_) writePng(machine_->surface(), step.file);
+                if (const gfx::Surface* shown = sink.drawnSurface()) writePng(*shown, step.file);
                 break;
         }
     }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "gfx/machine.h"
+#include "gfx/platform.h"
 #include "platform/headless/script.h"
 
 namespace headless {
@@ -16,9 +16,6 @@ public:
     // ScriptError: a program that never asks for keys again would run on.
     HeadlessPlatform(const std::vector<ScriptStep>& steps, double gapSeconds,
                      long long stepLimit = 0);
-
-    // The machine whose screen the shots show and whose trace gets the keys.
-    void attach(gfx::Machine& machine) { machine_ = &machine; }
 
     void present(const gfx::Surface&) override { step(); }
     void pollKeys(gfx::KeySink&) override { step(); }
@@ -42,8 +39,6 @@ private:
     double gap_;
     double now_ = 0;
     double due_;  // when the next step is handed over
-    bool finishing_ = false;
-    gfx::Machine* machine_ = nullptr;
 };
 
 }  // namespace headless

@@ -10,6 +10,7 @@
 
 #include "gfx/cp437.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/trace_json.h"
 #include "platform/output/file_output.h"
 #include "platform/output/png_encoder.h"
 
@@ -107,7 +108,7 @@ private:
             throw ScriptError("the trace holds more than " + std::to_string(kMaxKeptRecords) +
                               " records");
         if (!file_) return;
-        const std::string line = gfx::Trace::toJson(r) + '\n';
+        const std::string line = traceRecordJson(r) + '\n';
         bytes_ += static_cast<long long>(line.size());
         if (bytes_ > kMaxTraceFileBytes)
             throw ScriptError("cannot write the trace '" + name_ + "': it grows past " +
@@ -137,7 +138,6 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
                        const std::function<int(gfx::Machine&)>& program) {
     HeadlessPlatform platform(steps, options.gapSeconds, options.stepLimit);
     auto machine = std::make_unique<gfx::Machine>(platform);
-    platform.attach(*machine);
     machine->enableTrace(true);
     TraceOutput traceOutput(options, machine->trace());
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_keys.h"
 
-#include "gfx/cp437.h"
-
 namespace sdl {
 
 namespace {
@@ -59,16 +57,6 @@ std::optional<gfx::KeyPress> keyOfKeyDown(SDL_Keycode key, Uint16 modifiers) {
     // With Num Lock on the keypad types digits, which arrive as text.
     if (!(modifiers & KMOD_NUM)) return keypadNavigation(key);
     return std::nullopt;
-}
-
-std::vector<gfx::KeyPress> keysOfText(std::string_view utf8) {
-    std::vector<gfx::KeyPress> keys;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const int code = cp437::fromUnicode(cp437::decodeUtf8(utf8, i));
-        if (code >= 32 && code != 127) keys.push_back(character(static_cast<unsigned char>(code)));
-    }
-    return keys;
 }
 
 bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers) {

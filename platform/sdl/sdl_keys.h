@@ -1,6 +1,6 @@
-// Key presses from SDL events, as the machine's keyboard expects them:
-// characters from text input in code page 437, keys without a character
-// as CHR$(0) + scan code.
+// Key presses from SDL key-down events, as the machine's keyboard expects
+// them: keys without a character as CHR$(0) + scan code. Characters come
+// from text input (platform/common/text_keys.h).
 #pragma once
 
 #include <SDL.h>
@@ -17,10 +17,6 @@ namespace sdl {
 // deliver: RETURN, ESC, BACKSPACE, TAB, the function and cursor keys and
 // their neighbours (also on the keypad with Num Lock off).
 std::optional<gfx::KeyPress> keyOfKeyDown(SDL_Keycode key, Uint16 modifiers);
-
-// The characters of a text input event that code page 437 can show;
-// others (an emoji, a euro sign) are left out.
-std::vector<gfx::KeyPress> keysOfText(std::string_view utf8);
 
 // Alt+Enter switches between window and full screen.
 bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers);

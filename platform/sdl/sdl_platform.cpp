@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/common/text_keys.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tones.h"
 #include "platform/sdl/sdl_window.h"
@@ -73,7 +74,7 @@ bool SdlPlatform::handle(const SDL_Event& event, gfx::KeySink& sink) {
             return true;
         }
         case SDL_TEXTINPUT: {
-            const auto presses = keysOfText(event.text.text);
+            const auto presses = platform::keysOfText(event.text.text);
             for (const gfx::KeyPress& press : presses) sink.keyPressed(press);
             return !presses.empty();
         }

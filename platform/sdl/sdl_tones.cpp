@@ -36,7 +36,7 @@ SdlTones::SdlTones() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    synth_ = std::make_unique<ToneSynth>(have.freq);
+    synth_ = std::make_unique<platform::ToneSynth>(have.freq);
     bufferSeconds_ = double(have.samples) / have.freq;
     SDL_PauseAudioDevice(device_, 0);
 }

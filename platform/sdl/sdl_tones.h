@@ -26,7 +26,7 @@ private:
     static void fill(void* self, Uint8* stream, int bytes);
 
     SDL_AudioDeviceID device_ = 0;
-    std::unique_ptr<ToneSynth> synth_;
+    std::unique_ptr<platform::ToneSynth> synth_;
     double bufferSeconds_ = 0;
     bool queuedSinceFinish_ = false;
 };

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "gfx/frame_rgb.h"
+#include "platform/common/app_icon.h"
+#include "platform/common/viewport.h"
 #include "platform/sdl/window_pictures.h"
 
 namespace sdl {
@@ -64,33 +66,13 @@ int initialScale() {
     return std::max(scale, 1);
 }
 
-// The window's icon: a pulse train, white on the title bar's blue.
+// The window's icon, the one the desktop files are drawn from too.
 void setIcon(SDL_Window* window) {
     constexpr int kSize = 32;
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> pixels = platform::appIcon(kSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32,
+                                                           kSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
-    auto* pixels = static_cast<uint32_t*>(icon->pixels);
-    const int pitch = icon->pitch / 4;
-    const auto rgb = [](int code) { return 0xFF000000u | gfx::Palette::rgbOfCode(code); };
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) pixels[y * pitch + x] = rgb(9);
-    // Low at y 22, high at y 9; a bit of 6 pixels, the pattern 0 1 1 0 1.
-    const int levels[] = {22, 9, 9, 22, 9};
-    for (int bit = 0; bit < 5; ++bit) {
-        const int x0 = 1 + 6 * bit, y = levels[bit];
-        for (int x = x0; x < x0 + 6; ++x) {
-            pixels[y * pitch + x] = rgb(63);
-            pixels[(y + 1) * pitch + x] = rgb(63);
-        }
-        if (bit > 0 && levels[bit] != levels[bit - 1]) {
-            for (int yy = std::min(y, levels[bit - 1]); yy <= std::max(y, levels[bit - 1]) + 1;
-                 ++yy) {
-                pixels[yy * pitch + x0] = rgb(63);
-                pixels[yy * pitch + x0 + 1] = rgb(63);
-            }
-        }
-    }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
@@ -187,17 +169,6 @@ void SdlWindow::release() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-SDL_Rect SdlWindow::viewport(int windowWidth, int windowHeight) {
-    const int scale = std::min(windowWidth / gfx::kWidth, windowHeight / gfx::kHeight);
-    int w = gfx::kWidth * scale, h = gfx::kHeight * scale;
-    if (scale < 1) {
-        // Smaller than the surface (a tiny full screen): shrink, keeping the shape.
-        w = std::min(windowWidth, windowHeight * gfx::kWidth / gfx::kHeight);
-        h = w * gfx::kHeight / gfx::kWidth;
-    }
-    return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
-}
-
 SDL_Surface* SdlWindow::target(bool& fresh) {
     // SDL hands out a new buffer after the window changed size; its pixels
     // are undefined then, so the whole frame has to go out again.
@@ -223,13 +194,13 @@ void SdlWindow::convert(const gfx::Surface& surface, gfx::FrameRect area) {
 }
 
 SDL_Rect SdlWindow::paint(SDL_Surface* buffer, gfx::FrameRect area) {
-    const SDL_Rect view = viewport(buffer->w, buffer->h);
+    const platform::Rect view = platform::viewport(buffer->w, buffer->h);
     const int scale = view.w / gfx::kWidth;
     // Shrunk views are drawn whole: their pixels do not map one to many.
     if (scale < 1 || view.w != gfx::kWidth * scale) area = gfx::kWholeFrame;
     SDL_Rect from{area.x, area.y, area.w, area.h};
     SDL_Rect to = area == gfx::kWholeFrame
-                      ? view
+                      ? SDL_Rect{view.x, view.y, view.w, view.h}
                       : SDL_Rect{view.x + area.x * scale, view.y + area.y * scale, area.w * scale,
                                  area.h * scale};
     const SDL_Rect painted = to;

@@ -40,9 +40,6 @@ public:
 
     SDL_Window* window() const { return window_; }
 
-    // The part of a window of the given size that shows the surface.
-    static SDL_Rect viewport(int windowWidth, int windowHeight);
-
 private:
     void release();
     void setFullScreen(bool full);

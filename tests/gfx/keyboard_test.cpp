@@ -5,6 +5,7 @@
 
 #include "gfx/machine.h"
 #include "platform/headless/script.h"
+#include "platform/headless/trace_json.h"
 
 namespace {
 
@@ -142,9 +143,9 @@ TEST(Tones, ToneRoundsToWholeHertzAndTicks) {
     });
     const auto& r = result.trace.records();
     ASSERT_GE(r.size(), 3u);
-    EXPECT_EQ(gfx::Trace::toJson(r[0]), R"({"op":"tone","hz":1046,"ticks":5})");
-    EXPECT_EQ(gfx::Trace::toJson(r[1]), R"({"op":"tone","hz":698,"ticks":3})");
-    EXPECT_EQ(gfx::Trace::toJson(r[2]), R"({"op":"beep"})");
+    EXPECT_EQ(headless::traceRecordJson(r[0]), R"({"op":"tone","hz":1046,"ticks":5})");
+    EXPECT_EQ(headless::traceRecordJson(r[1]), R"({"op":"tone","hz":698,"ticks":3})");
+    EXPECT_EQ(headless::traceRecordJson(r[2]), R"({"op":"beep"})");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/headless/script.h"
+#include "platform/headless/trace_json.h"
 #include "tests/support/command_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -124,7 +125,7 @@ TEST(ScriptRunner, TheTraceIsKeptInMemoryOnlyWhenAskedFor) {
     const auto streamed = run(false, temp.path() / "streamed.jsonl");
     EXPECT_TRUE(streamed.trace.records().empty());
     std::ostringstream expected;
-    kept.trace.writeJsonLines(expected);
+    headless::writeTraceJsonLines(kept.trace, expected);
     EXPECT_EQ(slurp(temp.path() / "streamed.jsonl"), expected.str());
     EXPECT_EQ(slurp(temp.path() / "kept.jsonl"), expected.str());
 }

@@ -30,6 +30,7 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"3", {{"d", "h", "D", "H"}, true}},
         {"4", {{"a", "s", "n"}}},
         {"5", {{"m", "d"}, true}},
+        {"6", {{"F4", "F5"}, true}},  // F5 sends the next key pressed
         {"7", {{"F3", "F4"}}},
         {"8", {{"F3", "F4"}}},
         {"f", {{"c", "f", "s", "w", "RET"}}},

@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "app/screen_table.h"
+#include "platform/headless/trace_json.h"
 
 namespace robustness {
 
@@ -49,7 +50,7 @@ std::string LessonEntries::difference(screens::Screen screen, const screens::Col
         std::set_symmetric_difference(first.begin(), first.end(), texts.begin(), texts.end(),
                                       std::back_inserter(diff), InDrawingOrder{});
         return std::string(screenName(screen)) +
-               " starts differently: " + gfx::Trace::toJson(diff.front());
+               " starts differently: " + headless::traceRecordJson(diff.front());
     }
     entries_.emplace_back(screen, scheme, std::move(texts));
     return {};

@@ -41,8 +41,6 @@ public:
         }
     }
 
-    void attach(gfx::Machine& machine) { machine_ = &machine; }
-
     void present(const gfx::Surface&) override {}
     void pollKeys(gfx::KeySink& sink) override { deliverDue(sink); }
 
@@ -76,8 +74,7 @@ private:
         bool delivered = false;
         while (next_ < keys_.size() && keys_[next_].at <= now_) {
             const headless::ScriptStep& step = keys_[next_++].step;
-            if (machine_) machine_->traceKey(step.token);
-            sink.keyPressed(step.key);
+            sink.scriptedKeyPressed(step.key, step.token);
             delivered = true;
         }
         return delivered;
@@ -86,7 +83,6 @@ private:
     std::vector<TimedKey> keys_;
     std::size_t next_ = 0;
     double now_ = 0;
-    gfx::Machine* machine_ = nullptr;
 };
 
 }  // namespace
@@ -95,7 +91,6 @@ headless::ScriptResult typeRoughly(const KeyRun& run,
                                    const std::function<int(gfx::Machine&)>& program) {
     RoughTypist platform(run);
     auto machine = std::make_unique<gfx::Machine>(platform);
-    platform.attach(*machine);
     machine->enableTrace(true);
 
     headless::ScriptResult result;

@@ -83,4 +83,14 @@ TEST(PulseFigures, TailJoinsTrailingZerosAndFollowsAFinalPulse) {
     EXPECT_EQ(pulseFigure(0b11111, 5, screens::kCodeWordPulse), "U40R20D40R2");
 }
 
+// A serial line goes on before and after its bits: edges only between them.
+TEST(PulseFigures, LineSignalsHaveNoEdgeAtEitherEnd) {
+    using screens::lineSignalFigure;
+    EXPECT_EQ(lineSignalFigure(0b1001, 4, {10, 9}), "R10D9R20U9R10");
+    EXPECT_EQ(lineSignalFigure(0b0110, 4, {10, 9}), "R10U9R20D9R10");
+    EXPECT_EQ(lineSignalFigure(0b1111, 4, {10, 9, 5}), "R40");  // the tail is not used
+    // A frame of 'a' with the resting line around it: 1 0100001111 1.
+    EXPECT_EQ(lineSignalFigure(0b101000011111, 12, {24, 20}), "R24D20R24U20R24D20R96U20R120");
+}
+
 }  // namespace

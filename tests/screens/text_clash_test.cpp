@@ -50,6 +50,13 @@ const std::vector<Shot>& shots() {
         {"lesson 5 multiplication", {"5", "m", "2", "5", "5", "RET", "1", "5", "RET"}},
         {"lesson 5 division", concat({{"5", "d"}, repeated("DOWN", 8)})},
         {"lesson 5 choice", {"5", "m"}},
+        {"lesson 6", {"6"}},
+        {"lesson 6 row 0", concat({{"6"}, repeated("DOWN", 8)})},
+        {"lesson 6 number", {"6", "F4", "2", "0", "2", "6", "RET"}},
+        {"lesson 6 refused", {"6", "F4", "-", "1", "RET"}},
+        {"lesson 6 error",
+         concat({{"6", "F5", "a"}, repeated("RIGHT", 3), {"SPACE", "RIGHT", "SPACE"}})},
+        {"lesson 6 hint", {"6", "F5", "a", "ä"}},
         {"lesson 7", {"7"}},
         {"lesson 7 sampling", {"7", "F3"}},
         {"lesson 7 wide", concat({{"7", "F3"}, repeated("RIGHT", 6)})},
@@ -113,6 +120,29 @@ TEST(TextClash, NoTextRunsIntoAnotherOnAnyScreenInAnyScheme) {
                               << testing_support::describe(c.first) << " and "
                               << testing_support::describe(c.second) << ", " << c.gap
                               << " blank columns apart near " << c.x << "," << c.y;
+            }
+        }
+    }
+}
+
+// The notes are drawn over the main menu's lower panel, between its top
+// line and the footer line: none of their texts may touch either.
+TEST(TextClash, NotesKeepOffTheLinesOfTheirPanel) {
+    const std::pair<std::string, std::vector<int>> schemes[] = {
+        {"c", {0, 15}}, {"RET", {0, 7}}, {"f", {0}}, {"s", {0, 15}}, {"w", {0}}};
+    for (const auto& [scheme, background] : schemes) {
+        for (const std::string notes : {"F1", "F2"}) {
+            std::vector<std::string> keys;
+            if (scheme != "c") keys = {"f", scheme};
+            keys.push_back(notes);
+            const auto run = testing_support::runProgram(keys);
+            const auto texts = testing_support::textsOnShow(run.trace, run.surface);
+            for (const auto& t :
+                 testing_support::textsTouchingDrawings(texts, run.surface, background)) {
+                if (t.text.record.y < 342 || t.text.record.y > 462) continue;  // title, footer
+                ADD_FAILURE() << "scheme " << scheme << ", " << notes << ": "
+                              << testing_support::describe(t.text) << " touches a line near " << t.x
+                              << "," << t.y;
             }
         }
     }

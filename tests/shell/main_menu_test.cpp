@@ -38,7 +38,7 @@ TEST(MenuTransfer, LettersFirstThenTheKeyValueWithNonDigitsCountingAsZero) {
         {"3", Screen{"lesson3"}},
         {"4", Screen{"lesson4"}},
         {"5", Screen{"lesson5"}},
-        {"6", std::nullopt},
+        {"6", Screen{"lesson6"}},
         {"7", Screen{"lesson7"}},
         {"8", Screen{"lesson8"}},
         {"9", Screen{"lesson9"}},
@@ -87,19 +87,6 @@ TEST(MainMenu, PromptBlinksAsCellTextAtRow9Column70) {
         ++prompts;
     }
     EXPECT_GE(prompts, 6);  // 0.4 s a cycle
-}
-
-TEST(MainMenu, TopicSixShowsANoteAndTheMenuGoesOn) {
-    const auto result = testing_support::runProgram({"6", "f"});
-    const auto afterSix = afterKey(result.trace, 0);
-    EXPECT_EQ(countOp(afterSix, "clearScreen"), 0);
-    EXPECT_EQ(countOp(afterSix, "tone"), 0);
-    EXPECT_NE(
-        findText(afterSix, "*  Das Thema »verschiedene Binärcodes« wird gerade vorbereitet."_cp),
-        nullptr);
-    // The prompt goes on and the next key is dispatched as usual.
-    EXPECT_EQ(afterSix.back().op, "printText");
-    EXPECT_NE(findText(afterKey(result.trace, 1), kColourSelectionFirstLine), nullptr);
 }
 
 TEST(MainMenu, FooterCaptionPutsTheCircledRIntoTheBlanksBehindTheName) {

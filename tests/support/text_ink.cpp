@@ -67,10 +67,16 @@ const gfx::FontKit& programFonts() {
 }
 
 std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& surface) {
-    // The last drawing of each text at its place stands for all of them.
+    // The last drawing of each text at its place stands for all of them;
+    // nothing drawn before the last cleared screen is on show, whatever
+    // pixels of the same colour now stand where it was.
     std::map<std::tuple<int, int, int, int, std::string>, gfx::TraceRecord> latest;
     std::vector<std::tuple<int, int, int, int, std::string>> order;
     for (const auto& r : trace.records()) {
+        if (r.op == "clearScreen") {
+            latest.clear();
+            order.clear();
+        }
         if (r.op != "drawText") continue;
         auto key = std::tuple{r.y, r.x, r.font, r.spacing, r.text};
         if (!latest.contains(key)) order.push_back(key);
@@ -128,6 +134,34 @@ std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts) {
         if (gap < minGap) clashes.push_back({a, b, gap, pixel % gfx::kWidth, pixel / gfx::kWidth});
     }
     return clashes;
+}
+
+std::vector<TextOnDrawing> textsTouchingDrawings(const std::vector<InkedText>& texts,
+                                                 const gfx::Surface& surface,
+                                                 const std::vector<int>& background) {
+    std::vector<bool> textInk(gfx::kWidth * gfx::kHeight, false);
+    for (const InkedText& t : texts)
+        for (int p : t.pixels) textInk[p] = true;
+    const auto isDrawing = [&](int x, int y) {
+        if (!gfx::Surface::inside(x, y) || textInk[y * gfx::kWidth + x]) return false;
+        const int colour = surface.at(x, y);
+        return std::find(background.begin(), background.end(), colour) == background.end();
+    };
+    std::vector<TextOnDrawing> found;
+    for (const InkedText& t : texts) {
+        if (isSymbol(t)) continue;
+        TextOnDrawing hit{t};
+        for (int p : t.pixels) {
+            const int x = p % gfx::kWidth, y = p / gfx::kWidth;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (isDrawing(x + dx, y + dy)) {
+                        if (hit.contacts++ == 0) hit.x = x + dx, hit.y = y + dy;
+                    }
+        }
+        if (hit.contacts > 0) found.push_back(hit);
+    }
+    return found;
 }
 
 std::string describe(const InkedText& text) {

@@ -40,6 +40,21 @@ std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& 
 // and are left out.
 std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts);
 
+// A text whose ink touches a line or figure (ink that belongs to no text),
+// with the number of such contacts and one of them.
+struct TextOnDrawing {
+    InkedText text;
+    int contacts = 0;
+    int x = 0, y = 0;
+};
+
+// The texts on show that touch drawn ink. `background` holds the colour
+// indices that show as background (the cleared screen and the erasing
+// colour).
+std::vector<TextOnDrawing> textsTouchingDrawings(const std::vector<InkedText>& texts,
+                                                 const gfx::Surface& surface,
+                                                 const std::vector<int>& background);
+
 // A line of a report: "text" at x,y.
 std::string describe(const InkedText& text);
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRate = 48000;
 
-std::vector<float> render(sdl::ToneSynth& synth, std::size_t count) {
+std::vector<float> render(platform::ToneSynth& synth, std::size_t count) {
     std::vector<float> out(count, 99.0f);
     synth.render(out.data(), count);
     return out;
@@ -24,7 +24,7 @@ int risingCrossings(const std::vector<float>& s, std::size_t from, std::size_t t
 }
 
 TEST(ToneSynth, ToneHasItsPitchLengthAndVolume) {
-    sdl::ToneSynth synth(kRate, 0.15f);
+    platform::ToneSynth synth(kRate, 0.15f);
     synth.queue(440, 0.5);
     EXPECT_NEAR(synth.queuedSeconds(), 0.5, 1e-9);
     const auto s = render(synth, kRate);
@@ -40,7 +40,7 @@ TEST(ToneSynth, ToneHasItsPitchLengthAndVolume) {
 }
 
 TEST(ToneSynth, TonesFadeInAndOutInsteadOfClicking) {
-    sdl::ToneSynth synth(kRate, 0.2f, 0.004);
+    platform::ToneSynth synth(kRate, 0.2f, 0.004);
     synth.queue(200, 0.1);
     const auto s = render(synth, kRate / 10);
     const std::size_t ramp = kRate * 4 / 1000;
@@ -53,7 +53,7 @@ TEST(ToneSynth, TonesFadeInAndOutInsteadOfClicking) {
 }
 
 TEST(ToneSynth, TonesPlayInOrderAndUnplayableOnesAreRests) {
-    sdl::ToneSynth synth(kRate);
+    platform::ToneSynth synth(kRate);
     synth.queue(1000, 0.1);
     synth.queue(30000, 0.1);  // above what the device can reproduce
     synth.queue(500, 0.1);

@@ -1,5 +1,5 @@
-// Keys as the desktop delivers them: named keys from key-down events,
-// characters from text input in code page 437.
+// Keys as the desktop delivers them: named keys from key-down events (the
+// characters of text input are tested with platform/common).
 #include "platform/sdl/sdl_keys.h"
 
 #include <gtest/gtest.h>
@@ -37,27 +37,6 @@ TEST(SdlKeys, CharacterKeysAreLeftToTextInput) {
     for (SDL_Keycode key : {SDLK_a, SDLK_SPACE, SDLK_1, SDLK_LSHIFT, SDLK_LALT})
         EXPECT_FALSE(sdl::keyOfKeyDown(key, KMOD_NONE).has_value()) << SDL_GetKeyName(key);
     EXPECT_FALSE(sdl::keyOfKeyDown(SDLK_KP_8, KMOD_NUM).has_value());
-}
-
-TEST(SdlKeys, TextInputArrivesInCodePage437) {
-    struct Case {
-        const char* utf8;
-        std::vector<int> codes;
-    };
-    const Case cases[] = {
-        {"a", {'a'}},  {"Z9 ", {'Z', '9', ' '}},
-        {"ä", {0x84}}, {"ÖÜß", {0x99, 0x9A, 0xE1}},
-        {"µ", {0xE6}}, {"€x", {'x'}},  // no code page 437 code: left out
-        {"\xff", {}},                  // malformed
-    };
-    for (const Case& c : cases) {
-        std::vector<int> codes;
-        for (const gfx::KeyPress& k : sdl::keysOfText(c.utf8)) {
-            EXPECT_FALSE(k.extended);
-            codes.push_back(k.code);
-        }
-        EXPECT_EQ(codes, c.codes) << c.utf8;
-    }
 }
 
 TEST(SdlKeys, AltEnterTogglesFullScreen) {

@@ -90,23 +90,4 @@ TEST(SdlPlatform, TonesQueueAndPlayOut) {
     EXPECT_LT(platform.now() - start, 2.0);
 }
 
-TEST(SdlWindowViewport, ScalesByWholeNumbersIntoTheMiddle) {
-    struct Case {
-        int w, h;
-        SDL_Rect expected;
-    };
-    const Case cases[] = {
-        {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},
-        {1000, 900, {180, 210, 640, 480}},  {1920, 1080, {320, 60, 1280, 960}},
-        {2000, 1000, {360, 20, 1280, 960}}, {600, 400, {33, 0, 533, 399}},
-    };
-    for (const Case& c : cases) {
-        const SDL_Rect r = sdl::SdlWindow::viewport(c.w, c.h);
-        EXPECT_EQ(r.x, c.expected.x) << c.w << "x" << c.h;
-        EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
-        EXPECT_EQ(r.w, c.expected.w) << c.w << "x" << c.h;
-        EXPECT_EQ(r.h, c.expected.h) << c.w << "x" << c.h;
-    }
-}
-
 }  // namespace

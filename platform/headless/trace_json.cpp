@@ -1,13 +1,13 @@
-#include "gfx/trace.h"
+#include "platform/headless/trace_json.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "gfx/cp437.h"
 
-namespace gfx {
+namespace headless {
 
-std::string Trace::toJson(const TraceRecord& r) {
+std::string traceRecordJson(const gfx::TraceRecord& r) {
     // ordered_json keeps the fields in the order in which they are set.
     nlohmann::ordered_json j;
     j["op"] = r.op;
@@ -32,8 +32,8 @@ std::string Trace::toJson(const TraceRecord& r) {
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void Trace::writeJsonLines(std::ostream& out) const {
-    for (const TraceRecord& r : records_) out << toJson(r) << '\n';
+void writeTraceJsonLines(const gfx::Trace& trace, std::ostream& out) {
+    for (const gfx::TraceRecord& r : trace.records()) out << traceRecordJson(r) << '\n';
 }
 
-}  // namespace gfx
+}  // namespace headless

@@ -1,0 +1,13 @@
+// The three footers of lesson 6: the code table and its two modes. The
+// separator at x 551 and the version tag stay.
+#pragma once
+
+#include "screens/app.h"
+
+namespace lesson6 {
+
+void drawTableFooter(screens::App& app);
+void drawNumberFooter(screens::App& app);
+void drawErrorFooter(screens::App& app);
+
+}  // namespace lesson6

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what arrives: the
+# files, the desktop entry and the AppStream data (with Debian's
+# validators), the icons, the manual pages, and that the installed
+# programs run from an empty folder with the source and build trees out of
+# sight.
+#   check_install.sh SOURCE-DIR BUILD-DIR
+set -euo pipefail
+source_dir=$(realpath "$1")
+build_dir=$(realpath "$2")
+. "$source_dir/tests/packaging/expected_files.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+# Exactly the expected files.
+diff -u <(expected_files "$source_dir") <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+    fail "the installed files differ from tests/packaging/installed_files.txt"
+
+# The desktop entry.
+desktop=$prefix/share/applications/digitrans.desktop
+desktop-file-validate "$desktop" | { grep -v ': hint: ' || true; } | { ! grep . >&2; } ||
+    fail "desktop-file-validate reports problems"
+for line in 'Name=digitrans' 'Exec=digitrans' 'Icon=digitrans' 'Terminal=false' \
+    'Categories=Education;Science;Electronics;' \
+    'GenericName=Lernprogramm Übertragungstechnik' \
+    'Comment=Lernprogramm zu den Grundlagen der digitalen Signalübertragung'; do
+    grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
+done
+for word in Übertragungstechnik Binärzahlen transmission binary; do
+    grep -q "^Keywords=.*$word;" "$desktop" || fail "the keywords lack '$word'"
+done
+
+# The AppStream data, named by its id.
+metainfo=$prefix/share/metainfo/org.digitrans.digitrans.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >/dev/null || {
+    appstreamcli validate --no-net "$metainfo" >&2
+    fail "appstreamcli validate reports problems"
+}
+for text in '<id>org.digitrans.digitrans</id>' '<summary>Lernprogramm' '<summary xml:lang="en">' \
+    '<p xml:lang="en">' '<launchable type="desktop-id">digitrans.desktop</launchable>' \
+    '<screenshot type="default">' '<release version="'; do
+    grep -qF "$text" "$metainfo" || fail "the metainfo lacks '$text'"
+done
+
+# The icons have the size their folder says.
+for icon in "$prefix"/share/icons/hicolor/*/apps/digitrans.png; do
+    size=${icon%/apps/*}
+    size=${size##*/}
+    read -r w h < <(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4, $7*256+$8}')
+    [ "${w}x${h}" = "$size" ] || fail "$icon is ${w}x${h}"
+done
+
+# The manual pages render without warnings and name every option of --help.
+for page in digitrans digitrans-script; do
+    file=$prefix/share/man/man1/$page.1.gz
+    warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+    text=$(MANWIDTH=200 man -l "$file" 2>/dev/null)
+    for option in $("$prefix/bin/$page" --help | grep -o -- '--[a-z-]*' | sort -u); do
+        grep -qF -- "$option" <<<"$text" || fail "man $page does not describe $option"
+    done
+    for section in SYNOPSIS OPTIONS ENVIRONMENT FILES 'EXIT STATUS'; do
+        grep -q "^$section" <<<"$text" || fail "man $page has no $section section"
+    done
+done
+grep -q 'Ctrl+S' <(man -l "$prefix/share/man/man1/digitrans.1.gz" 2>/dev/null) ||
+    fail "man digitrans does not name the picture key"
+
+# The installed programs need nothing from the source or build tree: run
+# them from an empty folder with both trees covered by empty file systems.
+"$build_dir/app/digitrans-script" --png "$work/expected.png" 7 F4 UP >/dev/null
+mkdir "$work/empty"
+run_hidden() {
+    mount -t tmpfs none "$build_dir" && mount -t tmpfs none "$source_dir" &&
+        cd "$work/empty" &&
+        env -i PATH=/usr/bin:/bin "$prefix/bin/digitrans-script" --png shot.png 7 F4 UP &&
+        if [ -x "$prefix/bin/digitrans" ]; then
+            env -i PATH=/usr/bin:/bin "$prefix/bin/digitrans" --version
+        fi
+}
+export -f run_hidden
+export build_dir source_dir work prefix
+if unshare -m true 2>/dev/null; then
+    unshare -m bash -c run_hidden >/dev/null
+elif unshare -rm true 2>/dev/null; then
+    unshare -rm bash -c run_hidden >/dev/null
+else
+    fail "cannot hide the build tree (unshare is not allowed here)"
+fi
+cmp -s "$work/expected.png" "$work/empty/shot.png" ||
+    fail "the installed digitrans-script draws differently"
+for program in "$prefix"/bin/*; do
+    ! readelf -d "$program" | grep -q 'R.*PATH' || fail "$program has a run path"
+done
+echo "install check passed"
