@@ -46,8 +46,11 @@ TEST(DesktopProgram, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
 
 TEST(DesktopProgram, AnXDisplayItCannotReachIsNamedWithSdlsReason) {
     if (access("/dev/dri", F_OK) == 0) GTEST_SKIP() << "this machine has a graphics device";
-    const testing_support::CommandRun r =
-        run("", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4711");
+    // Trying the X driver makes SDL load the system's D-Bus library, which
+    // keeps a buffer to the end; the leak check of sanitizer builds is not
+    // about that.
+    const testing_support::CommandRun r = run(
+        "", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4711 ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(r.status, 1);
     const std::string line = "digitrans: cannot open a window: cannot reach X display :4711 (";
     EXPECT_EQ(r.output.rfind(line, 0), 0u) << r.output;
