@@ -5,13 +5,15 @@
 // Screen code calls these operations in straight-line order, as the
 // lessons are described; the machine never calls back into screen code
 // except through key-trap handlers, and those only at key-reading
-// operations (keyWaiting, readKey, waitKeyPress, awaitKey, inputNumber).
+// operations (keyWaiting, readKey, waitKeyPress, waitUntilKeyWaiting,
+// waitAndReadKey, inputNumber).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "gfx/platform.h"
 #include "gfx/surface.h"
 #include "gfx/trace.h"
+#include "gfx/traps.h"
 
 namespace gfx {
 
@@ -29,17 +32,6 @@ enum class LineKind { Plain, Box, FilledBox };
 
 // The style of a dotted plain line: every other pixel, from the first point.
 inline constexpr uint16_t kDottedLine = 0xAAAA;
-
-// Key numbers of the trap operations.
-namespace trap {
-inline constexpr int F1 = 1;  // F1..F10 are 1..10
-inline constexpr int Up = 11;
-inline constexpr int Left = 12;
-inline constexpr int Right = 13;
-inline constexpr int Down = 14;
-inline constexpr int F11 = 30;
-inline constexpr int F12 = 31;
-}  // namespace trap
 
 // Two-character key strings of keys without a character, as readKey
 // returns them.
@@ -116,9 +108,16 @@ public:
     float inputNumber(std::string_view prompt, int maxLength = kUnlimited);
     // The same, returning the line as typed.
     std::string inputLine(std::string_view prompt, int maxLength = kUnlimited);
+    // The same, or nothing once ESC is pressed: for a question the learner
+    // may take back. What was typed stays on the screen.
+    std::optional<std::string> inputLineOrEscape(std::string_view prompt,
+                                                 int maxLength = kUnlimited);
     static constexpr int kUnlimited = 80;
 
     // --- keyboard and traps -----------------------------------------------
+    // The waits say in their names whether they take the key: readKey and
+    // waitAndReadKey take it out of the buffer, keyWaiting, waitKeyPress and
+    // waitUntilKeyWaiting leave it there.
     bool keyWaiting();
     std::string readKey();
     // Blocks until the next key press, trapped or not; does not consume an
@@ -127,9 +126,10 @@ public:
     // Blocks until a key is waiting, running the handlers of trapped keys
     // that arrive meanwhile: the non-spinning form of "loop until
     // keyWaiting". Does not consume the key.
-    void awaitKey();
-    // The non-spinning form of "poll readKey until it returns a key".
-    std::string waitForKey();
+    void waitUntilKeyWaiting();
+    // The non-spinning form of "poll readKey until it returns a key":
+    // takes the key and returns it.
+    std::string waitAndReadKey();
     // Discards every waiting key.
     void flushKeys();
 
@@ -169,6 +169,7 @@ private:
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
     void pumpKeys();
+    std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
     bool runPendingHandlers();
     void presentIfDue();

@@ -115,7 +115,7 @@ void Machine::waitKeyPress() {
     }
 }
 
-void Machine::awaitKey() {
+void Machine::waitUntilKeyWaiting() {
     for (;;) {
         pumpKeys();
         runPendingHandlers();
@@ -126,9 +126,9 @@ void Machine::awaitKey() {
     }
 }
 
-std::string Machine::waitForKey() {
+std::string Machine::waitAndReadKey() {
     for (;;) {
-        awaitKey();
+        waitUntilKeyWaiting();
         std::string k = readKey();
         if (!k.empty()) return k;
     }

@@ -11,6 +11,7 @@ constexpr int kRows = 30;
 constexpr int kCols = 80;
 constexpr char kBackspace = 8;
 constexpr char kReturn = 13;
+constexpr char kEscape = 27;
 }  // namespace
 
 void Machine::locate(int row, int col) {
@@ -61,15 +62,29 @@ void Machine::printFormatted(std::string_view format, float x) {
 }
 
 std::string Machine::inputLine(std::string_view prompt, int maxLength) {
+    return *readLine(prompt, maxLength, false);
+}
+
+std::optional<std::string> Machine::inputLineOrEscape(std::string_view prompt, int maxLength) {
+    return readLine(prompt, maxLength, true);
+}
+
+std::optional<std::string> Machine::readLine(std::string_view prompt, int maxLength,
+                                             bool escapeCancels) {
     printText(prompt);
     const int row = row_;
     int col = col_;  // where the next typed character goes
     std::string line;
+    bool cancelled = false;
     for (;;) {
-        const std::string key = waitForKey();
+        const std::string key = waitAndReadKey();
         if (key.size() != 1) continue;  // keys without a character
         const char ch = key[0];
         if (ch == kReturn) break;
+        if (ch == kEscape && escapeCancels) {
+            cancelled = true;
+            break;
+        }
         if (ch == kBackspace) {
             if (line.empty()) continue;
             line.pop_back();
@@ -89,6 +104,7 @@ std::string Machine::inputLine(std::string_view prompt, int maxLength) {
     }
     row_ = std::min(row + 1, kRows);
     col_ = 1;
+    if (cancelled) return std::nullopt;
     return line;
 }
 

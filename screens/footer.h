@@ -14,13 +14,15 @@ struct FooterItem {
     Kind kind;
     int x;
     std::string_view text{};
-    char arrow = 0;
+    std::string_view arrow{};  // a glyph::kFont31Arrow glyph
 };
 
 namespace footer {
 inline FooterItem text(int x, std::string_view s) { return {FooterItem::Kind::Text, x, s}; }
 inline FooterItem separator(int x) { return {FooterItem::Kind::Separator, x}; }
-inline FooterItem key(int x, char arrowGlyph) { return {FooterItem::Kind::Key, x, {}, arrowGlyph}; }
+inline FooterItem key(int x, std::string_view arrow) {
+    return {FooterItem::Kind::Key, x, {}, arrow};
+}
 }  // namespace footer
 
 // Fills (fillLeft, 464)-(fillRight, 478) with colBackground, then draws the items

@@ -1,21 +1,22 @@
 #include "screens/lesson_ending.h"
 
+#include <string>
+
 #include "screens/globals.h"
+#include "screens/glyphs.h"
 
 namespace screens {
 
-namespace {
-constexpr int kTrappedKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 30, 31};
-}
-
 void drawFooterCaption(App& app) {
     app.m.line(1, 464, 553, 478, app.c.colBackground, gfx::LineKind::FilledBox);
-    app.m.drawText(466, 222, app.c.colWhite, 31, 1, "ein »Varnelli\x0d« -Programm"_cp);
+    const std::string caption = std::string("ein »Varnelli"_cp) +
+                                std::string(glyph::kFont31CircledR) + std::string("« -Programm"_cp);
+    app.m.drawText(466, 222, app.c.colWhite, 31, 1, caption);
 }
 
 void resetKeyTraps(gfx::Machine& m) {
-    for (int n : kTrappedKeys) m.onKey(n, emptyKeyHandler);
-    for (int n : kTrappedKeys) m.keyTrapOff(n);
+    for (int n : gfx::trap::kAll) m.onKey(n, emptyKeyHandler);
+    for (int n : gfx::trap::kAll) m.keyTrapOff(n);
 }
 
 void emptyKeyHandler() {}

@@ -9,8 +9,8 @@ namespace screens {
 // Replaces the footer hints of a lesson by the program caption.
 void drawFooterCaption(App& app);
 
-// Points the handlers of keys 1-14, 30, 31 at emptyKeyHandler and switches
-// their traps off.
+// Points the handlers of all trappable keys (gfx::trap::kAll) at
+// emptyKeyHandler and switches their traps off.
 void resetKeyTraps(gfx::Machine& m);
 
 void emptyKeyHandler();

@@ -28,7 +28,7 @@ void drawArithmeticScreen(App& app, std::string_view title, std::string_view lef
                           std::string_view rightHeading) {
     gfx::Machine& m = app.m;
     m.clearScreen();
-    for (int n : {1, 2, 3}) m.keyTrapOff(n);
+    for (int n : {gfx::trap::F1, gfx::trap::F2, gfx::trap::F3}) m.keyTrapOff(n);
     drawLessonFrame(
         app, {.title = title, .titleX = 5, .setColours = false, .dividerX = 320, .dividerTop = 18});
     m.drawText(20, 4, app.c.colWhite, 31, 1, leftHeading);

@@ -6,9 +6,9 @@
 
 namespace screens {
 
-void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour) {
-    m.drawText(y + 2, x + 2, colour, 31, 1, std::string(1, arrowGlyph));
-    m.drawText(y, x, colour, 31, 1, std::string(1, kKeyCapGlyph));
+void drawKeyCap(gfx::Machine& m, int x, int y, std::string_view arrow, int colour) {
+    m.drawText(y + 2, x + 2, colour, 31, 1, arrow);
+    m.drawText(y, x, colour, 31, 1, glyph::kFont31KeyCap);
 }
 
 void repeatWhileTrappedKeys(gfx::Machine& m, const std::function<void()>& pass) {
@@ -24,7 +24,7 @@ Screen leaveLesson(App& app) {
     // With the caption shown, every key leaves: a trapped key must not
     // change the lesson any more without it being seen.
     resetKeyTraps(app.m);
-    app.m.awaitKey();
+    app.m.waitUntilKeyWaiting();
     app.m.flushKeys();
     return Screen::MainMenu;
 }

@@ -5,28 +5,14 @@
 #include <string_view>
 
 #include "screens/app.h"
+#include "screens/glyphs.h"
 
 namespace screens {
 
-// Glyphs of font 31 used to show a key.
-inline constexpr char kKeyCapGlyph = 18;
-inline constexpr char kArrowUpGlyph = 21;
-inline constexpr char kArrowDownGlyph = 22;
-inline constexpr char kArrowRightGlyph = 23;
-inline constexpr char kArrowLeftGlyph = 24;
-// Font 31 draws a long right arrow in place of code page 437's "┼" (197).
-inline constexpr char kLongArrowRightGlyph = '\xC5';
-inline constexpr char kLongArrowRight[] = {kLongArrowRightGlyph, '\0'};  // as a text
-
-// The small arrows of font 32, as texts.
-inline constexpr std::string_view kSmallUpArrow = "\x18";
-inline constexpr std::string_view kSmallDownArrow = "\x19";
-inline constexpr std::string_view kSmallRightArrow = "\x1a";
-inline constexpr std::string_view kSmallLeftArrow = "\x1b";
-
-// A cursor-key symbol in font 31, spacing 1: the arrow glyph at
-// (x + 2, y + 2), then the 11 x 11 key cap at (x, y).
-void drawKeyCap(gfx::Machine& m, int x, int y, char arrowGlyph, int colour);
+// A cursor-key symbol in font 31, spacing 1: the arrow (one of the
+// glyph::kFont31Arrow glyphs) at (x + 2, y + 2), then the 11 x 11 key cap
+// at (x, y).
+void drawKeyCap(gfx::Machine& m, int x, int y, std::string_view arrow, int colour);
 
 // The key loop of the lessons that trap their keys: runs pass (a redraw,
 // the handlers to install), then waits for a key press, over and over

@@ -2,24 +2,13 @@
 
 #include "screens/lesson_ending.h"
 #include "screens/lesson_ui.h"
+#include "screens/prompt.h"
 
 namespace screens {
 
 std::string blinkingFooterKey(App& app, int x, int eraseRight) {
-    gfx::Machine& m = app.m;
-    const auto clearPrompt = [&] {
-        m.line(x, 466, eraseRight, 478, app.c.colBackground, gfx::LineKind::FilledBox);
-    };
-    for (;;) {
-        std::string key = m.readKey();
-        clearPrompt();
-        m.drawText(466, x, app.c.colX44, 31, 0, "?");
-        m.delay(0.2);
-        clearPrompt();
-        m.drawText(466, x, app.c.colX44, 31, 0, "¿"_cp);
-        m.delay(0.2);
-        if (!key.empty()) return key;
-    }
+    return readKeyBlinking(
+        app.m, BlinkingPrompt::inClearedBox(x, 466, eraseRight, app.c.colX44, app.c.colBackground));
 }
 
 std::string selectionKey(App& app) {
@@ -47,7 +36,7 @@ std::string runMode(App& app, const ModeKeys& keys) {
         m.onKey(keys.secondTrap, keys.second);
         if (keys.eachPass) keys.eachPass();
     });
-    const std::string modeKey = m.waitForKey();
+    const std::string modeKey = m.waitAndReadKey();
     resetKeyTraps(m);
     return modeKey;
 }

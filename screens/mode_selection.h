@@ -11,9 +11,8 @@
 
 namespace screens {
 
-// Reads keys without waiting until one arrives, blinking a "?"/"¿" prompt
-// in the footer (y 466, font 31, colX44) between two reads: the box from
-// x to eraseRight is cleared before each glyph.
+// readKeyBlinking with the footer's prompt: y 466, font 31, colX44, the
+// box from x to eraseRight cleared before each glyph.
 std::string blinkingFooterKey(App& app, int x, int eraseRight);
 
 // The selection loop of the lesson footers: blinkingFooterKey at x 59,

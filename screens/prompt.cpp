@@ -2,24 +2,55 @@
 
 namespace screens {
 
-void blinkPrompt(gfx::Machine& m, int y, int x, int questionColour, int invertedColour,
-                 int eraseColour) {
-    m.drawText(y, x, questionColour, 31, 0, "?");
+namespace {
+
+void cellTextBlink(gfx::Machine& m, const BlinkingPrompt& p) {
     m.delay(0.2);
-    m.drawText(y, x, eraseColour, 31, 0, "?");
-    m.drawText(y, x, invertedColour, 31, 0, "¿"_cp);
+    m.locate(p.y, p.x);
+    m.printText("?");
     m.delay(0.2);
-    m.drawText(y, x, eraseColour, 31, 0, "¿"_cp);
+    m.locate(p.y, p.x);
+    m.printText("¿"_cp);
 }
 
-std::string readKeyBlinking(gfx::Machine& m, int y, int x, int questionColour, int invertedColour,
-                            int eraseColour) {
-    std::string key;
-    do {
-        key = m.readKey();
-        blinkPrompt(m, y, x, questionColour, invertedColour, eraseColour);
-    } while (key.empty());
-    return key;
+void erasedGlyphsBlink(gfx::Machine& m, const BlinkingPrompt& p) {
+    m.drawText(p.y, p.x, p.questionColour, 31, 0, "?");
+    m.delay(0.2);
+    m.drawText(p.y, p.x, p.eraseColour, 31, 0, "?");
+    m.drawText(p.y, p.x, p.invertedColour, 31, 0, "¿"_cp);
+    m.delay(0.2);
+    m.drawText(p.y, p.x, p.eraseColour, 31, 0, "¿"_cp);
+}
+
+void clearedBoxBlink(gfx::Machine& m, const BlinkingPrompt& p) {
+    const auto clearBox = [&] {
+        m.line(p.x, p.y, p.eraseRight, p.y + 12, p.eraseColour, gfx::LineKind::FilledBox);
+    };
+    clearBox();
+    m.drawText(p.y, p.x, p.questionColour, 31, 0, "?");
+    m.delay(0.2);
+    clearBox();
+    m.drawText(p.y, p.x, p.invertedColour, 31, 0, "¿"_cp);
+    m.delay(0.2);
+}
+
+}  // namespace
+
+void blinkOnce(gfx::Machine& m, const BlinkingPrompt& prompt) {
+    switch (prompt.style) {
+        case BlinkingPrompt::Style::CellText: cellTextBlink(m, prompt); break;
+        case BlinkingPrompt::Style::ErasedGlyphs: erasedGlyphsBlink(m, prompt); break;
+        case BlinkingPrompt::Style::ClearedBox: clearedBoxBlink(m, prompt); break;
+    }
+}
+
+std::string readKeyBlinking(gfx::Machine& m, const BlinkingPrompt& prompt,
+                            const std::function<bool(std::string_view key)>& accept) {
+    for (;;) {
+        std::string key = m.readKey();
+        blinkOnce(m, prompt);
+        if (accept ? accept(key) : !key.empty()) return key;
+    }
 }
 
 }  // namespace screens

@@ -16,13 +16,22 @@ std::pair<int, int> underlineSpan(const gfx::FontKit& kit, const TextBlock& bloc
 void drawTextBlock(gfx::Machine& m, const TextBlock& block, int colour) {
     int y = block.y;
     for (std::string_view line : block.lines) {
-        m.drawText(y, block.x, colour, block.font, 0, line);
+        m.drawText(y, block.x, colour, block.font, block.spacing, line);
         y += block.lineStep;
     }
     for (const Underline& u : block.underlines) {
         const auto [x1, x2] = underlineSpan(m.kit(), block, u);
         if (x1 <= x2) m.line(x1, u.y, x2, u.y, colour);
     }
+}
+
+void drawParagraph(const App& app, int x, int y, std::span<const std::string_view> lines) {
+    drawTextBlock(app.m, {.x = x, .y = y, .lineStep = 12, .font = 35, .lines = lines},
+                  app.c.colWhite);
+}
+
+void drawParagraph(const App& app, int x, int y, std::initializer_list<std::string_view> lines) {
+    drawParagraph(app, x, y, std::span(lines.begin(), lines.size()));
 }
 
 }  // namespace screens

@@ -1,12 +1,15 @@
 // Paragraphs of explanatory text: lines at a fixed pitch, with some words
-// underlined.
+// underlined. drawTextBlock is the one paragraph drawer; drawParagraph is
+// its short form for the lessons' usual paragraph.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <utility>
 
 #include "gfx/machine.h"
+#include "screens/app.h"
 
 namespace screens {
 
@@ -27,6 +30,7 @@ struct TextBlock {
     int font;
     std::span<const std::string_view> lines;
     std::span<const Underline> underlines = {};
+    int spacing = 0;
 };
 
 // The columns an underline covers: its own x1 and x2, or the glyphs of
@@ -34,7 +38,13 @@ struct TextBlock {
 std::pair<int, int> underlineSpan(const gfx::FontKit& kit, const TextBlock& block,
                                   const Underline& u);
 
-// Draws the lines (spacing 0) and then the underlines, all in `colour`.
+// Draws the lines (empty ones too, as empty texts) and then the underlines,
+// all in `colour`.
 void drawTextBlock(gfx::Machine& m, const TextBlock& block, int colour);
+
+// The lessons' explanatory paragraph: font 35, colWhite, spacing 0, one
+// line every 12 pixels from (x, y).
+void drawParagraph(const App& app, int x, int y, std::span<const std::string_view> lines);
+void drawParagraph(const App& app, int x, int y, std::initializer_list<std::string_view> lines);
 
 }  // namespace screens

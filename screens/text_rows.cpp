@@ -8,12 +8,4 @@ void drawCharacterRow(gfx::Machine& m, int x0, int y, std::string_view character
         m.drawText(y, x0 + step * static_cast<int>(i), colour, font, 0, characters.substr(i, 1));
 }
 
-void drawLines(gfx::Machine& m, int x, int y, int colour, int font, int lineHeight,
-               std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) {
-        m.drawText(y, x, colour, font, 0, line);
-        y += lineHeight;
-    }
-}
-
 }  // namespace screens

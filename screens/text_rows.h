@@ -13,9 +13,4 @@ namespace screens {
 void drawCharacterRow(gfx::Machine& m, int x0, int y, std::string_view characters, int colour,
                       int font = 35, int step = 10);
 
-// The lines of a paragraph at x, one every `lineHeight` pixels from y,
-// spacing 0.
-void drawLines(gfx::Machine& m, int x, int y, int colour, int font, int lineHeight,
-               std::initializer_list<std::string_view> lines);
-
 }  // namespace screens

@@ -36,13 +36,14 @@ void drawSelectionPanel(screens::App& app) {
     gfx::Machine& m = app.m;
     clearSelectionPanel(app);
     for (const PanelText& t : kSchemeTexts) m.drawText(t.y, t.x, app.c.colWhite, 31, 1, t.text);
-    drawReturnSymbol(m, 360, 558, app.c.colWhite);
+    drawReturnSymbol(m, 558, 360, app.c.colWhite);
     m.line(0, 463, 639, 463, app.c.colWhite);  // the top edge of the footer again
 }
 
 std::string readSchemeKey(screens::App& app) {
-    return screens::readKeyBlinking(app.m, 390, 560, app.c.colRed, app.c.colLightGreen,
-                                    app.c.colBackground);
+    return screens::readKeyBlinking(
+        app.m, screens::BlinkingPrompt::erasedGlyphs(560, 390, app.c.colRed, app.c.colLightGreen,
+                                                     app.c.colBackground));
 }
 
 // Case-sensitive: a capital letter keeps the scheme in force.

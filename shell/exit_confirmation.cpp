@@ -27,12 +27,13 @@ void drawQuestion(screens::App& app) {
     const int colour = app.c.colRed;
     app.m.drawText(440, 50, colour, 31, 1,
                    "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "_cp);
-    drawReturnSymbol(app.m, 440, 425, colour);
+    drawReturnSymbol(app.m, 425, 440, colour);
 }
 
 std::string readAnswer(screens::App& app) {
-    return screens::readKeyBlinking(app.m, 440, 560, app.c.colRed, app.c.colRed,
-                                    app.c.colBackground);
+    return screens::readKeyBlinking(
+        app.m, screens::BlinkingPrompt::erasedGlyphs(560, 440, app.c.colRed, app.c.colRed,
+                                                     app.c.colBackground));
 }
 
 }  // namespace

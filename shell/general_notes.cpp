@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "screens/text_block.h"
 #include "shell/lower_panel.h"
 #include "shell/notes.h"
 #include "shell/notes_panel.h"
@@ -40,16 +41,14 @@ void generalNotes(screens::App& app) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colWhite;
     clearLowerPanel(app);
-    int y = 345;
-    for (std::string_view line : kAboutTheProgram) {
-        m.drawText(y, 5, colour, 35, 1, line);
-        y += 11;
-    }
-    y = 419;
-    for (const std::string& line : aboutThisCopy()) {
-        m.drawText(y, 5, colour, 35, 1, line);
-        y += 11;
-    }
+    screens::drawTextBlock(
+        m, {.x = 5, .y = 345, .lineStep = 11, .font = 35, .lines = kAboutTheProgram, .spacing = 1},
+        colour);
+    const std::array<std::string, 3> copy = aboutThisCopy();
+    const std::array<std::string_view, 3> copyLines{copy[0], copy[1], copy[2]};
+    screens::drawTextBlock(
+        m, {.x = 5, .y = 419, .lineStep = 11, .font = 35, .lines = copyLines, .spacing = 1},
+        colour);
     m.drawText(452, 5, app.c.colYellow, 35, 1,
                "Im Menü wählen die Tasten 1 bis 9 ein Thema und f die Farben. 0 oder RETURN führt "
                "zum Ende."_cp);

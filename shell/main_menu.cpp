@@ -1,5 +1,7 @@
 #include "shell/main_menu.h"
 
+#include "screens/prompt.h"
+
 #include "shell/shell_screens.h"
 
 namespace shell {
@@ -7,25 +9,10 @@ namespace shell {
 namespace {
 
 // The menu's prompt is cell text in the current foreground colour, at row 9,
-// column 70, beside the entries.
-void blinkMenuPrompt(gfx::Machine& m) {
-    m.delay(0.2);
-    m.locate(9, 70);
-    m.printText("?");
-    m.delay(0.2);
-    m.locate(9, 70);
-    m.printText("¿"_cp);
-}
-
-// Blinks until a key is waiting, then reads it and finishes one more cycle.
-// A notes handler run meanwhile may have taken the key: then it reads on.
+// column 70, beside the entries. A notes handler run while it blinks may
+// take the key it waited for: then the menu reads on.
 void readMenuKey(screens::App& app) {
-    gfx::Machine& m = app.m;
-    while (!m.keyWaiting()) blinkMenuPrompt(m);
-    do {
-        app.menuKey = m.readKey();
-        blinkMenuPrompt(m);
-    } while (app.menuKey.empty());
+    app.menuKey = screens::readKeyBlinking(app.m, screens::BlinkingPrompt::cellText(70, 9));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "screens/globals.h"
+#include "screens/glyphs.h"
 #include "shell/main_menu.h"
 #include "shell/notes.h"
 
@@ -51,8 +52,6 @@ constexpr MenuText kMenuTexts[] = {
     {320, 470, 31, "=   F2"_cp},
 };
 
-constexpr char kCircledRGlyph = 13;
-
 void drawBars(screens::App& app) {
     gfx::Machine& m = app.m;
     m.line(0, 0, 639, 16, app.c.colTitleBar, gfx::LineKind::FilledBox);
@@ -68,7 +67,7 @@ void drawFooterTexts(screens::App& app) {
     const int colour = app.c.colWhite;
     m.drawText(466, 220, colour, 31, 1, "ein »Varnelli  «- Programm"_cp);
     const int circledRx = 221 + m.kit().textWidth(31, 1, "ein »Varnelli"_cp);
-    m.drawText(466, circledRx, colour, 31, 1, std::string_view(&kCircledRGlyph, 1));
+    m.drawText(466, circledRx, colour, 31, 1, screens::glyph::kFont31CircledR);
     m.drawText(466, 555, colour, 31, 1, screens::footerVersionTag);
 }
 
@@ -92,17 +91,17 @@ void drawEntries(screens::App& app) {
 void drawMainMenu(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
-    m.keyTrapOn(1);
-    m.keyTrapOn(2);
-    m.keyTrapOff(3);
+    m.keyTrapOn(gfx::trap::F1);
+    m.keyTrapOn(gfx::trap::F2);
+    m.keyTrapOff(gfx::trap::F3);
     m.setColour(app.c.colWhite, app.c.colBackground);
     drawBars(app);
     drawFooterTexts(app);
     drawFrameLines(app);
     drawEntries(app);
     m.setColour(app.c.colWhite, app.c.colBackground);
-    m.onKey(1, [&app] { generalNotes(app); });
-    m.onKey(2, [&app] { printingNotes(app); });
+    m.onKey(gfx::trap::F1, [&app] { generalNotes(app); });
+    m.onKey(gfx::trap::F2, [&app] { printingNotes(app); });
 }
 
 }  // namespace shell

@@ -7,7 +7,7 @@ namespace shell {
 void closeNotesOnAnyKey(screens::App& app) {
     gfx::Machine& m = app.m;
     m.drawText(466, 5, app.c.colYellow, 31, 0, "-> Weiter mit beliebiger Taste !");
-    m.waitForKey();
+    m.waitAndReadKey();
     clearLowerPanel(app);
     m.line(1, 464, 200, 478, app.c.colFooterBar, gfx::LineKind::FilledBox);
 }

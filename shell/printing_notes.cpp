@@ -19,11 +19,10 @@ constexpr auto Yellow = &screens::ColourScheme::colYellow;
 
 constexpr NoteLine kPrintingNotes[] = {
     {343, 5, White,
-     "Die Auflösung der Programme ist VGA (640*480Pixel). Im Programmfenster speichern 'Strg' + "
-     "'S' "
-     "und die Taste"_cp},
+     "Die Auflösung der Programme ist VGA (640*480Pixel). Im Programmfenster speichert 'Strg' + "
+     "'S' (meist auch die Taste"_cp},
     {353, 5, White,
-     "'Druck' die Bildschirmseite als PNG-Bild digitrans-JJJJ-MM-TT-hhmmss.png im Bilderordner "
+     "'Druck') die Bildschirmseite als PNG-Bild digitrans-JJJJ-MM-TT-hhmmss.png im Bilderordner "
      "(sonst im Arbeitsordner);"_cp},
     {363, 5, White,
      "im Browser tut das die Schaltfläche 'Bild speichern'. Das Bild lässt sich in jedem "

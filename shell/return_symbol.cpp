@@ -1,13 +1,11 @@
 #include "shell/return_symbol.h"
 
+#include "screens/glyphs.h"
+
 namespace shell {
 
-namespace {
-constexpr char kLeftTriangleGlyph = 7;
-}
-
-void drawReturnSymbol(gfx::Machine& m, int y, int x, int colour) {
-    m.drawText(y + 3, x, colour, 31, 1, std::string_view(&kLeftTriangleGlyph, 1));
+void drawReturnSymbol(gfx::Machine& m, int x, int y, int colour) {
+    m.drawText(y + 3, x, colour, 31, 1, screens::glyph::kFont31LeftTriangle);
     m.drawText(y, x + 4, colour, 31, 1, "─"_cp);
     m.drawText(y - 1, x + 10, colour, 31, 1, "┘"_cp);
 }

@@ -9,6 +9,6 @@ namespace shell {
 
 // `y` is the top of the text row the symbol stands in, `x` the left edge of
 // the triangle. Spacing 1, like the texts around it.
-void drawReturnSymbol(gfx::Machine& m, int y, int x, int colour);
+void drawReturnSymbol(gfx::Machine& m, int x, int y, int colour);
 
 }  // namespace shell

@@ -12,9 +12,6 @@ namespace {
 constexpr int kitMemSpace = 32768;
 static_assert(kitMemSpace >= 1024 && kitMemSpace <= 65000);
 
-constexpr int kRegisteredFonts[] = {31, 32, 34, 35};
-constexpr int kTrappableKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 30, 31};
-
 constexpr std::string_view kBufferMissing =
     "LAUFZEITFEHLER: POWERGRAPH GRAPHIKPUFFER KONNTE NICHT EINGERICHTET WERDEN."_cp;
 constexpr std::string_view kBufferAdvice =
@@ -38,7 +35,7 @@ void reportMissingBuffer(gfx::Machine& m, const StartUpFailureReport& report) {
     if (report.showOnTerminal)
         report.showOnTerminal(cp437::toUtf8(kBufferMissing) + "\n" + cp437::toUtf8(kBufferAdvice) +
                               "\n");
-    if (report.waitForKey) m.waitForKey();
+    if (report.waitForKey) m.waitAndReadKey();
 }
 
 }  // namespace
@@ -53,11 +50,8 @@ bool startUp(screens::App& app, const StartUpFailureReport& report) {
         reportMissingBuffer(m, report);
         return false;
     }
-    for (int id : kRegisteredFonts) {
-        kit.selectFontId(id);
-        kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-    }
-    for (int n : kTrappableKeys) m.keyTrapOff(n);
+    gfx::fonts::registerProgramFonts(kit);
+    for (int n : gfx::trap::kAll) m.keyTrapOff(n);
     m.openSurface();
     // After openSurface, which resets the palette register it writes.
     applySchemeWhiteColour(app);

@@ -66,10 +66,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     gfx::FontKit kit;
-    for (int id : {31, 32, 34, 35}) {
-        kit.selectFontId(id);
-        kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-    }
+    gfx::fonts::registerProgramFonts(kit);
     gfx::Surface s;
     s.pixels.fill(kPaper);
 

@@ -1,9 +1,20 @@
 #include "gfx/fonts/fonts.h"
 
+#include "gfx/font_kit.h"
+
 namespace gfx::fonts {
 
 // storedFont lives in the source that the build generates from the glyph
 // sources (tools/make_fonts.cpp).
+
+bool registerProgramFonts(FontKit& kit) {
+    bool all = true;
+    for (int id : kProgramFontIds) {
+        kit.selectFontId(id);
+        all = kit.registerFont(blockOf(storedFont(id))) && all;
+    }
+    return all;
+}
 
 std::span<const uint8_t> blockOf(std::span<const uint8_t> stored) {
     if (stored.size() < 2) return {};

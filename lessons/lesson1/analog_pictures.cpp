@@ -29,7 +29,7 @@ void drawAudioTrace(screens::App& app) {
 // Two and a half periods of 120 pixels, 40 pixels high, starting upward.
 void drawSineTrace(screens::App& app) {
     for (float t = 0; t <= 300; t += 0.25f)
-        app.m.pset(10 + t, 165 - 40 * std::sin(t * 3 * 2 * PI / 360), app.c.colBlue);
+        app.m.pset(10 + t, 165 - 40 * std::sin(screens::radians(t * 3)), app.c.colBlue);
 }
 
 // Five straight pieces of 60 pixels: up to 135, down to 195, up to 135.

@@ -17,7 +17,7 @@ using gfx::LineKind;
 void drawFrame(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
-    for (int n : {1, 2, 3}) m.keyTrapOff(n);
+    for (int n : {gfx::trap::F1, gfx::trap::F2, gfx::trap::F3}) m.keyTrapOff(n);
     screens::drawLessonFrame(
         app, {.title = " >>>>>           Analoge und digitale Wertedarstellung           <<<<< ",
               .titleX = 30,
@@ -54,7 +54,7 @@ screens::Screen enterLesson1(screens::App& app) {
 
     app.m.line(1, 464, 554, 478, app.c.colBackground, LineKind::FilledBox);
     screens::drawFooterCaption(app);
-    app.menuKey = app.m.waitForKey();
+    app.menuKey = app.m.waitAndReadKey();
     screens::resetKeyTraps(app.m);
     return screens::Screen::MainMenu;
 }

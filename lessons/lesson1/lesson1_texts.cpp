@@ -18,7 +18,7 @@ constexpr std::string_view kAnalogIntroLines[] = {
     "einem Minimum und einem Maximum auftreten. Die Werte werden"_cp,
     "zu jedem Zeitpunkt kontinuierlich, d. h. stufenlos, dargestellt und"_cp,
     "übertragen. Beispiele dafür sind Sinussignal oder Dreiecksignal"_cp,
-    "oder ein Audiosignal , angezeigt auf einem analogen Oszilloskop."_cp,
+    "oder ein Audiosignal - angezeigt auf einem analogen Oszilloskop."_cp,
 };
 constexpr Underline kAnalogIntroUnderlines[] = {
     {4, "Sinussignal", 96, 154, 206},
@@ -44,9 +44,9 @@ constexpr std::string_view kAnalogSummaryLines[] = {
     "Merke: Ein analoges Signal ist wertkontinuierlich , weil jeder Wert"_cp,
     "zwischen einem positiven und einem negativen Maximalwert"_cp,
     "vorkommen und übertragen werden kann."_cp,
-    "Das analoge Signal ist auch zeitkontinuierlich , weil zu"_cp,
-    "jedem Zeitpunkt ein Signalwert vorhanden ist und übertragen"_cp,
-    "wird. Ein analoges Signal ist also zeit- und amplituden-"_cp,
+    "Das analoge Signal ist auch zeitkontinuierlich und hat zu"_cp,
+    "jedem Zeitpunkt einen Signalwert, der übertragen wird."_cp,
+    "Ein analoges Signal ist also zeit- und amplituden-"_cp,
     "kontinuierlich: Sein Verlauf hat keine Unterbrechungen und"_cp,
     "keine treppenförmigen Amplitudensprünge."_cp,
 };
@@ -69,8 +69,8 @@ constexpr std::string_view kDigitalSummaryLines[] = {
     "Merke: Ein digitales Signal (PCM) ist wertdiskret, weil die Amplituden-"_cp,
     "werte gerundet, d. h. quantisiert werden, hier auf ganze Zahlen"_cp,
     "von -15 bis +15; mit 5 Bit lassen sich 32 Werte darstellen."_cp,
-    "Ferner ist jedes PCM-Signal zeitdiskret , weil die Amplitudenwerte"_cp,
-    "nur in festen Abständen, im Takt der Abtastfrequenz, abgetastet"_cp,
+    "Ferner ist jedes PCM-Signal zeitdiskret und seine Amplitudenwerte"_cp,
+    "liegen nur in festen Abständen vor, da sie im Takt abgetastet"_cp,
     "werden. Die Abtastperiode beträgt im Telefonnetz 125  s (8 kHz),"_cp,
     "für die CD: 22,7  s (44,1 kHz). Ein Vorteil der digitalen Über-"_cp,
     "tragung: Auch gestörte 0/1-Codes lassen sich noch demodulieren."_cp,

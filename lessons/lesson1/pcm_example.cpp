@@ -7,6 +7,7 @@
 #include "lessons/lesson1/lesson1_texts.h"
 #include "screens/code_word.h"
 #include "screens/globals.h"
+#include "screens/pcm_pass.h"
 
 namespace lesson1 {
 
@@ -110,36 +111,30 @@ void drawPamPulse(screens::App& app, int x, float v) {
     }
 }
 
+screens::PcmPass passOf(const PcmSine& sine) {
+    return {.axisX = kAxisX,
+            .lastT = 319,
+            .sampleInterval = kFrameWidth,
+            .dotInterval = 3,  // the sine dotted into the PAM panel
+            .amplitude = sine.amplitude,
+            .frequency = sine.frequency};
+}
+
 void drawSignalPass(screens::App& app, const PcmSine& sine) {
     gfx::Machine& m = app.m;
-    float nextSampleX = kAxisX, nextPamX = kAxisX;
-    int k = 0, dot = 1;
+    int k = 0;
     std::pair<int, int> pen{kAxisX, kPcmBaseY};
-    for (float t = 0; t <= 319; t += 0.5f) {
-        const float x = kAxisX + t;
-        const float v = pcmOffset(sine, t);
-        m.pset(x, kSineAxisY + v, app.c.colBlue);
-        if (x == nextSampleX) {
-            ++k;
-            drawSampleCode(app, k, -v / 2, pen);
-            nextSampleX = x + kFrameWidth;
-        }
-        if (t == 3.0f * dot) {  // the sine dotted into the PAM panel
-            m.pset(x, kPamAxisY + v, app.c.colBlue);
-            ++dot;
-        }
-        if (x == nextPamX) {
-            drawPamPulse(app, static_cast<int>(x), v);
-            nextPamX = x + kFrameWidth;
-        }
-    }
+    screens::runPcmPass(
+        passOf(sine),
+        {.signal = [&](float x, float v) { m.pset(x, kSineAxisY + v, app.c.colBlue); },
+         .sample = [&](float, float v) { drawSampleCode(app, ++k, -v / 2, pen); },
+         .dot = [&](float x, float v) { m.pset(x, kPamAxisY + v, app.c.colBlue); },
+         .pulse = [&](float x, float v) { drawPamPulse(app, static_cast<int>(x), v); }});
 }
 
 }  // namespace
 
-float pcmOffset(const PcmSine& sine, float t) {
-    return -sine.amplitude * std::sin(t * sine.frequency * 2 * screens::PI / 360);
-}
+float pcmOffset(const PcmSine& sine, float t) { return screens::pcmSignalAt(passOf(sine), t); }
 
 void drawPcmExample(screens::App& app, const PcmSine& sine) {
     gfx::Machine& m = app.m;

@@ -8,8 +8,8 @@ namespace lesson2 {
 
 namespace {
 
-using screens::kSmallDownArrow;
-using screens::kSmallUpArrow;
+using screens::glyph::kFont32SmallArrowDown;
+using screens::glyph::kFont32SmallArrowUp;
 
 class Page {
 public:
@@ -52,9 +52,9 @@ void drawDecimalExample(Page& p) {
     p.underline(12, 283, 104);
     p.small(98, 107, "1      0");
     p.text(86, 109, "10      10      <-- Wertigkeit");
-    p.arrows({89, 118}, 121, kSmallDownArrow, 1);
+    p.arrows({89, 118}, 121, kFont32SmallArrowDown, 1);
     p.text(5, 130, "    Zahl  26  =  2*10 + 6*1   ");
-    p.arrows({76, 108}, 142, kSmallDownArrow, 1);
+    p.arrows({76, 108}, 142, kFont32SmallArrowDown, 1);
     p.text(75, 151, "2");
     p.text(108, 151, "6");
     p.text(130, 151, "= 26 dezimal");
@@ -84,14 +84,14 @@ void drawBinaryExample(Page& p) {
     for (int i = 0; i < 5; ++i) p.small(exponentX[i], 107, std::to_string(4 - i));
     for (int x : {411, 438, 467, 492}) p.text(x, 109, "2");
     p.text(517, 109, "2     <-- Wertigkeit");
-    p.arrows({412, 439, 468, 493, 518}, 121, kSmallDownArrow, 0);
+    p.arrows({412, 439, 468, 493, 518}, 121, kFont32SmallArrowDown, 0);
     p.text(342, 130, "Zahl  26  =  1*16 + 1*8 + 0*4 + 1*2 +0*1");
     const int digitX[] = {401, 431, 457, 485, 508};
-    p.arrows({401, 431, 457, 485, 508}, 142, kSmallDownArrow, 1);
+    p.arrows({401, 431, 457, 485, 508}, 142, kFont32SmallArrowDown, 1);
     const char* digits[] = {"1", "1", "0", "1", "0"};
     for (int i = 0; i < 5; ++i) p.text(digitX[i], 151, digits[i]);
     p.text(531, 151, "= 26 dezimal");
-    p.arrows({401, 508}, 163, kSmallUpArrow, 1);
+    p.arrows({401, 508}, 163, kFont32SmallArrowUp, 1);
     drawBitNames(p);
 
     // Leads over to the code table below; the underline marks the name.
@@ -111,7 +111,7 @@ void drawDivisors(Page& p) {
     for (int i = 0; i <= 10; ++i) {
         p.small(28 + 28 * i, 231, std::to_string(10 - i));
         p.text(21 + 28 * i, 233, "2");
-        p.small(22 + 28 * i, 246, kSmallDownArrow, 1);
+        p.small(22 + 28 * i, 246, kFont32SmallArrowDown, 1);
     }
     p.text(12, 257,
            "1024    512   256    128     64     32     16       8        4       2       1");

@@ -20,7 +20,7 @@ void drawWeightHeads(gfx::Machine& m, int colour) {
         const int x = kBitColumnX[i];
         m.drawText(258, x + 6, colour, 32, 0, std::to_string(3 - i));
         m.drawText(260, x - 1, colour, 35, 0, "2");
-        m.drawText(274, x, colour, 32, 1, screens::kSmallDownArrow);
+        m.drawText(274, x, colour, 32, 1, screens::glyph::kFont32SmallArrowDown);
     }
 }
 

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "gfx/figure.h"
+#include "screens/glyphs.h"
 
 namespace lesson2 {
 
 namespace {
 
 using gfx::LineKind;
+using screens::glyph::kFont32SmallArrowLeft;
+using screens::glyph::kFont32SmallArrowRight;
 
 constexpr int kNumberX = 20;  // "Zahl / Rest" column
 constexpr int kBitX = 115;    // bits of the conversion
@@ -42,8 +45,10 @@ void drawConversionLabels(BinaryLesson& lesson) {
     drawWorksheetText(lesson, 7, 289, "Zahl / Rest : Teiler = Binärwert  Rest"_cp);
     drawWorksheetText(lesson, 186, 289, "Binärwert x Teiler = Dezimalwert"_cp);
     for (int k = 0; k < kBitCount; ++k) drawRowLabels(lesson, k);
-    lesson.m.drawText(304, 124, lesson.c.colYellow, 32, 0, "\x1b MSB"_cp);
-    lesson.m.drawText(424, 124, lesson.c.colYellow, 32, 0, "\x1b LSB"_cp);
+    lesson.m.drawText(304, 124, lesson.c.colYellow, 32, 0,
+                      std::string(kFont32SmallArrowLeft) + " MSB");
+    lesson.m.drawText(424, 124, lesson.c.colYellow, 32, 0,
+                      std::string(kFont32SmallArrowLeft) + " LSB");
     drawSumLabels(lesson);
     drawColumnSeparator(lesson);
     drawSignalLabels(lesson);
@@ -71,8 +76,10 @@ void drawColumnSeparator(BinaryLesson& lesson) {
 
 void drawSignalLabels(BinaryLesson& lesson) {
     drawWorksheetText(lesson, 5, 435, "Signal:");
-    lesson.m.drawText(447, 26, lesson.c.colYellow, 32, 0, "MSB \x1a"_cp);
-    lesson.m.drawText(447, 190, lesson.c.colYellow, 32, 0, "\x1b LSB"_cp);
+    lesson.m.drawText(447, 26, lesson.c.colYellow, 32, 0,
+                      "MSB " + std::string(kFont32SmallArrowRight));
+    lesson.m.drawText(447, 190, lesson.c.colYellow, 32, 0,
+                      std::string(kFont32SmallArrowLeft) + " LSB");
 }
 
 void clearConversionResults(BinaryLesson& lesson) {

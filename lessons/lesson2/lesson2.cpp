@@ -18,30 +18,28 @@ namespace {
 
 namespace trap = gfx::trap;
 
-constexpr int kF4 = 4;
-constexpr int kF5 = 5;
-
 void drawBinaryLessonFooter(BinaryLesson& lesson) {
     using namespace screens::footer;
-    using screens::kArrowDownGlyph, screens::kArrowLeftGlyph, screens::kArrowRightGlyph,
-        screens::kArrowUpGlyph;
+    using screens::glyph::kFont31ArrowDown, screens::glyph::kFont31ArrowLeft,
+        screens::glyph::kFont31ArrowRight, screens::glyph::kFont31ArrowUp;
     screens::drawFooter(lesson.app,
-                        {text(4, "Zahl<>"), key(50, kArrowLeftGlyph), key(66, kArrowRightGlyph),
+                        {text(4, "Zahl<>"), key(50, kFont31ArrowLeft), key(66, kFont31ArrowRight),
                          separator(82), text(87, "Zahl neu = F4"), separator(182),
-                         text(187, "einzelne Signale:"), key(300, kArrowUpGlyph),
-                         key(316, kArrowDownGlyph), separator(331), text(335, "alle Signale = F5"),
+                         text(187, "einzelne Signale:"), key(300, kFont31ArrowUp),
+                         key(316, kFont31ArrowDown), separator(331), text(335, "alle Signale = F5"),
                          separator(447), text(451, "<┘ = zum Menü"_cp), separator(551)});
 }
 
 void installKeyActions(BinaryLesson& lesson) {
     gfx::Machine& m = lesson.m;
-    m.onKey(kF4, [&lesson] { enterNewNumber(lesson); });
+    m.onKey(trap::F4, [&lesson] { enterNewNumber(lesson); });
     m.onKey(trap::Left, [&lesson] { decrementNumber(lesson); });
     m.onKey(trap::Right, [&lesson] { incrementNumber(lesson); });
-    m.onKey(kF5, [&lesson] { showAllCodeSignals(lesson); });
+    m.onKey(trap::F5, [&lesson] { showAllCodeSignals(lesson); });
     m.onKey(trap::Down, [&lesson] { nextCodeRow(lesson); });
     m.onKey(trap::Up, [&lesson] { previousCodeRow(lesson); });
-    for (int n : {kF4, trap::Left, trap::Right, kF5, trap::Down, trap::Up}) m.keyTrapOn(n);
+    for (int n : {trap::F4, trap::Left, trap::Right, trap::F5, trap::Down, trap::Up})
+        m.keyTrapOn(n);
 }
 
 void redraw(BinaryLesson& lesson) {
@@ -56,7 +54,9 @@ void redraw(BinaryLesson& lesson) {
 screens::Screen runBinaryLesson(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
-    for (int n : {1, 2, 3, 4, 5, trap::Up, trap::Left, trap::Right, trap::Down}) m.keyTrapOff(n);
+    for (int n : {trap::F1, trap::F2, trap::F3, trap::F4, trap::F5, trap::Up, trap::Left,
+                  trap::Right, trap::Down})
+        m.keyTrapOff(n);
 
     BinaryLesson lesson(app);
     screens::drawLessonFrame(

@@ -23,7 +23,7 @@ bool awaitStepOrContinue(screens::App& app, const std::function<void()>& stepDow
     m.waitKeyPress();
     // A trapped key never reaches the buffer: an empty buffer means a step.
     if (!m.keyWaiting()) return true;
-    m.waitForKey();
+    m.waitAndReadKey();
     drawHexLessonFooter(app);
     return false;
 }

@@ -8,8 +8,8 @@ namespace lesson3 {
 
 namespace {
 
-using screens::kSmallDownArrow;
-using screens::kSmallUpArrow;
+using screens::glyph::kFont32SmallArrowDown;
+using screens::glyph::kFont32SmallArrowUp;
 
 struct ExplanationText {
     int x, y, font, spacing;
@@ -32,12 +32,12 @@ constexpr ExplanationText kTexts[] = {
     {5, 69, 35, 1, "  Da die Zahlen 10 bis 15 aus 2 Ziffern bestehen, ersetzt"},
     {5, 81, 35, 1,
      "  man sie durch die Großbuchstaben A bis F : --> 0  1  2  3  4  5  6  7  8  9"_cp},
-    {437, 70, 32, 1, kSmallDownArrow},
-    {457, 70, 32, 1, kSmallDownArrow},
-    {476, 70, 32, 1, kSmallDownArrow},
-    {496, 70, 32, 1, kSmallDownArrow},
-    {516, 70, 32, 1, kSmallDownArrow},
-    {536, 70, 32, 1, kSmallDownArrow},
+    {437, 70, 32, 1, kFont32SmallArrowDown},
+    {457, 70, 32, 1, kFont32SmallArrowDown},
+    {476, 70, 32, 1, kFont32SmallArrowDown},
+    {496, 70, 32, 1, kFont32SmallArrowDown},
+    {516, 70, 32, 1, kFont32SmallArrowDown},
+    {536, 70, 32, 1, kFont32SmallArrowDown},
     {437, 81, 35, 1, "A"},
     {457, 81, 35, 1, "B"},
     {476, 81, 35, 1, "C"},
@@ -47,9 +47,9 @@ constexpr ExplanationText kTexts[] = {
 
     {5, 93, 35, 1, "* dezimale Darstellung:"},
     {5, 105, 35, 1, "  z.B.    243 --> 2*100 + 4*10 + 3*1 = 243"},
-    {112, 116, 32, 1, kSmallUpArrow},
-    {157, 116, 32, 1, kSmallUpArrow},
-    {192, 116, 32, 1, kSmallUpArrow},
+    {112, 116, 32, 1, kFont32SmallArrowUp},
+    {157, 116, 32, 1, kFont32SmallArrowUp},
+    {192, 116, 32, 1, kFont32SmallArrowUp},
     {119, 123, 32, 0, "2"},
     {164, 123, 32, 0, "1"},
     {199, 123, 32, 0, "0"},
@@ -59,8 +59,8 @@ constexpr ExplanationText kTexts[] = {
 
     {325, 93, 35, 1, "* 2-stellige hexadezimale Darstellung:"},
     {325, 105, 35, 1, "  z.B.    F3 --> 15*16 + 3*1 = 240 + 3 = 243"},
-    {428, 116, 32, 1, kSmallUpArrow},
-    {464, 116, 32, 1, kSmallUpArrow},
+    {428, 116, 32, 1, kFont32SmallArrowUp},
+    {464, 116, 32, 1, kFont32SmallArrowUp},
     {435, 123, 32, 0, "1"},
     {471, 123, 32, 0, "0"},
     {424, 125, 35, 0, "16"},

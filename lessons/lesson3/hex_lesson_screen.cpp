@@ -11,7 +11,7 @@ namespace lesson3 {
 
 namespace {
 
-const std::string kArrow(1, screens::kLongArrowRightGlyph);
+const std::string kArrow(screens::glyph::kFont31LongArrowRight);
 
 void drawHalves(screens::App& app) {
     auto& m = app.m;

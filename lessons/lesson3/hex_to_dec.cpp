@@ -6,6 +6,7 @@
 #include "lessons/lesson3/calculation_text.h"
 #include "lessons/lesson3/hex_digits.h"
 #include "lessons/lesson3/nibble_signals.h"
+#include "screens/prompt.h"
 
 namespace lesson3 {
 
@@ -24,14 +25,9 @@ void printAt(gfx::Machine& m, int col, std::string_view s) {
 // Blinks the entry mark at col until RETURN or a hexadecimal digit is
 // typed; every other key is passed over. The mark is left as "¿".
 std::string readDigitKey(gfx::Machine& m, int col) {
-    for (;;) {
-        const std::string key = m.readKey();
-        m.delay(0.2);
-        printAt(m, col, "?");
-        m.delay(0.2);
-        printAt(m, col, "¿"_cp);
-        if (key == gfx::key::Return || parseHexDigit(key)) return key;
-    }
+    return screens::readKeyBlinking(
+        m, screens::BlinkingPrompt::cellText(col, kNumberRow),
+        [](std::string_view key) { return key == gfx::key::Return || parseHexDigit(key); });
 }
 
 void showDigits(screens::App& app, const HexLessonState& s) {

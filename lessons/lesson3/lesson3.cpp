@@ -36,7 +36,7 @@ std::string readChoice(screens::App& app) {
 screens::Screen runHexLesson(screens::App& app) {
     auto& m = app.m;
     m.clearScreen();
-    for (int n = gfx::trap::F1; n <= gfx::trap::F1 + 2; ++n) m.keyTrapOff(n);
+    for (int n : {gfx::trap::F1, gfx::trap::F2, gfx::trap::F3}) m.keyTrapOff(n);
     drawHexLessonScreen(app);
     muteArrowKeys(m);
 

@@ -9,7 +9,7 @@ namespace {
 
 void drawInstructionLine(Lesson4& l) {
     text(l, 5, 252, "Lösen Sie das Beispiel 2 selbst und bestätigen Sie durch Taste      ."_cp);
-    screens::drawKeyCap(l.m, 300, 252, screens::kArrowLeftGlyph, l.c.colWhite);
+    screens::drawKeyCap(l.m, 300, 252, screens::glyph::kFont31ArrowLeft, l.c.colWhite);
 }
 
 // After the MSB column: the ninth digit, the decimal sum and the note on
@@ -28,15 +28,15 @@ void finishAddition(Lesson4& l) {
 
 void showAdditionPanel(Lesson4& l) {
     gfx::Machine& m = l.m;
-    paragraph(l, 4, 32,
-              {
-                  "Wie bei der Addition von Dezimalzahlen wird Stelle für Stelle"_cp,
-                  "addiert. Die Dualzahlen werden dazu stellenrichtig unterein-"_cp,
-                  "ander geschrieben: das MSB links, das LSB rechts. Man beginnt"_cp,
-                  "an der niederwertigsten Stelle (LSB) und geht danach jeweils"_cp,
-                  "eine Stelle nach links zur nächsthöheren Wertigkeit weiter."_cp,
-                  "Dabei gelten die folgenden Regeln:"_cp,
-              });
+    screens::drawParagraph(l.app, 4, 32,
+                           {
+                               "Wie bei der Addition von Dezimalzahlen wird Stelle für Stelle"_cp,
+                               "addiert. Die Dualzahlen werden dazu stellenrichtig unterein-"_cp,
+                               "ander geschrieben: das MSB links, das LSB rechts. Man beginnt"_cp,
+                               "an der niederwertigsten Stelle (LSB) und geht danach jeweils"_cp,
+                               "eine Stelle nach links zur nächsthöheren Wertigkeit weiter."_cp,
+                               "Dabei gelten die folgenden Regeln:"_cp,
+                           });
     text(l, 5, 104, "2-Bit-");
     text(l, 5, 116, "Addition :");
     text(l, 152, 104, "3-Bit-");

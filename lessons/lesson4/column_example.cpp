@@ -24,7 +24,7 @@ const ColumnExample kSubtractionExample{
 };
 
 void drawMarker(Lesson4& l, const ColumnExample& e, int x) {
-    l.m.drawText(e.markerY, x, l.c.colYellow, 32, 1, screens::kSmallUpArrow);
+    l.m.drawText(e.markerY, x, l.c.colYellow, 32, 1, screens::glyph::kFont32SmallArrowUp);
 }
 
 void drawExampleTask(Lesson4& l, const ColumnExample& e) {

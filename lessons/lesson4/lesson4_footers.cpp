@@ -6,10 +6,10 @@
 namespace lesson4 {
 
 using namespace screens::footer;
-using screens::kArrowDownGlyph;
-using screens::kArrowLeftGlyph;
-using screens::kArrowRightGlyph;
-using screens::kArrowUpGlyph;
+using screens::glyph::kFont31ArrowDown;
+using screens::glyph::kFont31ArrowLeft;
+using screens::glyph::kFont31ArrowRight;
+using screens::glyph::kFont31ArrowUp;
 
 void drawSelectionFooter(Lesson4& l) {
     screens::drawFooter(l.app, {
@@ -38,8 +38,8 @@ void drawStepFooter(Lesson4& l, std::string_view chosen, int modeX, std::string_
                                    text(5, chosen),
                                    text(modeX, mode),
                                    text(266, "Beispiel2: Lösung ="_cp),
-                                   key(396, kArrowLeftGlyph),
-                                   key(411, kArrowRightGlyph),
+                                   key(396, kFont31ArrowLeft),
+                                   key(411, kFont31ArrowRight),
                                    text(426, "=zurück"_cp),
                                    separator(479),
                                    text(483, "<┘=zurück"_cp),
@@ -65,8 +65,8 @@ void drawNegationFooter(Lesson4& l) {
                                    text(105, "Negation von Dualzahlen -> Ändern:"_cp),
                                    separator(351),
                                    text(356, "NegativZahl<>="),
-                                   key(458, kArrowDownGlyph),
-                                   key(473, kArrowUpGlyph),
+                                   key(458, kFont31ArrowDown),
+                                   key(473, kFont31ArrowUp),
                                    separator(487),
                                    text(491, "<┘= zck"_cp),
                                    separator(551),

@@ -10,7 +10,7 @@ namespace lesson4 {
 
 namespace {
 
-constexpr char kPlusMinus[] = "\xF1";  // font 32
+constexpr std::string_view kPlusMinus = "±"_cp;
 
 // The worked complement of -1 .. -7 (index -value - 1).
 struct Complement {
@@ -42,7 +42,7 @@ void codeTable(Lesson4& l) {
     }
     m.drawText(117, 378, l.c.colYellow, 32, 0, kPlusMinus);
     for (int x : {378, 395, 412, 429})
-        m.drawText(129, x, l.c.colWhite, 32, 1, screens::kSmallDownArrow);
+        m.drawText(129, x, l.c.colWhite, 32, 1, screens::glyph::kFont32SmallArrowDown);
 
     for (int i = 0; i < 15; ++i) {
         const int v = 7 - i, y = 140 + 11 * i;
@@ -74,7 +74,7 @@ void complementFrame(Lesson4& l) {
          {std::pair{148, "positiven Zahl"}, std::pair{163, "invertiert ="},
           std::pair{206, "= negative Zahl"}}) {
         text(l, 476, y, caption);
-        m.drawText(y, 564, l.c.colWhite, 31, 0, screens::kLongArrowRight);
+        m.drawText(y, 564, l.c.colWhite, 31, 0, screens::glyph::kFont31LongArrowRight);
     }
     text(l, 476, 175, "+1 bei LSB");
     text(l, 568, 175, "+");
@@ -93,25 +93,25 @@ const std::array<std::string_view, 15> kCodePulseFigures = {
 };
 
 void showNegativePanel(Lesson4& l) {
-    paragraph(l, 325, 32,
-              {
-                  "Analoge Signalwerte können positiv oder negativ sein, z.B."_cp,
-                  "bei einer Sinuskurve oder einem Audiosignal. Beim Digitali-"_cp,
-                  "sieren müssen deshalb auch negative Werte gebildet werden."_cp,
-                  "Üblich ist das Zweierkomplement: Die positive Dualzahl wird"_cp,
-                  "invertiert, und am LSB wird der Dualwert 1 addiert."_cp,
-                  "Dargestellt sind die Werte von -7 bis +7:"_cp,
-              });
+    screens::drawParagraph(l.app, 325, 32,
+                           {
+                               "Analoge Signalwerte können positiv oder negativ sein, z.B."_cp,
+                               "bei einer Sinuskurve oder einem Audiosignal. Beim Digitali-"_cp,
+                               "sieren müssen deshalb auch negative Werte gebildet werden."_cp,
+                               "Üblich ist das Zweierkomplement: Die positive Dualzahl wird"_cp,
+                               "invertiert, und am LSB wird der Dualwert 1 addiert."_cp,
+                               "Dargestellt sind die Werte von -7 bis +7:"_cp,
+                           });
     codeTable(l);
     complementFrame(l);
-    paragraph(l, 325, 320,
-              {
-                  "Merke: Das Most Significant Bit MSB bestimmt das Vorzeichen"_cp,
-                  "der Dualzahl. Die Zahlen reichen daher nur halb so weit: 4 Bit"_cp,
-                  "ergeben 16 Codewerte von -8 bis +7; die Tabelle lässt den Code"_cp,
-                  "1000 für -8 weg. MSB = 0 kennzeichnet einen positiven Wert oder"_cp,
-                  "die Null, MSB = 1 einen negativen Codewert."_cp,
-              });
+    screens::drawParagraph(l.app, 325, 320,
+                           {
+                               "Merke: Das Most Significant Bit MSB bestimmt das Vorzeichen"_cp,
+                               "der Dualzahl. Die Zahlen reichen daher nur halb so weit: 4 Bit"_cp,
+                               "ergeben 16 Codewerte von -8 bis +7; die Tabelle lässt den Code"_cp,
+                               "1000 für -8 weg. MSB = 0 kennzeichnet einen positiven Wert oder"_cp,
+                               "die Null, MSB = 1 einen negativen Codewert."_cp,
+                           });
 }
 
 void drawCodePulses(Lesson4& l) {

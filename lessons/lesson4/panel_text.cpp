@@ -1,12 +1,6 @@
 #include "lessons/lesson4/panel_text.h"
 
-#include "screens/text_rows.h"
-
 namespace lesson4 {
-
-void paragraph(Lesson4& l, int x, int y, std::initializer_list<std::string_view> lines) {
-    screens::drawLines(l.m, x, y, l.c.colWhite, 35, 12, lines);
-}
 
 void tableRow(Lesson4& l, int x0, int y, std::initializer_list<std::string_view> cells) {
     int x = x0;

@@ -7,14 +7,12 @@
 
 #include "lessons/lesson4/lesson4_state.h"
 #include "screens/panel_text.h"
+#include "screens/text_block.h"
 
 namespace lesson4 {
 
 using screens::digits;
 using screens::text;
-
-// Lines of a paragraph at x, one every 12 pixels from y.
-void paragraph(Lesson4& l, int x, int y, std::initializer_list<std::string_view> lines);
 
 // One row of a rule table: the cells at x0, x0 + 10, ...
 void tableRow(Lesson4& l, int x0, int y, std::initializer_list<std::string_view> cells);

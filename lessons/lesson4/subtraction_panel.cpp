@@ -6,13 +6,14 @@ namespace lesson4 {
 
 void showSubtractionPanel(Lesson4& l) {
     gfx::Machine& m = l.m;
-    paragraph(l, 4, 291,
-              {
-                  "Wie bei der Addition werden die Dualzahlen stellenrichtig"_cp,
-                  "untereinander geschrieben und vom LSB an Bit für Bit nach"_cp,
-                  "diesen Regeln subtrahiert. Bei 0 - 1 wird von der nächsthöheren"_cp,
-                  "Stelle eine 1 entliehen; dann sind dort 3 Bitwerte zu subtrahieren."_cp,
-              });
+    screens::drawParagraph(
+        l.app, 4, 291,
+        {
+            "Wie bei der Addition werden die Dualzahlen stellenrichtig"_cp,
+            "untereinander geschrieben und vom LSB an Bit für Bit nach"_cp,
+            "diesen Regeln subtrahiert. Bei 0 - 1 wird von der nächsthöheren"_cp,
+            "Stelle eine 1 entliehen; dann sind dort 3 Bitwerte zu subtrahieren."_cp,
+        });
     text(l, 5, 340, "2-Bit-");
     text(l, 5, 352, "Subtrakt.:");
     text(l, 153, 340, "3-Bit-");

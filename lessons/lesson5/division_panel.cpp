@@ -1,17 +1,19 @@
 #include "lessons/lesson5/division_steps.h"
 #include "lessons/lesson5/lesson5_panels.h"
 #include "screens/lesson_ui.h"
+#include "screens/text_block.h"
 
 namespace lesson5 {
 
 namespace {
 
-constexpr char kRowMarker[] = "\x18";  // font 31: the arrow that marks the working row
+// The arrow that marks the working row.
+constexpr std::string_view kRowMarker = screens::glyph::kFont31ArrowLeft;
 
 void instructionLines(Lesson5& l) {
     text(l, 327, 300, "Lösen Sie das Beispiel Schritt für Schritt selbst und"_cp);
     text(l, 327, 312, "bestätigen Sie sich das jeweilige Zwischenergebnis mit      ."_cp);
-    screens::drawKeyCap(l.m, 588, 312, screens::kArrowDownGlyph, l.c.colWhite);
+    screens::drawKeyCap(l.m, 588, 312, screens::glyph::kFont31ArrowDown, l.c.colWhite);
 }
 
 void rulesTable(Lesson5& l) {
@@ -58,14 +60,14 @@ void example1(Lesson5& l) {
     const int joins[4][2] = {{484, 172}, {494, 198}, {504, 212}, {514, 236}};
     for (int i = 0; i < 4; ++i) {
         const int x = 573 + 10 * i, column = x + 2;
-        l.m.drawText(166, x, white, 32, 0, kSmallUpArrow);
+        l.m.drawText(166, x, white, 32, 0, kFont32SmallArrowUp);
         dotted(l, joins[i][0], joins[i][1], column, joins[i][1], white);
         dotted(l, column, joins[i][1], column, 168, white);
     }
     // The digits brought down from the dividend.
     const int down[3][3] = {{485, 173, 172}, {495, 199, 198}, {505, 211, 210}};
     for (const auto& d : down) {
-        l.m.drawText(d[1], d[0], brown, 32, 0, kSmallDownArrow);
+        l.m.drawText(d[1], d[0], brown, 32, 0, kFont32SmallArrowDown);
         dotted(l, d[0] + 2, 167, d[0] + 2, d[2], brown);
     }
 }
@@ -88,16 +90,17 @@ void example2Task(Lesson5& l) {
 }  // namespace
 
 void showDivisionPanel(Lesson5& l) {
-    screens::drawLines(l.m, 324, 32, l.c.colWhite, 35, 12,
-                       {
-                           "Bei der Division dividiert man zunächst so viele Stellen"_cp,
-                           "des Dividenden, wie nötig sind, damit der Teilquotient 1"_cp,
-                           "wird. Von diesen Stellen wird der Divisor subtrahiert; an"_cp,
-                           "die Differenz hängt man die nächstniedrigere Stelle des"_cp,
-                           "Dividenden an und dividiert das Ergebnis wieder durch den"_cp,
-                           "Divisor, bis alle Stellen verbraucht sind; ein Teildividend unter"_cp,
-                           "dem Divisor gibt eine 0. Mit Rest folgen Nachkommastellen."_cp,
-                       });
+    screens::drawParagraph(
+        l.app, 324, 32,
+        {
+            "Bei der Division dividiert man zunächst so viele Stellen"_cp,
+            "des Dividenden, wie nötig sind, damit der Teilquotient 1"_cp,
+            "wird. Von diesen Stellen wird der Divisor subtrahiert; an"_cp,
+            "die Differenz hängt man die nächstniedrigere Stelle des"_cp,
+            "Dividenden an und dividiert das Ergebnis wieder durch den"_cp,
+            "Divisor, bis alle Stellen verbraucht sind; ein Teildividend unter"_cp,
+            "dem Divisor gibt eine 0. Mit Rest folgen Nachkommastellen."_cp,
+        });
     rulesTable(l);
     example1(l);
     example2Task(l);
@@ -120,12 +123,12 @@ void stepDivision(Lesson5& l) {
     const int n = 9 - l.divisionStep;
     const int x = 507 + 10 * n;
     text(l, x, 272, s.quotientDigit);
-    m.drawText(283, x, l.c.colWhite, 32, 0, kSmallUpArrow);
+    m.drawText(283, x, l.c.colWhite, 32, 0, kFont32SmallArrowUp);
     const Box& c = s.connector;
     dotted(l, c.x1, c.y1, c.x2, c.y1, l.c.colWhite);
     dotted(l, c.x2, c.y1, c.x2, c.y2, l.c.colWhite);
     if (s.broughtDown) {
-        m.drawText(s.arrowY, s.arrowX, l.c.colBrown, 32, 0, kSmallDownArrow);
+        m.drawText(s.arrowY, s.arrowX, l.c.colBrown, 32, 0, kFont32SmallArrowDown);
         dotted(l, s.lineX, 284, s.lineX, s.lineEndY, l.c.colBrown);
     }
     if (l.divisionStep > 1) --l.divisionStep;

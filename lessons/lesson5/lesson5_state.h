@@ -24,9 +24,9 @@ using screens::text;
 inline void dotted(Lesson5& l, int x1, int y1, int x2, int y2, int colour) {
     l.m.line(x1, y1, x2, y2, colour, gfx::LineKind::Plain, gfx::kDottedLine);
 }
-using screens::kSmallDownArrow;
-using screens::kSmallLeftArrow;
-using screens::kSmallRightArrow;
-using screens::kSmallUpArrow;
+using screens::glyph::kFont32SmallArrowDown;
+using screens::glyph::kFont32SmallArrowLeft;
+using screens::glyph::kFont32SmallArrowRight;
+using screens::glyph::kFont32SmallArrowUp;
 
 }  // namespace lesson5

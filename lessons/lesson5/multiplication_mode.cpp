@@ -7,6 +7,7 @@
 #include "lessons/lesson5/column_multiplication.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "screens/mode_selection.h"
+#include "screens/text_block.h"
 
 namespace lesson5 {
 
@@ -56,7 +57,7 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     for (int k = 0; k < 4; ++k)
         text(l, 120 + 10 * k, 320, std::to_string(cm.multiplierBits[3 - k]));
     text(l, 110, 322, "*");
-    m.drawText(322, 170, white, 32, 0, kSmallRightArrow);
+    m.drawText(322, 170, white, 32, 0, kFont32SmallArrowRight);
     text(l, 180, 320, gfx::formatNumber("###", static_cast<float>(l.multiplicand)), brown);
     text(l, 202, 322, "*", brown);
     text(l, 210, 320, gfx::formatNumber("##", static_cast<float>(l.multiplier)), brown);
@@ -81,12 +82,12 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     text(l, 6, 421, "=");
     for (int j = 0; j < 12; ++j)
         text(l, 127 - 10 * j, 421, gfx::numberToString(static_cast<float>(cm.productDigits[j])));
-    m.drawText(423, 140, white, 32, 0, kSmallLeftArrow);
+    m.drawText(423, 140, white, 32, 0, kFont32SmallArrowLeft);
     text(l, 152, 421, "Produkt = " + gfx::formatNumber("####", static_cast<float>(product)), brown);
 
     if (cm.threeCarries) {
-        screens::drawLines(
-            l.m, 165, 335, l.c.colWhite, 35, 12,
+        screens::drawParagraph(
+            l.app, 165, 335,
             {"Bei 6x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=0."_cp,
              "Bei 7x1 Additionen ergeben sich"_cp, "3 Überträge und das Ergebnis=1."_cp});
     }

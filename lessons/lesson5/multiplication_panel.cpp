@@ -1,4 +1,5 @@
 #include "lessons/lesson5/lesson5_panels.h"
+#include "screens/text_block.h"
 
 namespace lesson5 {
 
@@ -7,7 +8,7 @@ namespace {
 // A left arrow with the two dotted lines that join a partial product to
 // its multiplier digit.
 void connector(Lesson5& l, int arrowX, int arrowY, int toX, int toY) {
-    l.m.drawText(arrowY, arrowX, l.c.colWhite, 32, 0, kSmallLeftArrow);
+    l.m.drawText(arrowY, arrowX, l.c.colWhite, 32, 0, kFont32SmallArrowLeft);
     dotted(l, arrowX + 6, arrowY + 3, arrowX + 13, arrowY + 3, l.c.colWhite);
     dotted(l, toX, toY, toX, 120, l.c.colWhite);
 }
@@ -36,7 +37,7 @@ void example1(Lesson5& l) {
     digits(l, 160, 106, "11011");
     text(l, 210, 108, "*");
     digits(l, 220, 106, "101");
-    l.m.drawText(108, 263, l.c.colWhite, 32, 0, kSmallRightArrow);
+    l.m.drawText(108, 263, l.c.colWhite, 32, 0, kFont32SmallArrowRight);
     text(l, 275, 106, "27", brown);
     text(l, 292, 108, "*", brown);
     text(l, 301, 106, "5", brown);
@@ -52,7 +53,7 @@ void example1(Lesson5& l) {
     l.m.line(148, 168, 235, 168, l.c.colWhite);
     text(l, 136, 171, "=");
     digits(l, 150, 171, "10000111");
-    l.m.drawText(173, 230, l.c.colWhite, 32, 0, kSmallLeftArrow);
+    l.m.drawText(173, 230, l.c.colWhite, 32, 0, kFont32SmallArrowLeft);
     text(l, 242, 171, "Produkt = 135", brown);
     connector(l, 210, 122, 222, 124);
     connector(l, 220, 134, 232, 136);
@@ -65,7 +66,7 @@ void example2(Lesson5& l) {
     digits(l, 20, 197, "10110101");
     text(l, 100, 199, "*");
     digits(l, 110, 197, "1011");
-    l.m.drawText(199, 155, l.c.colWhite, 32, 0, kSmallRightArrow);
+    l.m.drawText(199, 155, l.c.colWhite, 32, 0, kFont32SmallArrowRight);
     text(l, 165, 197, "181", brown);
     text(l, 184, 199, "*", brown);
     text(l, 193, 197, "11", brown);
@@ -86,30 +87,31 @@ void example2(Lesson5& l) {
     l.m.line(18, 285, 212, 285, l.c.colWhite);
     text(l, 6, 288, "=");
     digits(l, 20, 288, "11111000111");
-    l.m.drawText(290, 130, l.c.colWhite, 32, 0, kSmallLeftArrow);
+    l.m.drawText(290, 130, l.c.colWhite, 32, 0, kFont32SmallArrowLeft);
     text(l, 142, 288, "Produkt = 1991", brown);
 }
 
 }  // namespace
 
 void showMultiplicationPanel(Lesson5& l) {
-    screens::drawLines(l.m, 4, 32, l.c.colWhite, 35, 12,
-                       {
-                           "Wie bei der Multiplikation von Dezimalzahlen werden auch hier die"_cp,
-                           "Dualcodes nebeneinander geschrieben und Stelle für Stelle mit-"_cp,
-                           "einander multipliziert. Die einzelnen Teilprodukte werden zum"_cp,
-                           "Schluss mit den entstehenden Überträgen zusammengezählt."_cp,
-                       });
+    screens::drawParagraph(
+        l.app, 4, 32,
+        {
+            "Wie bei der Multiplikation von Dezimalzahlen werden auch hier die"_cp,
+            "Dualcodes nebeneinander geschrieben und Stelle für Stelle mit-"_cp,
+            "einander multipliziert. Die einzelnen Teilprodukte werden zum"_cp,
+            "Schluss mit den entstehenden Überträgen zusammengezählt."_cp,
+        });
     rulesTable(l);
     example1(l);
     example2(l);
-    screens::drawLines(l.m, 180, 211, l.c.colWhite, 35, 12,
-                       {
-                           "Beachte: Müssen vier Stellen"_cp,
-                           "oder mehr addiert werden, so"_cp,
-                           "gibt jedes Einser-Paar einen"_cp,
-                           "Übertrag 1 nach links: Ü1, Ü2."_cp,
-                       });
+    screens::drawParagraph(l.app, 180, 211,
+                           {
+                               "Beachte: Müssen vier Stellen"_cp,
+                               "oder mehr addiert werden, so"_cp,
+                               "gibt jedes Einser-Paar einen"_cp,
+                               "Übertrag 1 nach links: Ü1, Ü2."_cp,
+                           });
     text(l, 5, 305, "Beispiel 3 : Wählen Sie selbst !"_cp);
 }
 

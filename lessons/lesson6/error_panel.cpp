@@ -126,7 +126,7 @@ void showReceiver(Lesson6& lesson) {
     drawFrame(lesson, kReceiverFrameX, received, t.flipped);
     // The marker under the bit that SPACE disturbs.
     m.drawText(kMarkerY, frameCellX(kReceiverFrameX, 2 + t.marked) + 9, c.colYellow, 32, 0,
-               screens::kSmallUpArrow);
+               screens::glyph::kFont32SmallArrowUp);
     int y = kVerdictY;
     for (const std::string& line : parityVerdict(t)) {
         text(lesson, kReceiverX, y, line, errorDetected(t) || t.flipped ? c.colRed : c.colWhite);

@@ -8,6 +8,8 @@ namespace lesson6 {
 
 void drawTableFooter(screens::App& app);
 void drawNumberFooter(screens::App& app);
+// While the number mode asks for a number.
+void drawNumberQuestionFooter(screens::App& app);
 void drawErrorFooter(screens::App& app);
 
 }  // namespace lesson6

@@ -29,7 +29,7 @@ public:
     screens::Screen run() {
         drawScreen();
         for (;;) {
-            const std::string key = l_.m.waitForKey();
+            const std::string key = l_.m.waitAndReadKey();
             if (!tableKey(key)) return screens::leaveLesson(l_.app);
         }
     }
@@ -63,8 +63,9 @@ private:
         } else if (key == gfx::key::function(5)) {
             runErrorMode();
         } else {
-            // F1 and F2 open no notes inside a lesson, and leave nothing.
-            return key == gfx::key::function(1) || key == gfx::key::function(2);
+            // A function or cursor key without a task here does nothing (F1
+            // and F2 open no notes inside a lesson); a character key leaves.
+            return key.size() != 1;
         }
         backToTable();
         return true;
@@ -79,19 +80,22 @@ private:
     void runNumberMode() {
         gfx::Machine& m = l_.m;
         l_.view = View::Number;
-        drawNumberFooter(l_.app);
+        drawNumberQuestionFooter(l_.app);
         drawNumberPanel(l_);
-        askNumber(l_);
+        if (!askNumber(l_)) return;  // ESC before the first number
+        drawNumberFooter(l_.app);
         showNumberCodes(l_);
         for (;;) {
-            const std::string key = m.waitForKey();
+            const std::string key = m.waitAndReadKey();
             if (key == gfx::key::Return || key == gfx::key::Escape) return;
             if (key == gfx::key::Left) {
                 decrementNumber(l_);
             } else if (key == gfx::key::Right) {
                 incrementNumber(l_);
             } else if (key == gfx::key::function(4)) {
-                askNumber(l_);
+                drawNumberQuestionFooter(l_.app);
+                askNumber(l_);  // ESC keeps the number shown
+                drawNumberFooter(l_.app);
             } else {
                 continue;  // no other key has a meaning here
             }
@@ -105,7 +109,7 @@ private:
         drawErrorFooter(l_.app);
         drawErrorPanel(l_);
         for (;;) {
-            const std::string key = l_.m.waitForKey();
+            const std::string key = l_.m.waitAndReadKey();
             Transmission& t = l_.transmission;
             const ErrorKey action = errorKeyOf(key, t.sent);
             switch (action) {

@@ -5,6 +5,7 @@
 #include "lessons/lesson6/code_explanation.h"
 #include "lessons/lesson6/number_coding.h"
 #include "screens/lesson_ui.h"
+#include "screens/text_block.h"
 #include "screens/text_rows.h"
 
 namespace lesson6 {
@@ -116,13 +117,13 @@ void drawNumberPanel(Lesson6& lesson) {
     text(lesson, kLabelX, kQuestionY, "Dezimalzahl (0 bis 9999), dann RETURN:", c.colYellow);
 
     m.drawText(251, kGrayLabelX, c.colWhite, 31, 1,
-               std::string("Dual ") + screens::kLongArrowRightGlyph +
+               "Dual " + std::string(screens::glyph::kFont31LongArrowRight) +
                    std::string(" Gray, Bit für Bit"_cp));
     text(lesson, kGrayLabelX, kDualRowY, "Dualzahl", c.colWhite);
     text(lesson, kGrayLabelX, kNeighbourRowY, "linkes Nachbarbit", c.colWhite);
     text(lesson, kGrayLabelX, kGrayRowY, "XOR = Gray-Code", c.colWhite);
-    screens::drawLines(
-        m, kGrayLabelX, 322, c.colWhite, 35, 12,
+    screens::drawParagraph(
+        lesson.app, kGrayLabelX, 322,
         {"Das MSB hat keinen linken Nachbarn und bleibt. Jedes"_cp,
          "andere Graybit ist das XOR aus dem Dualbit darüber und"_cp,
          "seinem linken Nachbarn: Gleiche Bits ergeben 0,"_cp, "verschiedene Bits 1."_cp, "",
@@ -130,17 +131,22 @@ void drawNumberPanel(Lesson6& lesson) {
          "ist das XOR aus seinem Graybit und dem Dualbit links davon."_cp});
 }
 
-void askNumber(Lesson6& lesson) {
+bool askNumber(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
     for (;;) {
         eraseInput(lesson);
         m.setColour(lesson.c.colYellow);
         m.locate(kInputRow, kInputCol);
-        const NumberVerdict verdict = judgeNumberLine(m.inputLine("?", kInputLength));
+        const auto line = m.inputLineOrEscape("?", kInputLength);
         eraseHint(lesson);
+        if (!line) {
+            eraseInput(lesson);
+            return false;
+        }
+        const NumberVerdict verdict = judgeNumberLine(*line);
         if (verdict.kind == TypedNumber::Accepted) {
             lesson.number = verdict.value;
-            return;
+            return true;
         }
         text(lesson, kLabelX, kHintY, refusalHint(verdict.kind), lesson.c.colRed);
     }

@@ -25,9 +25,10 @@ inline constexpr int kDualRowY = 272, kNeighbourRowY = 286, kGrayRowY = 302;
 void drawNumberPanel(Lesson6& lesson);
 
 // Asks for a number at the question until one of 0 ... 9999 is typed; a
-// refused line gets a red hint beside the question, which is asked again.
-// Sets lesson.number.
-void askNumber(Lesson6& lesson);
+// refused line gets a red hint below the question, which is asked again.
+// Sets lesson.number and returns true; false once ESC takes the question
+// back (lesson.number stays).
+bool askNumber(Lesson6& lesson);
 
 // Draws the codes of lesson.number (both halves below the question).
 void showNumberCodes(Lesson6& lesson);

@@ -85,8 +85,8 @@ std::string keyStringOf(Key key) {
 
 int trapNumberOf(Key key) {
     switch (key) {
-        case Key::F3: return 3;
-        case Key::F4: return 4;
+        case Key::F3: return gfx::trap::F3;
+        case Key::F4: return gfx::trap::F4;
         case Key::Left: return gfx::trap::Left;
         case Key::Right: return gfx::trap::Right;
         case Key::Up: return gfx::trap::Up;

@@ -1,8 +1,8 @@
 #include "lessons/lesson7/disturbances_text.h"
 
 #include "lessons/lesson7/band_sketches.h"
-#include "lessons/lesson7/paragraph.h"
 #include "screens/lesson_ui.h"
+#include "screens/text_block.h"
 
 namespace lesson7 {
 
@@ -26,7 +26,7 @@ constexpr std::string_view kAliasingNoise[] = {
     "die Bandbreite des NF-Signals selbst. Ist fs nicht größer als"_cp,
     "2 * fmax, reicht das uSB (ab fs - fmax) in das NF-Band hinein:"_cp,
     "die sog. Aliasing-Verzerrung. Vermieden wird sie durch steile"_cp,
-    "Bandbegrenzung des Signals und fs > 2 * fmax ."_cp,
+    "Bandbegrenzung des Signals und fs > 2 * fmax."_cp,
 };
 
 constexpr std::string_view kCdNoiseExample = "z.B. CD mit 16 Bit: ar = 98 dB"_cp;
@@ -50,14 +50,14 @@ void drawNoiseSketch(screens::App& app) {
 
     m.drawText(217, 340, c.colGreen, 32, 0, "Nutzsignal");
     m.drawText(212, 328, c.colGreen, 32, 0, "N");
-    m.drawText(223, 326, c.colWhite, 32, 0, screens::kSmallUpArrow);
+    m.drawText(223, 326, c.colWhite, 32, 0, screens::glyph::kFont32SmallArrowUp);
     m.drawText(233, 322, c.colWhite, 32, 0, "dB");
     m.drawText(240, 325, c.colWhite, 32, 0, "m");
     m.drawText(257, 340, c.colMagenta, 32, 0, "Rausch-(Stör-)Signal"_cp);
     m.drawText(262, 328, c.colMagenta, 32, 0, "S");
-    m.drawText(215, 448, c.colBrown, 32, 0, screens::kSmallUpArrow);
+    m.drawText(215, 448, c.colBrown, 32, 0, screens::glyph::kFont32SmallArrowUp);
     m.line(450, 220, 450, 262, c.colBrown);
-    m.drawText(258, 448, c.colBrown, 32, 0, screens::kSmallDownArrow);
+    m.drawText(258, 448, c.colBrown, 32, 0, screens::glyph::kFont32SmallArrowDown);
     m.drawText(230, 339, c.colBrown, 35, 0, "Rausch-(Stör-)Abstand"_cp);
     m.drawText(242, 381, c.colBrown, 32, 0, "in dB");
 }
@@ -68,7 +68,7 @@ void drawDisturbancesText(screens::App& app) {
     m.drawText(19, 321, c.colWhite, 31, 0, "Störungen bei der digitalen Signalübertragung:"_cp);
     m.drawText(32, 321, c.colWhite, 35, 0, "1. Das Quantisierungsrauschen");
     m.line(329, 43, 463, 43, c.colWhite);
-    drawParagraph(app, 321, 45, kQuantisationNoise);
+    screens::drawParagraph(app, 321, 45, kQuantisationNoise);
 
     m.drawText(129, 321, c.colWhite, 35, 0, "Der Rauschabstand berechnet ");
     m.drawText(140, 321, c.colWhite, 35, 0, "sich zu : ");
@@ -84,7 +84,7 @@ void drawDisturbancesText(screens::App& app) {
 
     m.drawText(286, 321, c.colWhite, 35, 0, "2. Die Aliasing-Verzerrung");
     m.line(331, 298, 442, 298, c.colWhite);
-    drawParagraph(app, 321, 300, kAliasingNoise);
+    screens::drawParagraph(app, 321, 300, kAliasingNoise);
     m.drawText(399, 321, c.colWhite, 35, 0, "z.B. fmax = 22kHz und fs = 40kHz");
     m.drawText(411, 321, c.colWhite, 35, 0, "Es ergibt sich eine Überschneidung."_cp);
     m.drawText(423, 321, c.colWhite, 35, 0, "Diese Aliasingstörung wird bei der"_cp);

@@ -27,8 +27,8 @@ void drawSamplingFooter(screens::App& app) {
     using namespace screens::footer;
     screens::drawFooter(
         app,
-        {text(61, "Tastpulsabstand links <>"), key(227, screens::kArrowLeftGlyph),
-         key(243, screens::kArrowRightGlyph), separator(467), text(471, "<┘ = zurück"_cp)},
+        {text(61, "Tastpulsabstand links <>"), key(227, screens::glyph::kFont31ArrowLeft),
+         key(243, screens::glyph::kFont31ArrowRight), separator(467), text(471, "<┘ = zurück"_cp)},
         kHintsRight, kHintsLeft);
 }
 
@@ -36,8 +36,8 @@ void drawQuantisationFooter(screens::App& app) {
     using namespace screens::footer;
     screens::drawFooter(
         app,
-        {text(61, "Tastpulsabstand rechts <>"), key(235, screens::kArrowUpGlyph),
-         key(251, screens::kArrowDownGlyph), separator(467), text(471, "<┘ = zurück"_cp)},
+        {text(61, "Tastpulsabstand rechts <>"), key(235, screens::glyph::kFont31ArrowUp),
+         key(251, screens::glyph::kFont31ArrowDown), separator(467), text(471, "<┘ = zurück"_cp)},
         kHintsRight, kHintsLeft);
 }
 

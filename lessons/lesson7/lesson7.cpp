@@ -28,8 +28,8 @@ public:
     screens::Screen run() {
         drawScreen();
         for (Key key : kTrappableKeys) m_.onKey(trapNumberOf(key), [this, key] { press(key); });
-        m_.keyTrapOff(1);
-        m_.keyTrapOff(2);
+        m_.keyTrapOff(gfx::trap::F1);
+        m_.keyTrapOff(gfx::trap::F2);
         control_ = {};
         drawOverviewFooter(app_);
         syncTraps();
@@ -66,7 +66,7 @@ private:
             app_.menuKey = m_.readKey();
             press(keyOf(app_.menuKey));
             if (control_.mode == Mode::Leaving) {
-                app_.menuKey = m_.waitForKey();
+                app_.menuKey = m_.waitAndReadKey();
                 press(keyOf(app_.menuKey));
             }
             if (control_.mode == Mode::MainMenu) return screens::Screen::MainMenu;

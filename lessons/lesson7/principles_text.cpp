@@ -1,6 +1,6 @@
 #include "lessons/lesson7/principles_text.h"
 
-#include "lessons/lesson7/paragraph.h"
+#include "screens/text_block.h"
 
 namespace lesson7 {
 
@@ -11,9 +11,9 @@ constexpr std::string_view kSamplingTheorem[] = {
     "ist die Abtastfrequenz f(sample) = fs. Sie richtet sich nach der"_cp,
     "höchsten zu übertragenden Frequenz, z.B. 20kHz beim CD-Ton."_cp,
     "Damit jede Halbwelle mindestens einmal abgetastet wird, gilt das"_cp,
-    "Abtasttheorem (Nyquist 1928, Shannon 1949): fs > 2 * fmax ."_cp,
+    "Abtasttheorem (Nyquist 1928, Shannon 1949): fs > 2 * fmax."_cp,
     "Der Rauschabstand S/N hängt nicht von fs ab, sondern von der"_cp,
-    "Zahl der Bits (rund 6dB je Bit); in der Praxis ist fs = ca. 2,2 * fmax ."_cp,
+    "Zahl der Bits (rund 6dB je Bit); in der Praxis ist fs = ca. 2,2 * fmax."_cp,
 };
 
 constexpr std::string_view kTelephone[] = {
@@ -41,13 +41,13 @@ void drawPrinciplesText(screens::App& app) {
     m.drawText(19, 4, white, 31, 0, "Grundsätze bei der Digitalisierung von Analogsignalen:"_cp);
     m.drawText(32, 4, white, 35, 0, "1. Nyquist- und Shannon-Theorem:");
     m.line(12, 43, 165, 43, white);
-    drawParagraph(app, 4, 45, kSamplingTheorem);
+    screens::drawParagraph(app, 4, 45, kSamplingTheorem);
 
     m.drawText(132, 40, app.c.colYellow, 32, 0, "ca. 600Hz");
     m.drawText(132, 115, app.c.colRed, 32, 0, "z.B. das Fernsprechsignal");
     m.drawText(132, 270, app.c.colYellow, 32, 0, "ca. 4kHz");
 
-    drawParagraph(app, 4, 290, kTelephone);
+    screens::drawParagraph(app, 4, 290, kTelephone);
     m.drawText(338, 4, white, 35, 0,
                "Samplingraten in der Praxis: Telefon => fmax=4kHz => fs=8kHz");
     m.drawText(350, 4, white, 35, 0,
@@ -55,7 +55,7 @@ void drawPrinciplesText(screens::App& app) {
 
     m.drawText(363, 4, white, 35, 0, "2. Quantisierung");
     m.line(14, 375, 78, 375, white);
-    drawParagraph(app, 4, 377, kQuantisation);
+    screens::drawParagraph(app, 4, 377, kQuantisation);
     m.drawText(413, 4, white, 35, 0,
                "4Bit => 16 Stufen  ;  8Bit => 256 Stufen  ;  16Bit => 65536 Stufen.");
     m.drawText(425, 4, white, 35, 0, "Quantisierungsraten in der Praxis:");

@@ -76,7 +76,7 @@ void drawLabels(screens::App& app, float stepWidth) {
 }  // namespace
 
 float quantisationSignalRow(float t) {
-    return kSignalZero - kAmplitude * std::sin(t * kDegreesPerPixel * 2 * screens::PI / 360);
+    return kSignalZero - kAmplitude * std::sin(screens::radians(t * kDegreesPerPixel));
 }
 
 std::vector<Stair> staircase(float stepWidth) {

@@ -68,7 +68,7 @@ void drawSamplingDiagram(screens::App& app, const Settings& settings) {
     for (int step = 0; step <= kSteps; ++step) {
         const float t = step * kStep;
         const float x = kLeft + t;
-        const float v = -kAmplitude * std::sin(t * f * 2 * screens::PI / 360);
+        const float v = -kAmplitude * std::sin(screens::radians(t * f));
         m.pset(x, kNfZero + v, app.c.colRed);
         if (t == kDotSpacing * nextDot) {
             m.pset(x, kPamZero + v, app.c.colRed);

@@ -15,8 +15,8 @@ namespace lesson8 {
 
 namespace {
 
-constexpr int kTrappedKeys[] = {
-    3, 4, gfx::trap::Up, gfx::trap::Left, gfx::trap::Right, gfx::trap::Down};
+constexpr int kTrappedKeys[] = {gfx::trap::F3,   gfx::trap::F4,    gfx::trap::Up,
+                                gfx::trap::Left, gfx::trap::Right, gfx::trap::Down};
 
 void drawPathFooter(Lesson8& l) {
     namespace f = screens::footer;
@@ -25,12 +25,12 @@ void drawPathFooter(Lesson8& l) {
                             f::text(4, "Ändern: fsample <> F3/F4"_cp),
                             f::separator(177),
                             f::text(183, "fsignal <> ="),
-                            f::key(262, screens::kArrowLeftGlyph),
-                            f::key(278, screens::kArrowRightGlyph),
+                            f::key(262, screens::glyph::kFont31ArrowLeft),
+                            f::key(278, screens::glyph::kFont31ArrowRight),
                             f::separator(295),
                             f::text(302, "Usignal <> ="),
-                            f::key(386, screens::kArrowDownGlyph),
-                            f::key(402, screens::kArrowUpGlyph),
+                            f::key(386, screens::glyph::kFont31ArrowDown),
+                            f::key(402, screens::glyph::kFont31ArrowUp),
                             f::separator(447),
                             f::text(451, "<┘ = zum Menü"_cp),
                             f::separator(551),
@@ -41,8 +41,8 @@ void drawPathFooter(Lesson8& l) {
 void drawScreen(Lesson8& l) {
     gfx::Machine& m = l.m;
     m.clearScreen();
-    m.keyTrapOff(1);
-    m.keyTrapOff(2);
+    m.keyTrapOff(gfx::trap::F1);
+    m.keyTrapOff(gfx::trap::F2);
     for (int n : kTrappedKeys) m.keyTrapOn(n);
     screens::drawLessonFrame(
         l.app,
@@ -59,8 +59,8 @@ void drawScreen(Lesson8& l) {
 
 void installHandlers(Lesson8& l) {
     PathParameters& p = l.p;
-    l.m.onKey(3, [&p] { shortenSampleInterval(p); });
-    l.m.onKey(4, [&p] { lengthenSampleInterval(p); });
+    l.m.onKey(gfx::trap::F3, [&p] { shortenSampleInterval(p); });
+    l.m.onKey(gfx::trap::F4, [&p] { lengthenSampleInterval(p); });
     l.m.onKey(gfx::trap::Left, [&p] { lowerSignalFrequency(p); });
     l.m.onKey(gfx::trap::Right, [&p] { raiseSignalFrequency(p); });
     l.m.onKey(gfx::trap::Up, [&p] { raiseSignalAmplitude(p); });

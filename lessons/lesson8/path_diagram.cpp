@@ -11,9 +11,9 @@ namespace lesson8 {
 namespace {
 
 // Glyphs of font 31 and font 32 used as arrowheads.
-constexpr char kSmallRightTriangle[] = "\x08";  // font 31
-constexpr char kUpTriangle[] = "\x1b";          // font 31
-constexpr char kDownTriangle[] = "\x1c";        // font 31
+using screens::glyph::kFont31DownTriangle;
+using screens::glyph::kFont31SmallRightTriangle;
+using screens::glyph::kFont31UpTriangle;
 
 class Pen {
 public:
@@ -33,9 +33,8 @@ public:
     void arrow(int x, int y, int font, std::string_view glyph) { text(x, y, font, glyph); }
     // One sine period of the sketches at the input and output lines.
     void sine(int x0, int y0, int colour) {
-        const float radiansPerDegree = 2 * screens::PI / 360;
         for (float t = 0; t <= 33; t += 0.25f)
-            m_.pset(x0 + t, y0 - 15 * std::sin(t * 11 * radiansPerDegree), colour);
+            m_.pset(x0 + t, y0 - 15 * std::sin(t * 11 * screens::kRadiansPerDegree), colour);
     }
 
 private:
@@ -82,9 +81,9 @@ void drawTransmitter(Lesson8& l, Pen& p) {
     p.figure("L2D2R2U2");
     for (int y = 57; y <= 87; y += 6) p.line(200, y, 230, y);
 
-    for (int x : {34, 105, 303}) p.arrow(x, 69, 31, kSmallRightTriangle);
-    for (int y = 51; y <= 81; y += 6) p.arrow(222, y, 31, screens::kLongArrowRight);
-    for (int x : {67, 177, 247, 272}) p.arrow(x, 93, 31, kUpTriangle);
+    for (int x : {34, 105, 303}) p.arrow(x, 69, 31, kFont31SmallRightTriangle);
+    for (int y = 51; y <= 81; y += 6) p.arrow(222, y, 31, screens::glyph::kFont31LongArrowRight);
+    for (int x : {67, 177, 247, 272}) p.arrow(x, 93, 31, kFont31UpTriangle);
 
     p.figure("BM122,87");
     p.figure("R5U5R5U5R5U5R5U5R5U5R5U5R5");
@@ -143,17 +142,17 @@ void drawReceiver(Lesson8& l, Pen& p) {
     p.figure("BM10,297");
     p.figure("R40BR150R30BR40R35");
     for (int y = 282; y <= 312; y += 6) p.line(130, y, 160, y);
-    for (int x : {30, 215, 303}) p.arrow(x, 294, 31, kSmallRightTriangle);
-    for (int y = 276; y <= 306; y += 6) p.arrow(152, y, 31, screens::kLongArrowRight);
+    for (int x : {30, 215, 303}) p.arrow(x, 294, 31, kFont31SmallRightTriangle);
+    for (int y = 276; y <= 306; y += 6) p.arrow(152, y, 31, screens::glyph::kFont31LongArrowRight);
 
     p.line(70, 337, 70, 317);
     p.line(90, 347, 110, 347);
     p.line(110, 347, 110, 317);
     p.line(90, 367, 180, 367);
     p.line(180, 367, 180, 317);
-    p.arrow(67, 333, 31, kDownTriangle);
-    p.arrow(107, 318, 31, kUpTriangle);
-    p.arrow(177, 318, 31, kUpTriangle);
+    p.arrow(67, 333, 31, kFont31DownTriangle);
+    p.arrow(107, 318, 31, kFont31UpTriangle);
+    p.arrow(177, 318, 31, kFont31UpTriangle);
 
     p.figure("BM54,349");
     p.figure("R3U6R2D6R20");
@@ -172,8 +171,8 @@ void drawReceiver(Lesson8& l, Pen& p) {
     p.figure("BM51,297");
     p.figure("R9U7R1D14L1U7BD3R10D17");
     p.figure("BL10BU23R29");
-    p.arrow(85, 291, 32, screens::kSmallRightArrow);
-    p.arrow(68, 310, 32, screens::kSmallDownArrow);
+    p.arrow(85, 291, 32, screens::glyph::kFont32SmallArrowRight);
+    p.arrow(68, 310, 32, screens::glyph::kFont32SmallArrowDown);
     p.figure("BM234,286");
     p.figure("R6U3R12D6L12U3BR12R15BL8D9L5D1R10U1L5BD3L5D1R10U1L5D10NL23NR8");
     p.figure("U1L1D2R2U2L1BU21U1L1D2R2U2L1");

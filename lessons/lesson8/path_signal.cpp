@@ -11,7 +11,7 @@ namespace lesson8 {
 
 namespace {
 
-const float kRadiansPerDegree = 2 * screens::PI / 360;
+using screens::kRadiansPerDegree;
 
 // Code words of -17 .. 17: 5-bit dual words with 29-pixel pulses.
 constexpr std::array<std::string_view, 35> kCodeWords = {

@@ -1,5 +1,5 @@
 #include "lessons/lesson8/path_diagram.h"
-#include "screens/text_rows.h"
+#include "screens/text_block.h"
 
 namespace lesson8 {
 
@@ -7,28 +7,29 @@ void drawPathText(Lesson8& l) {
     gfx::Machine& m = l.m;
     const int white = l.c.colWhite;
     m.drawText(19, 4, white, 31, 0, "Sendeseite => Analog-Digital-Wandlung des Signals:");
-    screens::drawLines(m, 4, 154, white, 35, 11,
-                       {
-                           "Mit jedem Takt entnimmt die S&H-Schaltung dem Signal eine"_cp,
-                           "Probe und hält sie als Kondensatorladung bis zum nächsten"_cp,
-                           "Takt fest. Die Quantisierungsstufe rundet Zwischenwerte auf"_cp,
-                           "oder ab. Der A/D-Umsetzer bildet daraus den PCM-Code an"_cp,
-                           "parallelen Ausgängen. Der Parallel-Serien-Umsetzer liest ihn"_cp,
-                           "seriell aus, sodass für die Übertragung eine Leitung genügt. Im"_cp,
-                           "Multiplexer werden Taktimpulse für die Impulsaufbereitung im"_cp,
-                           "Empfänger eingemischt. Der Impulsgenerator steuert die Stufen."_cp,
-                       });
+    constexpr std::string_view kSending[] = {
+        "Mit jedem Takt entnimmt die S&H-Schaltung dem Signal eine"_cp,
+        "Probe und hält sie als Kondensatorladung bis zum nächsten"_cp,
+        "Takt fest. Die Quantisierungsstufe rundet Zwischenwerte auf"_cp,
+        "oder ab. Der A/D-Umsetzer bildet daraus den PCM-Code an"_cp,
+        "parallelen Ausgängen. Der Parallel-Serien-Umsetzer liest ihn"_cp,
+        "seriell aus, sodass für die Übertragung eine Leitung genügt. Im"_cp,
+        "Multiplexer werden Taktimpulse für die Impulsaufbereitung im"_cp,
+        "Empfänger eingemischt. Der Impulsgenerator steuert die Stufen."_cp,
+    };
+    screens::drawTextBlock(m, {.x = 4, .y = 154, .lineStep = 11, .font = 35, .lines = kSending},
+                           white);
     m.drawText(245, 4, white, 31, 0, "Empfangsseite => Digital-Analog-Wandlung des Signals:");
-    screens::drawLines(m, 4, 378, white, 35, 12,
-                       {
-                           "Im Zwischenspeicher werden aus den Signalblöcken wieder die"_cp,
-                           "Synchronimpulse für die Impulsaufbereitung (4) abgetrennt."_cp,
-                           "Mit dem S/P-Umsetzer werden die seriell ankommenden Signal-"_cp,
-                           "impulse in einzelne Register zur parallelen Ausgabe eingelesen."_cp,
-                           "Der D/A-Umsetzer wandelt sie wieder in Analogwerte um. Der"_cp,
-                           "nachfolgende Tiefpass filtert die meisten Oberwellen aus dem"_cp,
-                           "decodierten Treppensignal heraus."_cp,
-                       });
+    screens::drawParagraph(l.app, 4, 378,
+                           {
+                               "Im Zwischenspeicher werden aus den Signalblöcken wieder die"_cp,
+                               "Synchronimpulse für die Impulsaufbereitung (4) abgetrennt."_cp,
+                               "Mit dem S/P-Umsetzer werden die seriell ankommenden Signal-"_cp,
+                               "impulse in einzelne Register zur parallelen Ausgabe eingelesen."_cp,
+                               "Der D/A-Umsetzer wandelt sie wieder in Analogwerte um. Der"_cp,
+                               "nachfolgende Tiefpass filtert die meisten Oberwellen aus dem"_cp,
+                               "decodierten Treppensignal heraus."_cp,
+                           });
 }
 
 }  // namespace lesson8

@@ -13,7 +13,7 @@ screens::Screen enterLesson9(screens::App& app) {
     // The notes screens of the menu are not reachable from here: F1 and F2
     // leave the lesson like any other key.
     m.keyTrapOff(gfx::trap::F1);
-    m.keyTrapOff(gfx::trap::F1 + 1);
+    m.keyTrapOff(gfx::trap::F2);
     for (int n : {gfx::trap::Up, gfx::trap::Left, gfx::trap::Right, gfx::trap::Down})
         m.keyTrapOn(n);
 

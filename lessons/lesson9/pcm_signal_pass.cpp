@@ -5,7 +5,7 @@
 
 #include "gfx/figure.h"
 #include "screens/code_word.h"
-#include "screens/globals.h"
+#include "screens/pcm_pass.h"
 
 namespace lesson9 {
 
@@ -18,11 +18,6 @@ constexpr float kDotInterval = 3.0f;
 constexpr int kLastFrame = 29;  // at x = 636; its value has no room below it
 constexpr float kAnalogZero = 63.0f;
 constexpr float kPamZero = 196.0f;
-
-// v(t) in pixels; negative values lie above the zero line.
-float signalAt(const PcmLesson& s, float t) {
-    return -s.amplitude * std::sin(t * s.frequency * 2.0f * screens::PI / 360.0f);
-}
 
 // The code word of the sample and the sample voltage under it. A pixel of
 // height is 0.5 V, and y grows downwards, so the voltage is -v / 2.
@@ -47,29 +42,17 @@ void drawPamPulse(gfx::Machine& m, const screens::ColourScheme& c, float x, floa
 }  // namespace
 
 void drawPcmSignal(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s) {
-    float nextSamplingX = kAxisX;
-    int sampleCount = 0;
-    int nextDot = 1;
     s.frameIndex = 0;
-
-    // t and x are multiples of 0.5, exact in single precision, so the
-    // sampling instants and dot positions are found by exact comparison.
-    for (float t = 0.0f; t <= kLastT; t += 0.5f) {
-        const float x = kAxisX + t;
-        const float v = signalAt(s, t);
-        m.pset(x, kAnalogZero + v, c.colRed);
-        const bool sampling = x == nextSamplingX;
-        if (sampling) drawPcmFrame(m, c, s, v);
-        if (t == kDotInterval * static_cast<float>(nextDot)) {
-            m.pset(x, kPamZero + v, c.colRed);
-            ++nextDot;
-        }
-        if (sampling) {
-            ++sampleCount;
-            nextSamplingX = kAxisX + kSamplingInterval * static_cast<float>(sampleCount);
-            drawPamPulse(m, c, x, v);
-        }
-    }
+    screens::runPcmPass({.axisX = kAxisX,
+                         .lastT = kLastT,
+                         .sampleInterval = kSamplingInterval,
+                         .dotInterval = kDotInterval,
+                         .amplitude = s.amplitude,
+                         .frequency = s.frequency},
+                        {.signal = [&](float x, float v) { m.pset(x, kAnalogZero + v, c.colRed); },
+                         .sample = [&](float, float v) { drawPcmFrame(m, c, s, v); },
+                         .dot = [&](float x, float v) { m.pset(x, kPamZero + v, c.colRed); },
+                         .pulse = [&](float x, float v) { drawPamPulse(m, c, x, v); }});
 }
 
 }  // namespace lesson9

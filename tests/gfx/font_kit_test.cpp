@@ -34,12 +34,7 @@ FontDesign smallDesign() {
 
 std::vector<uint8_t> smallBlock() { return gfx::fonts::encodeFontBlock(smallDesign()); }
 
-void registerProgramFonts(FontKit& kit) {
-    for (int id : {31, 32, 34, 35}) {
-        kit.selectFontId(id);
-        ASSERT_TRUE(kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)))) << id;
-    }
-}
+void registerProgramFonts(FontKit& kit) { ASSERT_TRUE(gfx::fonts::registerProgramFonts(kit)); }
 
 std::size_t inkCount(const Surface& s) {
     return static_cast<std::size_t>(

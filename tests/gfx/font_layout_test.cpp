@@ -13,12 +13,7 @@ namespace {
 
 class FontLayout : public ::testing::Test {
 protected:
-    FontLayout() {
-        for (int id : {31, 32, 34, 35}) {
-            kit.selectFontId(id);
-            kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-        }
-    }
+    FontLayout() { gfx::fonts::registerProgramFonts(kit); }
 
     // The last column with ink of a text drawn at x; trailing blanks show
     // nothing, and the spacing after the last glyph is no ink either.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ TEST(KeyTraps, TrappedKeyRunsItsHandlerAndNeverReachesReadKey) {
     run({"F1", "a"}, [&](gfx::Machine& m) {
         m.keyTrapOn(gfx::trap::F1);
         m.onKey(gfx::trap::F1, [&] { ++f1; });
-        key = m.waitForKey();
+        key = m.waitAndReadKey();
     });
     EXPECT_EQ(f1, 1);
     EXPECT_EQ(key, "a");
@@ -34,7 +35,7 @@ TEST(KeyTraps, UntrappedKeysArriveAsExtendedStrings) {
     std::vector<std::string> keys;
     run({"F1", "UP", "F12", "RET", "ä"}, [&](gfx::Machine& m) {
         m.onKey(gfx::trap::F1, [] { FAIL() << "trap is off"; });
-        for (int i = 0; i < 5; ++i) keys.push_back(m.waitForKey());
+        for (int i = 0; i < 5; ++i) keys.push_back(m.waitAndReadKey());
     });
     EXPECT_EQ(keys, (std::vector<std::string>{gfx::key::function(1), gfx::key::Up,
                                               gfx::key::function(12), "\r", "\x84"}));
@@ -62,10 +63,10 @@ TEST(KeyTraps, RunningHandlerIsNotEnteredAgain) {
         m.onKey(gfx::trap::F1, [&] {
             ++calls;
             deepest = std::max(deepest, ++depth);
-            inside.push_back(m.waitForKey());
+            inside.push_back(m.waitAndReadKey());
             --depth;
         });
-        inside.push_back(m.waitForKey());
+        inside.push_back(m.waitAndReadKey());
     });
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(deepest, 1);
@@ -79,7 +80,7 @@ TEST(KeyTraps, SwitchingATrapOffDropsItsWaitingPresses) {
         m.onKey(3, [&] { ++calls; });
         m.delay(5);  // F3 arrives only at a key read, so nothing is queued yet
         m.keyTrapOff(3);
-        EXPECT_EQ(m.waitForKey(), gfx::key::function(3));
+        EXPECT_EQ(m.waitAndReadKey(), gfx::key::function(3));
     });
     EXPECT_EQ(calls, 0);
 }
@@ -133,6 +134,19 @@ TEST(Keyboard, InputNumberOfALineThatIsNoNumberIsZero) {
     float value = -1;
     run({"x", "y", "RET"}, [&](gfx::Machine& m) { value = m.inputNumber("?"); });
     EXPECT_EQ(value, 0);
+}
+
+TEST(Keyboard, EscapeTakesBackOnlyTheQuestionThatAllowsIt) {
+    std::optional<std::string> taken, typed;
+    std::string plain;
+    run({"1", "2", "ESC", "3", "ESC", "4", "RET", "5", "RET"}, [&](gfx::Machine& m) {
+        taken = m.inputLineOrEscape("?");
+        plain = m.inputLine("?");  // ESC is no character to type
+        typed = m.inputLineOrEscape("?");
+    });
+    EXPECT_EQ(taken, std::nullopt);
+    EXPECT_EQ(plain, "34");
+    EXPECT_EQ(typed, "5");
 }
 
 TEST(Tones, ToneRoundsToWholeHertzAndTicks) {

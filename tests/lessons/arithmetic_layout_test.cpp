@@ -21,12 +21,7 @@ using screens::Screen;
 
 class ArithmeticLayout : public testing::Test {
 protected:
-    ArithmeticLayout() {
-        for (int id : {31, 32, 34, 35}) {
-            kit.selectFontId(id);
-            kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-        }
-    }
+    ArithmeticLayout() { gfx::fonts::registerProgramFonts(kit); }
 
     // The first and last column of ink of a text.
     std::pair<int, int> inkOf(const gfx::TraceRecord& t) const {

@@ -17,12 +17,7 @@ namespace {
 
 class Lesson1Layout : public ::testing::Test {
 protected:
-    Lesson1Layout() {
-        for (int id : {31, 32, 34, 35}) {
-            kit.selectFontId(id);
-            kit.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-        }
-    }
+    Lesson1Layout() { gfx::fonts::registerProgramFonts(kit); }
 
     // The first and last column of ink of text drawn at x, or {x, x - 1}
     // for text without ink.

@@ -84,14 +84,13 @@ TEST(Lesson6Layout, FooterHintsEndBeforeTheirSeparators) {
     };
     for (const Footer& f : {Footer{{}, {123, 259, 447, 551}},
                             Footer{testing_support::typedLine("1", {"F4"}), {70, 467, 551}},
-                            Footer{{"F5"}, {160, 274, 439, 551}}}) {
+                            Footer{{"F5"}, {160, 274, 439, 551}}, Footer{{"F4"}, {459, 551}}}) {
         const auto run = runLesson6(f.keys);
-        // The footer of the mode is drawn after its key.
+        // The footer of the state is drawn after its last key.
         const auto& records = run.trace().records();
-        const int from =
-            f.keys.empty() ? 0 : testing_support::findRecord(run.trace(), [&](const auto& r) {
-                return r.op == "key" && r.text == f.keys.front();
-            });
+        int from = 0;
+        for (int k = 0; k < static_cast<int>(records.size()); ++k)
+            if (records[static_cast<std::size_t>(k)].op == "key") from = k;
         int texts = 0;
         for (std::size_t i = static_cast<std::size_t>(from); i < records.size(); ++i) {
             const gfx::TraceRecord& r = records[i];
@@ -103,7 +102,7 @@ TEST(Lesson6Layout, FooterHintsEndBeforeTheirSeparators) {
                 if (s > r.x && s < limit) limit = s;
             EXPECT_LE(endOf(r), limit) << cp437::toUtf8(r.text);
         }
-        EXPECT_GE(texts, 3);
+        EXPECT_GE(texts, 2);
     }
 }
 

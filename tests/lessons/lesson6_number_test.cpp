@@ -134,6 +134,17 @@ TEST(Lesson6NumberScreen, AtMostFourCharactersCanBeTyped) {
     EXPECT_EQ(textAt(run.trace(), 110, 358), "10011010010");  // 1234
 }
 
+TEST(Lesson6NumberScreen, EscTakesTheQuestionBack) {
+    // Before the first number: back to the table.
+    const auto first = runLesson6({"F4", "1", "2", "ESC"});
+    EXPECT_EQ(textAt(first.trace(), 4, 466), std::string("Zeile wählen"_cp));
+    EXPECT_EQ(timesDrawn(first.trace(), "BCD (8-4-2-1)"), 0);
+    // With a number shown: it stays, and the arrows go on stepping it.
+    const auto later = runLesson6(numberKeys("41", {"F4", "9", "ESC", "RIGHT"}));
+    EXPECT_EQ(textAt(later.trace(), 110, 318), "0100 0010");
+    EXPECT_EQ(textAt(later.trace(), 4, 466), "Zahl");
+}
+
 TEST(Lesson6NumberScreen, ReturnGoesBackToTheTableAndF4AsksAgain) {
     const auto back = runLesson6(numberKeys("77", {"RET"}));
     EXPECT_EQ(textAt(back.trace(), 4, 466), std::string("Zeile wählen"_cp));

@@ -77,9 +77,10 @@ TEST(Lesson6Screen, ReturnShowsTheCaptionAndTheNextKeyTheMainMenu) {
     EXPECT_EQ(timesDrawn(caption.trace(), testing_support::kLessonCaption), 1);
     EXPECT_FALSE(caption.next) << "left without the second key";
     EXPECT_EQ(runLesson6({"RET", "x"}).next, screens::Screen::MainMenu);
-    // A letter leaves like RETURN; F1 and F2 do nothing inside the lesson.
+    // A letter leaves like RETURN; F1, F2 and the keys without a task in
+    // the table do nothing.
     EXPECT_EQ(runLesson6({"q", "RET"}).next, screens::Screen::MainMenu);
-    const auto notes = runLesson6({"F1", "F2", "DOWN"});
+    const auto notes = runLesson6({"F1", "F2", "LEFT", "F9", "DOWN"});
     EXPECT_FALSE(notes.next);
     EXPECT_EQ(timesDrawn(notes.trace(), testing_support::kLessonCaption), 0);
     EXPECT_EQ(selectedRow(notes.trace()), 9);

@@ -149,7 +149,7 @@ ExitRun runUntilTheMenu(const std::vector<std::string>& tokens) {
         shell::startUp(app);
         app.c = scheme('c');
         run.returnedToMenu = enterLesson7(app) == screens::Screen::MainMenu;
-        run.keyAfterwards = m.waitForKey();
+        run.keyAfterwards = m.waitAndReadKey();
         return 0;
     });
     return run;

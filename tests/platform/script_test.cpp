@@ -59,7 +59,7 @@ TEST(ScriptTime, KeysComeOneGapApartAndTheRunEndsOneGapAfterTheLast) {
     const auto result = headless::runScript(headless::parseScript({"a", "wait=2", "b"}),
                                             {.gapSeconds = 0.5}, [&](gfx::Machine& m) {
                                                 for (;;) {
-                                                    m.waitForKey();
+                                                    m.waitAndReadKey();
                                                     times.push_back(m.now());
                                                 }
                                                 return 0;
@@ -115,7 +115,7 @@ TEST(ScriptRunner, TheTraceIsKeptInMemoryOnlyWhenAskedFor) {
         return headless::runScript(headless::parseScript({"a", "wait=30", "b"}), options,
                                    [](gfx::Machine& m) {
                                        for (;;) {
-                                           m.drawText(0, 0, 1, 31, 0, m.waitForKey());
+                                           m.drawText(0, 0, 1, 31, 0, m.waitAndReadKey());
                                            m.delay(0.2);
                                        }
                                        return 0;

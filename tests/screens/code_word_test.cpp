@@ -31,7 +31,7 @@ protected:
     gfx::Machine m{platform};
 };
 
-TEST(CodeWordFigures, StoredStringsFollowTheRule) {
+TEST(CodeWordFigures, FollowThePulseRuleExceptZero) {
     for (int v = -15; v <= 15; ++v) {
         const std::string byRule =
             v == 0 ? "R21" : screens::pulseFigure(unsigned(v) & 31u, 5, screens::kCodeWordPulse);

@@ -60,10 +60,7 @@ inline const gfx::FontKit& programFonts() {
     static const gfx::FontKit kit = [] {
         gfx::FontKit k;
         k.kitInit([&k] { k.allocKitBuffer(32768); });
-        for (int id : {31, 32, 34, 35}) {
-            k.selectFontId(id);
-            k.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-        }
+        gfx::fonts::registerProgramFonts(k);
         return k;
     }();
     return kit;

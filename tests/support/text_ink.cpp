@@ -23,8 +23,11 @@ InkedText inkOf(const gfx::FontKit& kit, const gfx::TraceRecord& record) {
     auto surface = std::make_unique<gfx::Surface>();
     kit.drawText(*surface, record.y, record.x, 15, record.font, record.spacing, record.text);
     InkedText t{record, {}, gfx::kWidth, -1, gfx::kHeight, -1};
-    for (int y = 0; y < gfx::kHeight; ++y)
-        for (int x = 0; x < gfx::kWidth; ++x)
+    // Glyphs are at most 16 rows high and lie within the text's advance.
+    const int right =
+        std::min(gfx::kWidth, record.x + kit.textWidth(record.font, record.spacing, record.text));
+    for (int y = std::max(record.y, 0); y < std::min(record.y + 16, gfx::kHeight); ++y)
+        for (int x = std::max(record.x, 0); x < right; ++x)
             if (surface->at(x, y) != 0) {
                 t.pixels.push_back(y * gfx::kWidth + x);
                 t.left = std::min(t.left, x);
@@ -57,10 +60,7 @@ bool isSymbol(const InkedText& t) {
 const gfx::FontKit& programFonts() {
     static const gfx::FontKit kit = [] {
         gfx::FontKit k;
-        for (int id : {31, 32, 34, 35}) {
-            k.selectFontId(id);
-            k.registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(id)));
-        }
+        gfx::fonts::registerProgramFonts(k);
         return k;
     }();
     return kit;

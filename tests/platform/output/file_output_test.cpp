@@ -5,14 +5,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -110,34 +109,13 @@ TEST(FileOutput, AMissingFolderIsReportedWithItsCause) {
     EXPECT_TRUE(namesIn(dir.path()).empty());
 }
 
-// A full disk, as far as this process is concerned: writes beyond the
-// file size limit fail with EFBIG (instead of a signal) until it is lifted.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-
 TEST(FileOutput, AWriteThatRunsOutOfRoomLeavesNothingAndKeepsTheOldFile) {
     testing_support::TempDir dir("file-output-full");
     const fs::path old = dir.path() / "out.txt";
     put(old, "the old one");
     const std::string big(64 * 1024, 'x');
     {
-        FileSizeLimit limit(4096);
+        testing_support::FileSizeLimit limit(4096);
         try {
             output::writeNewFile(dir.path(), numbered, big);
             ADD_FAILURE() << "no error";

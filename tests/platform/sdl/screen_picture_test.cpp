@@ -1,7 +1,7 @@
 // Ctrl+S and Print in the desktop window save the screen as shown, on
 // SDL's dummy video driver: the file holds exactly the shown pixels, no
-// picture replaces another, and a folder that cannot take the picture is
-// reported in the title while the program goes on.
+// picture replaces another, and a folder that cannot take the picture (or
+// a full disk) is reported in the title while the program goes on.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_pictures.h"
 #include "tests/platform/sdl/pushed_events.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/png_reading.h"
 #include "tests/support/temp_dir.h"
 
@@ -143,22 +144,36 @@ TEST(ScreenPictures, AFolderThatCannotTakeThePictureIsToldAndTheProgramGoesOn) {
         fs::create_directory(readOnly);
         chmod(readOnly.c_str(), 0555);
     }
+    const fs::path full = dir.path() / "full";
+    fs::create_directory(full);
     struct Case {
         fs::path folder;
         std::string notice;
+        rlim_t room;  // the bytes a file may have
     };
     const Case cases[] = {
-        {dir.path() / "missing", "Bild nicht gespeichert: Den Ordner " +
-                                     (dir.path() / "missing").string() + " gibt es nicht."},
-        {readOnly, "Bild nicht gespeichert: In den Ordner " + readOnly.string() +
-                       " darf das Programm nicht schreiben."},
+        {dir.path() / "missing",
+         "Bild nicht gespeichert: Den Ordner " + (dir.path() / "missing").string() +
+             " gibt es nicht.",
+         RLIM_INFINITY},
+        {readOnly,
+         "Bild nicht gespeichert: In den Ordner " + readOnly.string() +
+             " darf das Programm nicht schreiben.",
+         RLIM_INFINITY},
+        {full,
+         "Bild nicht gespeichert: Auf dem Datenträger von " + full.string() +
+             " ist kein Platz mehr.",
+         1000},
     };
     for (const Case& c : cases) {
         sdl::SdlPlatform platform(picturesInto(c.folder));
         platform.present(screen());
         pushKeyDown(SDLK_s, KMOD_RCTRL);
         Collected sink;
-        platform.pollKeys(sink);
+        {
+            testing_support::FileSizeLimit limit(c.room);
+            platform.pollKeys(sink);
+        }
         EXPECT_EQ(titleOf(platform), "digitrans – " + c.notice);
         EXPECT_FALSE(holdsAPicture(c.folder)) << c.folder;
         // The program goes on: keys still arrive.
