@@ -21,7 +21,7 @@ namespace cp437 {
 // U+0000..U+001F (the fonts draw their own symbols there).
 inline constexpr std::array<char32_t, 256> kToUnicode = [] {
     std::array<char32_t, 256> t{};
-    for (int i = 0; i < 128; ++i) t[i] = static_cast<char32_t>(i);
+    for (std::size_t i = 0; i < 128; ++i) t[i] = static_cast<char32_t>(i);
     constexpr char32_t upper[128] = {
         0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
         0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88
@@ -40,7 +40,7 @@ inline constexpr std::array<char32_t, 256> kToUnicode = [] {
         0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
         0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
     };
-    for (int i = 0; i < 128; ++i) t[128 + i] = upper[i];
+    for (std::size_t i = 0; i < 128; ++i) t[128 + i] = upper[i];
     return t;
 }();
 
@@ -49,8 +49,8 @@ inline constexpr std::array<char32_t, 256> kToUnicode = [] {
 constexpr int fromUnicode(char32_t cp) {
     if (cp < 128) return static_cast<int>(cp);
     if (cp == 0x03BC) return 0xE6;
-    for (int i = 128; i < 256; ++i)
-        if (kToUnicode[i] == cp) return i;
+    for (std::size_t i = 128; i < 256; ++i)
+        if (kToUnicode[i] == cp) return static_cast<int>(i);
     return -1;
 }
 

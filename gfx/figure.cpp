@@ -122,7 +122,9 @@ std::pair<long long, long long> rotate(long long dx, long long dy, int degrees) 
     if (degrees % 360 == 0) return {dx, dy};
     const double a = degrees * kPi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
-    return {roundRotated(dx * c + dy * s), roundRotated(-dx * s + dy * c)};
+    // Moves are bounded far inside the range that a double holds exactly.
+    const double x = static_cast<double>(dx), y = static_cast<double>(dy);
+    return {roundRotated(x * c + y * s), roundRotated(-x * s + y * c)};
 }
 
 long long clampPen(long long v) { return std::clamp(v, -kPenLimit, kPenLimit); }

@@ -6,7 +6,8 @@ namespace gfx {
 
 std::array<uint32_t, 16> paletteArgb(const Palette& palette) {
     std::array<uint32_t, 16> table{};
-    for (int i = 0; i < 16; ++i) table[i] = 0xFF000000u | palette.rgbOfIndex(i);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = 0xFF000000u | palette.rgbOfIndex(static_cast<int>(i));
     return table;
 }
 
@@ -48,7 +49,7 @@ void surfaceToPixels(const Surface& surface, FrameRect area, const std::array<ui
     // Two pixels at a time through a table of all 256 pairs halves the
     // lookups, which is most of the work of a whole frame.
     std::array<uint64_t, 256> pairs;
-    for (int i = 0; i < 256; ++i) {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
         uint64_t pair;
         const uint32_t two[2] = {table[i & 15], table[i >> 4]};
         std::memcpy(&pair, two, sizeof pair);
@@ -60,10 +61,10 @@ void surfaceToPixels(const Surface& surface, FrameRect area, const std::array<ui
         int x = area.x;
         const int end = area.x + area.w;
         for (; x + 1 < end; x += 2) {
-            const uint64_t pair = pairs[(in[x] & 15) | (in[x + 1] & 15) << 4];
+            const uint64_t pair = pairs[(in[x] & 15u) | (in[x + 1] & 15u) << 4];
             std::memcpy(row + x, &pair, sizeof pair);
         }
-        if (x < end) row[x] = table[in[x] & 15];
+        if (x < end) row[x] = table[in[x] & 15u];
     }
 }
 

@@ -81,8 +81,9 @@ void Machine::plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t sty
         const int64_t mx = start + i * smajor;
         const int64_t mn = (xMajor ? y1 : x1) + along * (xMajor ? sy : sx);
         const int64_t px = xMajor ? mx : mn, py = xMajor ? mn : mx;
+        // A point on the surface has coordinates that fit an int.
         if (px >= 0 && px < kWidth && py >= 0 && py < kHeight)
-            surface_.pixels[py * kWidth + px] = static_cast<uint8_t>(colour & 15);
+            surface_.set(static_cast<int>(px), static_cast<int>(py), colour);
     }
 }
 
@@ -104,7 +105,7 @@ void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind 
             const int bottom = std::min(std::max(ay, by), kHeight - 1);
             if (left > right) break;  // wholly left or right of the surface
             for (int y = top; y <= bottom; ++y) {
-                auto* row = &surface_.pixels[y * kWidth];
+                auto* row = &surface_.pixels[Surface::indexOf(0, y)];
                 std::fill(row + left, row + right + 1, static_cast<uint8_t>(colour & 15));
             }
             break;

@@ -43,8 +43,10 @@ inline const std::string Up = extended(scan::Up);
 inline const std::string Down = extended(scan::Down);
 inline const std::string Left = extended(scan::Left);
 inline const std::string Right = extended(scan::Right);
+// The function key Fn, n = 1 .. 12.
 inline std::string function(int n) {
-    return extended(n <= 10 ? scan::F1 + n - 1 : n == 11 ? scan::F11 : scan::F12);
+    const int code = n <= 10 ? scan::F1 + n - 1 : n == 11 ? scan::F11 : scan::F12;
+    return extended(static_cast<unsigned char>(code));
 }
 }  // namespace key
 

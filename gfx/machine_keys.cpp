@@ -35,12 +35,14 @@ int Machine::trapNumberOf(KeyPress key) {
     }
 }
 
-Machine::Trap* Machine::trapOf(int n) { return validTrap(n) ? &traps_[n] : nullptr; }
+Machine::Trap* Machine::trapOf(int n) {
+    return validTrap(n) ? &traps_[static_cast<std::size_t>(n)] : nullptr;
+}
 
 void Machine::keyPressed(KeyPress key) {
     keyArrived_ = true;
     const int n = trapNumberOf(key);
-    if (n != 0 && traps_[n].on) {
+    if (const Trap* t = trapOf(n); t != nullptr && t->on) {
         pendingTraps_.push_back(n);
         return;
     }
@@ -58,7 +60,7 @@ void Machine::keyPressed(KeyPress key) {
 bool Machine::runPendingHandlers() {
     bool ran = false;
     for (auto it = pendingTraps_.begin(); it != pendingTraps_.end();) {
-        Trap& t = traps_[*it];
+        Trap& t = *trapOf(*it);  // only valid traps are queued
         if (t.running) {
             ++it;
             continue;

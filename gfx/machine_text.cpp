@@ -23,9 +23,10 @@ void Machine::drawCell(int row, int col, unsigned char code) {
     const auto& glyph = kCellGlyphs[code];
     const int x0 = 8 * (col - 1), y0 = 16 * (row - 1);
     for (int r = 0; r < 16; ++r) {
-        uint8_t* px = &surface_.pixels[(y0 + r) * kWidth + x0];
+        uint8_t* px = &surface_.pixels[Surface::indexOf(x0, y0 + r)];
+        const unsigned bits = glyph[static_cast<std::size_t>(r)];
         for (int i = 0; i < 8; ++i)
-            px[i] = (glyph[r] >> (7 - i)) & 1 ? static_cast<uint8_t>(foreground_) : 0;
+            px[i] = (bits >> (7 - i)) & 1 ? static_cast<uint8_t>(foreground_) : 0;
     }
 }
 

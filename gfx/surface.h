@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace gfx {
@@ -17,7 +18,8 @@ struct Palette {
     // 0xRRGGBB of an EGA colour code.
     static constexpr uint32_t rgbOfCode(int code) {
         const auto level = [code](int twoThirdsBit, int oneThirdBit) {
-            return 0x55u * (2u * ((code >> twoThirdsBit) & 1u) + ((code >> oneThirdBit) & 1u));
+            const unsigned bits = static_cast<unsigned>(code);
+            return 0x55u * (2u * ((bits >> twoThirdsBit) & 1u) + ((bits >> oneThirdBit) & 1u));
         };
         return level(2, 5) << 16 | level(1, 4) << 8 | level(0, 3);
     }
@@ -31,9 +33,13 @@ struct Surface {
     static constexpr bool inside(int x, int y) {
         return x >= 0 && x < kWidth && y >= 0 && y < kHeight;
     }
-    uint8_t at(int x, int y) const { return pixels[y * kWidth + x]; }
+    // Where the pixel (x, y) of the surface is stored; (x, y) must be inside.
+    static constexpr std::size_t indexOf(int x, int y) {
+        return static_cast<std::size_t>(y * kWidth + x);
+    }
+    uint8_t at(int x, int y) const { return pixels[indexOf(x, y)]; }
     void set(int x, int y, int colour) {
-        if (inside(x, y)) pixels[y * kWidth + x] = static_cast<uint8_t>(colour & 15);
+        if (inside(x, y)) pixels[indexOf(x, y)] = static_cast<uint8_t>(colour & 15);
     }
 };
 

@@ -5,7 +5,7 @@ namespace screens {
 std::pair<int, int> underlineSpan(const gfx::FontKit& kit, const TextBlock& block,
                                   const Underline& u) {
     if (u.x1 != Underline::kUnderTheWord) return {u.x1, u.x2};
-    const std::string_view line = block.lines[u.line];
+    const std::string_view line = block.lines[static_cast<std::size_t>(u.line)];
     const auto at = line.find(u.word);
     if (at == std::string_view::npos) return {block.x, block.x - 1};
     const int first = block.x + kit.textWidth(block.font, 0, line.substr(0, at));

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kMaxRows = 255;
 
-void putWord(std::vector<uint8_t>& out, std::size_t offset, unsigned value) {
+// A little-endian word; block offsets are checked to fit in 16 bits.
+void putWord(std::vector<uint8_t>& out, std::size_t offset, std::size_t value) {
     out[offset] = static_cast<uint8_t>(value & 0xFF);
     out[offset + 1] = static_cast<uint8_t>(value >> 8);
 }

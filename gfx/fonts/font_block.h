@@ -35,6 +35,9 @@ struct Glyph {
 
     int width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
     int height() const { return static_cast<int>(rows.size()); }
+    bool ink(int column, int row) const {
+        return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#';
+    }
     bool operator==(const Glyph&) const = default;
 };
 

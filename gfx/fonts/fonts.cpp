@@ -1,6 +1,7 @@
 #include "gfx/fonts/fonts.h"
 
 #include "gfx/font_kit.h"
+#include "gfx/fonts/font_block.h"
 
 namespace gfx::fonts {
 
@@ -18,7 +19,7 @@ bool registerProgramFonts(FontKit& kit) {
 
 std::span<const uint8_t> blockOf(std::span<const uint8_t> stored) {
     if (stored.size() < 2) return {};
-    const std::size_t length = stored[0] | stored[1] << 8;
+    const std::size_t length = wordAt(stored, 0);
     if (length > stored.size() - 2) return {};
     return stored.subspan(2, length);
 }

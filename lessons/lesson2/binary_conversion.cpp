@@ -5,9 +5,8 @@ namespace lesson2 {
 std::array<ConversionRow, kBitCount> convertByDivisors(int number) {
     std::array<ConversionRow, kBitCount> rows{};
     int remainder = number;
-    for (int k = 0; k < kBitCount; ++k) {
-        const int weight = rowWeight(k);
-        ConversionRow& row = rows[k];
+    for (int k = 0; ConversionRow & row : rows) {
+        const int weight = rowWeight(k++);
         row.number = remainder;
         row.bit = weight <= remainder && remainder < 2 * weight ? '1' : '0';
         if (remainder - weight >= 0) remainder -= weight;

@@ -24,8 +24,10 @@ constexpr int kSignalCell = 12;
 
 std::string fourDigits(int value) { return gfx::formatNumber("####", float(value)); }
 
-// Bit digit of table row k: row 0 holds the most significant bit.
-char bitOfRow(const BinaryLesson& lesson, int row) { return lesson.bitDigits[10 - row]; }
+// Bit digit of table row k (0..10): row 0 holds the most significant bit.
+char& bitOfRow(BinaryLesson& lesson, int row) {
+    return lesson.bitDigits[static_cast<std::size_t>(kBitCount - 1 - row)];
+}
 
 void drawWorksheetText(BinaryLesson& lesson, int x, int y, std::string_view text) {
     lesson.m.drawText(y, x, lesson.c.colWhite, 35, 0, text);
@@ -106,17 +108,19 @@ void convertDecimalToBinary(BinaryLesson& lesson) {
     // The rows appear top-down as on paper: each remainder is written as the
     // rest of the row above and again as the number of its own row.
     const auto rows = convertByDivisors(lesson.conversionNumber);
-    lesson.bitDigits[10] = rows[0].bit;
-    m.drawText(worksheetRowY(0), kNumberX, c.colYellow, 35, 0, numberText);
-    drawBitCell(lesson, 0, rows[0].bit);
-    for (int k = 1; k < kBitCount; ++k) {
-        lesson.bitDigits[10 - k] = rows[k].bit;
-        const std::string remainder = fourDigits(rows[k].number);
-        drawWorksheetText(lesson, kRestX, worksheetRowY(k - 1), remainder);
-        drawWorksheetText(lesson, kNumberX, worksheetRowY(k), remainder);
-        drawBitCell(lesson, k, rows[k].bit);
+    for (int k = 0; const ConversionRow& row : rows) {
+        bitOfRow(lesson, k) = row.bit;
+        if (k == 0) {
+            m.drawText(worksheetRowY(0), kNumberX, c.colYellow, 35, 0, numberText);
+        } else {
+            const std::string remainder = fourDigits(row.number);
+            drawWorksheetText(lesson, kRestX, worksheetRowY(k - 1), remainder);
+            drawWorksheetText(lesson, kNumberX, worksheetRowY(k), remainder);
+        }
+        drawBitCell(lesson, k, row.bit);
+        ++k;
     }
-    drawWorksheetText(lesson, kRestX, worksheetRowY(10), fourDigits(rows[10].rest));
+    drawWorksheetText(lesson, kRestX, worksheetRowY(10), fourDigits(rows.back().rest));
 }
 
 void showBinaryCheck(BinaryLesson& lesson) {
@@ -141,14 +145,14 @@ void showBitSignal(BinaryLesson& lesson) {
         m.line(x, 438, x, 460, c.colWhite, LineKind::Plain, gfx::kDottedLine);
     for (int j = 0; j < kBitCount; ++j)
         m.drawText(454, 60 + kSignalCell * j, c.colWhite, 32, 0,
-                   std::string(1, lesson.bitDigits[10 - j]));
+                   std::string(1, bitOfRow(lesson, j)));
 
     // Every 1 is a pulse of its own, so a run of ones shows an edge at each
     // cell boundary, which makes the bits easy to count.
     m.draw(gfx::fig::colour(c.colLightBlue));
     for (int j = 0; j < kBitCount; ++j) {
         m.draw(gfx::fig::moveTo(kSignalLeft + kSignalCell * j, kSignalBase));
-        m.draw(lesson.bitDigits[10 - j] == '1' ? "U12R12D12" : "R12");
+        m.draw(bitOfRow(lesson, j) == '1' ? "U12R12D12" : "R12");
     }
 }
 

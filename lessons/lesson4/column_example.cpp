@@ -47,7 +47,8 @@ void drawColumnStep(Lesson4& l, const ColumnExample& e, int k) {
     const int x = 270 - 10 * k;
     const int bg = l.c.colBackground;
     const int R = e.resultY, C = e.carryY;
-    const std::string_view carry = e.carries[k - 1];
+    const std::size_t column = static_cast<std::size_t>(k - 1);  // k is 1 .. 8
+    const std::string_view carry = e.carries[column];
     if (k == 1) {
         // The LSB column has no carry coming in: its own cell gets a "-".
         m.line(260, R, 270, R + 20, bg, gfx::LineKind::FilledBox);
@@ -60,7 +61,7 @@ void drawColumnStep(Lesson4& l, const ColumnExample& e, int k) {
         m.line(x, R, x + 9, R + 20, bg, gfx::LineKind::FilledBox);
         m.line(x - 10, C, x - 1, C + 7, bg, gfx::LineKind::FilledBox);
     }
-    m.drawText(R, x, l.c.colWhite, 35, k <= 4 ? 0 : 1, e.results[k - 1]);
+    m.drawText(R, x, l.c.colWhite, 35, k <= 4 ? 0 : 1, e.results[column]);
     if (!carry.empty()) m.drawText(C, x - 10, l.c.colYellow, 32, 0, carry);
     drawMarker(l, e, x - 10);
 }

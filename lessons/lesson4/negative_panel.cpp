@@ -27,7 +27,7 @@ constexpr Complement kComplements[7] = {
 constexpr int kBitX[4] = {578, 593, 608, 623};
 
 void bitRow(Lesson4& l, int y, std::string_view bits) {
-    for (int i = 0; i < 4; ++i) text(l, kBitX[i], y, bits.substr(i, 1));
+    for (std::size_t i = 0; i < 4; ++i) text(l, kBitX[i], y, bits.substr(i, 1));
 }
 
 void codeTable(Lesson4& l) {
@@ -116,9 +116,11 @@ void showNegativePanel(Lesson4& l) {
 
 void drawCodePulses(Lesson4& l) {
     l.m.draw(gfx::fig::colour(l.c.colLightBlue));
-    for (int i = 0; i < 15; ++i) {
-        l.m.draw(gfx::fig::moveTo(325 + l.originX, 149 + 11 * i + l.originY));
-        l.m.draw(kCodePulseFigures[i]);
+    int y = 149 + l.originY;
+    for (const std::string_view figure : kCodePulseFigures) {
+        l.m.draw(gfx::fig::moveTo(325 + l.originX, y));
+        l.m.draw(figure);
+        y += 11;
     }
 }
 
@@ -126,7 +128,8 @@ void showComplement(Lesson4& l) {
     gfx::Machine& m = l.m;
     const int bg = l.c.colBackground;
     m.line(518, 135, 528, 146, bg, gfx::LineKind::FilledBox);
-    m.drawText(135, 518, l.c.colBlue, 35, 0, gfx::formatNumber("##", l.negativeValue));
+    m.drawText(135, 518, l.c.colBlue, 35, 0,
+               gfx::formatNumber("##", static_cast<float>(l.negativeValue)));
     m.line(547, 148, 560, 159, bg, gfx::LineKind::FilledBox);
     m.line(575, 148, 630, 174, bg, gfx::LineKind::FilledBox);
     m.line(590, 188, 615, 198, bg, gfx::LineKind::FilledBox);

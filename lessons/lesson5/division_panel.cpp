@@ -109,7 +109,7 @@ void showDivisionPanel(Lesson5& l) {
 
 void stepDivision(Lesson5& l) {
     gfx::Machine& m = l.m;
-    const DivisionStep& s = divisionSteps()[l.divisionStep - 1];
+    const DivisionStep& s = divisionSteps()[static_cast<std::size_t>(l.divisionStep - 1)];
     for (const Box& b : s.clears)
         m.line(b.x1, b.y1, b.x2, b.y2, l.c.colBackground, gfx::LineKind::FilledBox);
     m.drawText(s.markerY, 625, l.c.colYellow, 31, 0, kRowMarker);

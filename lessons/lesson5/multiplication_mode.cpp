@@ -2,6 +2,7 @@
 // in the written school method.
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <string>
 
 #include "lessons/lesson5/column_multiplication.h"
@@ -46,16 +47,23 @@ int readNumber(Lesson5& l, int largest) {
     }
 }
 
+// The digits of a dual number, the most significant leftmost, 10 pixels apart.
+template <std::size_t count>
+void drawDigitsFrom(Lesson5& l, int x, int y, const std::array<int, count>& digits) {
+    for (const int digit : std::views::reverse(digits)) {
+        text(l, x, y, std::to_string(digit));
+        x += 10;
+    }
+}
+
 void drawFactors(Lesson5& l, const ColumnMultiplication& cm) {
-    for (int k = 0; k < 8; ++k)
-        text(l, 30 + 10 * k, 320, std::to_string(cm.multiplicandBits[7 - k]));
+    drawDigitsFrom(l, 30, 320, cm.multiplicandBits);
 }
 
 void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     gfx::Machine& m = l.m;
     const int white = l.c.colWhite, brown = l.c.colBrown, yellow = l.c.colYellow;
-    for (int k = 0; k < 4; ++k)
-        text(l, 120 + 10 * k, 320, std::to_string(cm.multiplierBits[3 - k]));
+    drawDigitsFrom(l, 120, 320, cm.multiplierBits);
     text(l, 110, 322, "*");
     m.drawText(322, 170, white, 32, 0, kFont32SmallArrowRight);
     text(l, 180, 320, gfx::formatNumber("###", static_cast<float>(l.multiplicand)), brown);
@@ -63,25 +71,28 @@ void drawProductRows(Lesson5& l, const ColumnMultiplication& cm, int product) {
     text(l, 210, 320, gfx::formatNumber("##", static_cast<float>(l.multiplier)), brown);
     m.line(25, 332, 157, 332, white);
 
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; const auto& partialRow : cm.partialRows) {
         const int y = 334 + 12 * r;
-        for (int k = 0; k < 8; ++k)
-            text(l, 30 + 10 * r + 10 * k, y,
-                 gfx::formatNumber("#", static_cast<float>(cm.partialRows[r][7 - k])));
+        drawDigitsFrom(l, 30 + 10 * r, y, partialRow);
         if (r > 0) text(l, 6, y, "+");
+        ++r;
     }
 
     for (int row = 1; row <= 3; ++row) {
         const int y = 372 + 12 * row;
         text(l, 6, 369 + 12 * row, "+");
-        for (int j = 0; j < 12; ++j)
-            m.drawText(y, 131 - 10 * j, yellow, 32, 0, cm.carryCount[j] >= row ? "1" : "-");
+        for (int x = 131; const int carries : cm.carryCount) {  // column 0 rightmost
+            m.drawText(y, x, yellow, 32, 0, carries >= row ? "1" : "-");
+            x -= 10;
+        }
         m.drawText(y, 140, yellow, 32, 0, std::string("Übertrag "_cp) + std::to_string(row));
     }
     m.line(17, 418, 225, 418, white);
     text(l, 6, 421, "=");
-    for (int j = 0; j < 12; ++j)
-        text(l, 127 - 10 * j, 421, gfx::numberToString(static_cast<float>(cm.productDigits[j])));
+    for (int x = 127; const int digit : cm.productDigits) {
+        text(l, x, 421, gfx::numberToString(static_cast<float>(digit)));
+        x -= 10;
+    }
     m.drawText(423, 140, white, 32, 0, kFont32SmallArrowLeft);
     text(l, 152, 421, "Produkt = " + gfx::formatNumber("####", static_cast<float>(product)), brown);
 

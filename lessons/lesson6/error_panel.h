@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/lesson6/error_keys.h"
+#include "lessons/lesson6/lesson6_keys.h"
 #include "lessons/lesson6/lesson6_state.h"
 
 namespace lesson6 {

@@ -6,6 +6,7 @@
 #include "lessons/lesson6/code_table.h"
 #include "lessons/lesson6/error_panel.h"
 #include "lessons/lesson6/footers.h"
+#include "lessons/lesson6/lesson6_keys.h"
 #include "lessons/lesson6/number_panel.h"
 #include "lessons/lesson6/transmission.h"
 #include "screens/lesson_ending.h"
@@ -29,8 +30,20 @@ public:
     screens::Screen run() {
         drawScreen();
         for (;;) {
-            const std::string key = l_.m.waitAndReadKey();
-            if (!tableKey(key)) return screens::leaveLesson(l_.app);
+            switch (tableKeyOf(l_.m.waitAndReadKey())) {
+                case TableKey::NextRow: selectRow(nextRow(l_.selectedRow)); break;
+                case TableKey::PreviousRow: selectRow(previousRow(l_.selectedRow)); break;
+                case TableKey::CodeNumber:
+                    runNumberMode();
+                    backToTable();
+                    break;
+                case TableKey::SendCharacter:
+                    runErrorMode();
+                    backToTable();
+                    break;
+                case TableKey::Nothing: break;
+                case TableKey::Leave: return screens::leaveLesson(l_.app);
+            }
         }
     }
 
@@ -48,63 +61,42 @@ private:
         drawCodeExplanation(l_);
     }
 
-    // False for a key that leaves the lesson.
-    bool tableKey(const std::string& key) {
-        if (key == gfx::key::Down || key == gfx::key::Up) {
-            const int before = l_.selectedRow;
-            l_.selectedRow = key == gfx::key::Down ? nextRow(before) : previousRow(before);
-            redrawTableRow(l_, before);
-            redrawTableRow(l_, l_.selectedRow);
-            showCodeSignals(l_);
-            return true;
-        }
-        if (key == gfx::key::function(4)) {
-            runNumberMode();
-        } else if (key == gfx::key::function(5)) {
-            runErrorMode();
-        } else {
-            // A function or cursor key without a task here does nothing (F1
-            // and F2 open no notes inside a lesson); a character key leaves.
-            return key.size() != 1;
-        }
-        backToTable();
-        return true;
+    void selectRow(int row) {
+        const int before = l_.selectedRow;
+        l_.selectedRow = row;
+        redrawTableRow(l_, before);
+        redrawTableRow(l_, row);
+        showCodeSignals(l_);
     }
 
     void backToTable() {
-        l_.view = View::Table;
         drawTableFooter(l_.app);
         drawCodeExplanation(l_);
     }
 
     void runNumberMode() {
-        gfx::Machine& m = l_.m;
-        l_.view = View::Number;
         drawNumberQuestionFooter(l_.app);
         drawNumberPanel(l_);
         if (!askNumber(l_)) return;  // ESC before the first number
         drawNumberFooter(l_.app);
         showNumberCodes(l_);
         for (;;) {
-            const std::string key = m.waitAndReadKey();
-            if (key == gfx::key::Return || key == gfx::key::Escape) return;
-            if (key == gfx::key::Left) {
-                decrementNumber(l_);
-            } else if (key == gfx::key::Right) {
-                incrementNumber(l_);
-            } else if (key == gfx::key::function(4)) {
-                drawNumberQuestionFooter(l_.app);
-                askNumber(l_);  // ESC keeps the number shown
-                drawNumberFooter(l_.app);
-            } else {
-                continue;  // no other key has a meaning here
+            switch (numberKeyOf(l_.m.waitAndReadKey())) {
+                case NumberKey::Back: return;
+                case NumberKey::StepDown: decrementNumber(l_); break;
+                case NumberKey::StepUp: incrementNumber(l_); break;
+                case NumberKey::AskAgain:
+                    drawNumberQuestionFooter(l_.app);
+                    askNumber(l_);  // ESC keeps the number shown
+                    drawNumberFooter(l_.app);
+                    break;
+                case NumberKey::Nothing: continue;
             }
             showNumberCodes(l_);
         }
     }
 
     void runErrorMode() {
-        l_.view = View::Error;
         l_.transmission = {};
         drawErrorFooter(l_.app);
         drawErrorPanel(l_);

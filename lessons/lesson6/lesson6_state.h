@@ -11,15 +11,12 @@ namespace lesson6 {
 // bits, the Gray word in one.
 inline constexpr int kFirstRow = 8;
 
-enum class View { Table, Number, Error };
-
 struct Lesson6 : screens::LessonContext {
     using LessonContext::LessonContext;
 
     int selectedRow = kFirstRow;  // 0 ... 15
-    View view = View::Table;
-    int number = 0;             // the number of the number mode, 0 ... 9999
-    Transmission transmission;  // the character of the error mode
+    int number = 0;               // the number of the number mode, 0 ... 9999
+    Transmission transmission;    // the character of the error mode
 };
 
 }  // namespace lesson6

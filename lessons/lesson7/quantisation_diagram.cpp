@@ -51,7 +51,7 @@ void drawStairs(screens::App& app, float stepWidth) {
         m.line(s.x, s.level, end, s.level, colour);
         m.line(end, s.level, end, s.next, colour);
         m.line(end, kNoiseZero, end, kNoiseZero + s.next - s.level, colour);
-        for (int j = 1; j <= stepWidth; ++j)
+        for (float j = 1; j <= stepWidth; ++j)
             m.pset(end + j, kNoiseZero - std::exp(-j / kDecayPixels) * (s.level - s.next), colour);
     }
 }

@@ -66,17 +66,17 @@ void drawSamplingDiagram(screens::App& app, const Settings& settings) {
     int nextDot = 1;
     constexpr int kSteps = static_cast<int>((kRight - kLeft) / kStep);
     for (int step = 0; step <= kSteps; ++step) {
-        const float t = step * kStep;
+        const float t = static_cast<float>(step) * kStep;
         const float x = kLeft + t;
         const float v = -kAmplitude * std::sin(screens::radians(t * f));
         m.pset(x, kNfZero + v, app.c.colRed);
-        if (t == kDotSpacing * nextDot) {
+        if (t == kDotSpacing * static_cast<float>(nextDot)) {
             m.pset(x, kPamZero + v, app.c.colRed);
             ++nextDot;
         }
         if (x == nextSampleX) {
             ++pulses;
-            nextSampleX = kLeft + settings.sampleSpacing * pulses;
+            nextSampleX = kLeft + settings.sampleSpacing * static_cast<float>(pulses);
             if (settings.sampleDelay > 0) m.delay(settings.sampleDelay);
             drawSamplingPulse(app, gfx::Coord(x), v);
         }

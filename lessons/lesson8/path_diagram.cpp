@@ -33,8 +33,9 @@ public:
     void arrow(int x, int y, int font, std::string_view glyph) { text(x, y, font, glyph); }
     // One sine period of the sketches at the input and output lines.
     void sine(int x0, int y0, int colour) {
+        const float left = static_cast<float>(x0), axis = static_cast<float>(y0);
         for (float t = 0; t <= 33; t += 0.25f)
-            m_.pset(x0 + t, y0 - 15 * std::sin(t * 11 * screens::kRadiansPerDegree), colour);
+            m_.pset(left + t, axis - 15 * std::sin(t * 11 * screens::kRadiansPerDegree), colour);
     }
 
 private:

@@ -79,7 +79,7 @@ void drawStaircasePass(Lesson8& l) {
     gfx::Machine& m = l.m;
     const int delta = l.p.sampleInterval, magenta = l.c.colMagenta;
     float previous = 212;
-    for (int k = 0; k * delta <= kAxisLength; ++k) {
+    for (int k = 0; static_cast<float>(k * delta) <= kAxisLength; ++k) {
         const float w = sampleValue(l.p, k);
         const float level = 212 + w;
         const int x = kAxisX + k * delta;

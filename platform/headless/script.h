@@ -39,9 +39,9 @@ inline constexpr std::size_t kMaxKeptRecords = 2'000'000;
 
 struct ScriptOptions {
     double gapSeconds = 0.5;
-    std::string pngFile;    // written at the end when not empty
-    std::string traceFile;  // written while the program runs when not empty
-    bool keepTrace = true;  // the result holds the trace
+    std::string pngFile{};    // written at the end when not empty
+    std::string traceFile{};  // written while the program runs when not empty
+    bool keepTrace = true;    // the result holds the trace
     // Calls into the platform after which the run is cut off as hanging,
     // 0 for no limit.
     long long stepLimit = 0;

@@ -104,7 +104,7 @@ void scaleCopy(const SDL_Surface* from, gfx::FrameRect area, SDL_Surface* to, in
                int scale) {
     const bool lock = SDL_MUSTLOCK(to);
     if (lock && SDL_LockSurface(to) != 0) return;
-    const std::size_t rowBytes = std::size_t(area.w) * scale * 4;
+    const std::size_t rowBytes = std::size_t(area.w) * std::size_t(scale) * 4;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const auto* in =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) +
@@ -182,8 +182,8 @@ SDL_Surface* SdlWindow::target(bool& fresh) {
 
 void SdlWindow::convert(const gfx::Surface& surface, gfx::FrameRect area) {
     if (!tableValid_ || surface.palette.reg != tablePalette_.reg) {
-        for (int i = 0; i < 16; ++i) {
-            const uint32_t rgb = surface.palette.rgbOfIndex(i);
+        for (std::size_t i = 0; i < table_.size(); ++i) {
+            const uint32_t rgb = surface.palette.rgbOfIndex(static_cast<int>(i));
             table_[i] = SDL_MapRGB(frame_->format, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb));
         }
         tablePalette_ = surface.palette;

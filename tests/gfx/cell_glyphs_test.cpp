@@ -11,7 +11,7 @@ namespace {
 
 using Glyph = std::array<uint8_t, 16>;
 
-const Glyph& glyph(unsigned char code) { return gfx::kCellGlyphs[code]; }
+const Glyph& glyph(int code) { return gfx::kCellGlyphs.at(static_cast<std::size_t>(code)); }
 
 bool blank(const Glyph& g) {
     for (uint8_t row : g)
@@ -31,8 +31,8 @@ TEST(CellGlyphs, PrintableCharactersAreAllDifferent) {
     for (int code = 0x21; code < 0x7F; ++code)
         EXPECT_TRUE(seen.insert(glyph(code)).second) << "code " << code;
     // The umlauts and sharp s of German texts are glyphs of their own.
-    for (unsigned char code : {0x84, 0x8E, 0x94, 0x99, 0x81, 0x9A, 0xE1})
-        EXPECT_TRUE(seen.insert(glyph(code)).second) << "code " << int(code);
+    for (const int code : {0x84, 0x8E, 0x94, 0x99, 0x81, 0x9A, 0xE1})
+        EXPECT_TRUE(seen.insert(glyph(code)).second) << "code " << code;
 }
 
 TEST(CellGlyphs, BlocksFillTheirPartOfTheCell) {
@@ -48,7 +48,7 @@ TEST(CellGlyphs, BlocksFillTheirPartOfTheCell) {
         {0xDC, 0x00, 0xFF},  // lower half
     };
     for (const Case& c : cases) {
-        for (int row = 0; row < 16; ++row) {
+        for (std::size_t row = 0; row < 16; ++row) {
             const uint8_t expected = row < 8 ? c.top : c.bottom;
             EXPECT_EQ(glyph(c.code)[row], expected) << "code " << int(c.code) << " row " << row;
         }

@@ -203,7 +203,7 @@ TEST(FigureStringFuzz, RandomStringsAreHarmless) {
                 const int digits = pick(8) == 0 ? 12 + pick(8) : 1 + pick(3);
                 for (int d = 0; d < digits; ++d) s += char('0' + pick(10));
             } else {
-                s += alphabet[pick(int(alphabet.size()))];
+                s += alphabet[static_cast<std::size_t>(pick(int(alphabet.size())))];
             }
         }
         m.draw(s);

@@ -48,7 +48,7 @@ std::optional<InkBox> inkBox(const Glyph& g) {
     std::optional<InkBox> box;
     for (int r = 0; r < g.height(); ++r)
         for (int i = 0; i < g.width(); ++i)
-            if (g.rows[r][i] == '#') {
+            if (g.ink(i, r)) {
                 if (!box) box = InkBox{r, r, i, i};
                 box->top = std::min(box->top, r);
                 box->bottom = std::max(box->bottom, r);
@@ -98,17 +98,21 @@ TEST(FontBlocks, HeaderFieldsAndLengthsAreThoseOfTheFormat) {
         if (firstTag.empty()) firstTag = tag;
         EXPECT_EQ(tag, firstTag);
 
+        // Word c of the offset table, which starts at byte 100.
+        const auto tableWord = [&](int c) {
+            return gfx::fonts::wordAt(block, 100 + 2 * static_cast<std::size_t>(c));
+        };
         const int n = f.header[5];
-        const std::size_t end = gfx::fonts::wordAt(block, 100 + 2 * n);
+        const std::size_t end = tableWord(n);
         EXPECT_EQ(end + 100, f.length) << "word n ends the records, the trailer follows";
-        EXPECT_EQ(gfx::fonts::wordAt(block, 100 + 2 * 0), 620);
-        for (int c = 257; c < 260; ++c) EXPECT_EQ(gfx::fonts::wordAt(block, 100 + 2 * c), 0);
+        EXPECT_EQ(tableWord(0), 620);
+        for (int c = 257; c < 260; ++c) EXPECT_EQ(tableWord(c), 0);
         for (int c = 1; c <= n; ++c) {
-            const std::size_t previous = gfx::fonts::wordAt(block, 100 + 2 * (c - 1));
+            const std::size_t previous = tableWord(c - 1);
             const Glyph g = glyphOf(f.id, c - 1);
             const std::size_t recordSize =
                 2 + static_cast<std::size_t>((g.width() + 7) / 8 * g.height());
-            ASSERT_EQ(gfx::fonts::wordAt(block, 100 + 2 * c), previous + recordSize)
+            ASSERT_EQ(tableWord(c), previous + recordSize)
                 << "records follow each other in code order, " << c;
         }
         EXPECT_TRUE(gfx::fonts::isValidFontBlock(block));
@@ -264,7 +268,7 @@ TEST(FontMetrics, BoldFontsHaveTwoPixelStemsAndThinFontsOne) {
                 *std::find_if(std::begin(kVertical), std::end(kVertical),
                               [id = id](const auto& m) { return m.id == id; });
             const int row = (v.xTop + 1 + v.baseline) / 2;
-            for (int run : inkRuns(g.rows[row]))
+            for (int run : inkRuns(g.rows[static_cast<std::size_t>(row)]))
                 EXPECT_EQ(run, stroke) << "font " << id << ", " << c << ", row " << row;
         }
     }

@@ -106,7 +106,7 @@ TEST(FontKitRegistry, AFontWithoutCharactersDrawsNothing) {
 TEST(FontKitRegistry, MalformedBlocksAreRefused) {
     const std::vector<uint8_t> good = smallBlock();
     ASSERT_TRUE(gfx::fonts::isValidFontBlock(good));
-    const auto setWord = [](std::vector<uint8_t>& b, std::size_t offset, unsigned v) {
+    const auto setWord = [](std::vector<uint8_t>& b, std::size_t offset, std::size_t v) {
         b[offset] = static_cast<uint8_t>(v & 0xFF);
         b[offset + 1] = static_cast<uint8_t>(v >> 8);
     };
@@ -161,15 +161,19 @@ TEST(FontKitDrawing, GlyphsAreTransparentAndTakeTheLowFourBitsOfTheColour) {
     // "#.." "##." "#.." at x 100, the blank code 3 (width 1) and the
     // spacing after both, then code 2 at 100 + 4 + 2.
     const std::vector<std::string> expected = {"#.....####", "##....#..#", "#.....####"};
-    for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(s.at(100 + i, 20 + r), expected[r][i] == '#' ? 15 : 5) << i << "," << r;
+    for (int r = 0; const std::string& row : expected) {
+        for (int i = 0; const char c : row) {
+            EXPECT_EQ(s.at(100 + i, 20 + r), c == '#' ? 15 : 5) << i << "," << r;
+            ++i;
+        }
+        ++r;
+    }
     EXPECT_EQ(std::count(s.pixels.begin(), s.pixels.end(), 15), 4 + 10);
 
     // Bits behind a glyph's width are padding and never drawn.
     std::vector<uint8_t> padded = block;
     const std::size_t record1 = gfx::fonts::wordAt(padded, gfx::fonts::kTableOffset + 2);
-    for (int r = 0; r < 3; ++r) padded[record1 + 2 + r] |= 0x1F;
+    for (std::size_t r = 0; r < 3; ++r) padded[record1 + 2 + r] |= 0x1F;
     kit.registerFont(padded);
     Surface clean;
     kit.drawText(clean, 20, 100, 15, 40, 0, "\x01");

@@ -14,7 +14,7 @@ TEST(FrameRgb, DefaultPaletteGivesTheSixteenStandardColours) {
         0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
         0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
     };
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(table[i], expected[i]) << "index " << i;
+    for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(table[i], expected[i]) << "index " << i;
 }
 
 TEST(FrameRgb, RegisterZeroTurnsEveryBackgroundPixelAndRowsKeepThePitch) {
@@ -46,7 +46,7 @@ TEST(FrameRgb, OnlyTheGivenAreaIsConvertedWhateverItsEdges) {
                 const bool inside =
                     x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
                 const uint32_t expected = inside ? table[s.at(x, y)] : 1u;
-                ASSERT_EQ(out[y * gfx::kWidth + x], expected)
+                ASSERT_EQ(out[gfx::Surface::indexOf(x, y)], expected)
                     << "area at " << area.x << " width " << area.w << ", pixel " << x << "," << y;
             }
         }

@@ -37,7 +37,7 @@ protected:
     // Where `word` stands in a line of the block drawn at x.
     std::pair<int, int> wordInk(const screens::TextBlock& block, int line,
                                 std::string_view word) const {
-        const std::string_view text = block.lines[line];
+        const std::string_view text = block.lines[static_cast<std::size_t>(line)];
         const auto pos = text.find(word);
         EXPECT_NE(pos, std::string_view::npos) << word;
         const int x = block.x + kit.textWidth(block.font, 0, text.substr(0, pos));
@@ -73,7 +73,7 @@ TEST_F(Lesson1Layout, UnderlinesSitUnderTheirWords) {
 TEST_F(Lesson1Layout, MicroSignsFollowTheirNumbers) {
     for (const MicroSign& mu : kMicroSigns) {
         SCOPED_TRACE(std::string(mu.number));
-        const std::string_view line = kDigitalSummary.lines[mu.line];
+        const std::string_view line = kDigitalSummary.lines[static_cast<std::size_t>(mu.line)];
         EXPECT_EQ(mu.y, kDigitalSummary.y + kDigitalSummary.lineStep * mu.line + 4);
         const auto [numberFirst, numberLast] = wordInk(kDigitalSummary, mu.line, mu.number);
         (void)numberFirst;

@@ -72,9 +72,10 @@ inline std::vector<std::string> codeSignals(const gfx::Surface& s) {
 // The code signals expected when only `row` is shown, or all rows (-1).
 inline std::vector<std::string> expectedCodeSignals(int row) {
     std::vector<std::string> rows(16);
-    for (int v = 0; v < 16; ++v) {
-        if (row >= 0 && v != row) continue;
-        for (int b = 3; b >= 0; --b) rows[v] += (v >> b) & 1 ? '1' : '0';
+    for (int v = 0; std::string & bits : rows) {
+        if (row < 0 || v == row)
+            for (int b = 3; b >= 0; --b) bits += (v >> b) & 1 ? '1' : '0';
+        ++v;
     }
     return rows;
 }

@@ -106,11 +106,10 @@ TEST(Lesson4Negation, ValueSurvivesLeavingTheMode) {
 }
 
 TEST(Lesson4Negation, CodePulsesAreTheFourBitCodesOfTheirRows) {
-    for (int i = 0; i < 15; ++i) {
-        const unsigned code = static_cast<unsigned>(7 - i) & 15u;
-        EXPECT_EQ(lesson4::kCodePulseFigures[i],
-                  screens::pulseFigure(code, 4, screens::kTableRowPulse))
-            << 7 - i;
+    for (int value = 7; const std::string_view figure : lesson4::kCodePulseFigures) {
+        const unsigned code = static_cast<unsigned>(value) & 15u;
+        EXPECT_EQ(figure, screens::pulseFigure(code, 4, screens::kTableRowPulse)) << value;
+        --value;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,12 @@ TEST(ColumnMultiplication, AgreesWithIntegerMultiplicationOverTheWholeRange) {
             const auto cm = lesson5::multiplyInColumns(a, b);
             int value = 0;
             bool sixOrSeven = false;
-            for (int j = 11; j >= 0; --j) value = 2 * value + cm.productDigits[j];
-            for (int j = 0; j < 12; ++j) {
+            for (const int digit : std::views::reverse(cm.productDigits)) value = 2 * value + digit;
+            for (std::size_t j = 0; j < 12; ++j) {
                 ASSERT_LE(cm.carryCount[j], 3);
                 int sum = cm.carryCount[j];
-                for (int r = 0; r < 4; ++r)
-                    if (j - 3 + r >= 0 && j - 3 + r <= 7) sum += cm.partialRows[r][j - 3 + r];
+                for (std::size_t r = 0; r < 4; ++r)
+                    if (j + r >= 3 && j + r - 3 <= 7) sum += cm.partialRows[r][j + r - 3];
                 sixOrSeven |= sum >= 6;
             }
             ASSERT_EQ(value, a * b) << a << " * " << b;

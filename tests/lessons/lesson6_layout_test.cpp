@@ -58,14 +58,13 @@ TEST(Lesson6Layout, EveryTextStaysInItsHalf) {
             if (r.y >= 463 || r.y == 0) continue;  // the footer and the title
             const std::string where = cp437::toUtf8(r.text) + " at " + std::to_string(r.x) + ", " +
                                       std::to_string(r.y) + " after " + keys.back();
-            if (r.x < kDivider)
-                EXPECT_LE(endOf(r), kDivider) << where;
-            else
-                EXPECT_LE(endOf(r), kRightEdge) << where;
+            EXPECT_LE(endOf(r), r.x < kDivider ? kDivider : kRightEdge) << where;
             // Font 35 takes 12 pixel rows with its descenders, the others 10.
             const int bottom = r.y + (r.font == 35 ? 11 : 9);
-            if (r.y < kRule) EXPECT_LT(bottom, kRule) << where;
-            if (bottom > 462) ADD_FAILURE() << "runs into the footer: " << where;
+            if (r.y < kRule) {
+                EXPECT_LT(bottom, kRule) << where;
+            }
+            EXPECT_LE(bottom, 462) << "runs into the footer: " << where;
         }
     }
 }
@@ -130,9 +129,10 @@ TEST(Lesson6Layout, TableColumnsKeepApart) {
         if (r.y == 18 || r.y == 31) heads.push_back(r);
     for (const auto& a : heads)
         for (const auto& b : heads)
-            if (a.y == b.y && a.x < b.x && b.text.size() > 1)
+            if (a.y == b.y && a.x < b.x && b.text.size() > 1) {
                 EXPECT_LT(endOf(a), b.x + 2)
                     << cp437::toUtf8(a.text) << " / " << cp437::toUtf8(b.text);
+            }
 }
 
 TEST(Lesson6Layout, NumberRowsEndBeforeTheirBitCounts) {

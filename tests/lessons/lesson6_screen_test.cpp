@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "gfx/cp437.h"
+#include "gfx/machine.h"
 #include "lessons/lesson6/code_signals.h"
 #include "lessons/lesson6/code_table.h"
+#include "lessons/lesson6/lesson6_keys.h"
 #include "shell/colour_schemes.h"
 #include "tests/lessons/lesson6_run.h"
 
@@ -84,6 +87,41 @@ TEST(Lesson6Screen, ReturnShowsTheCaptionAndTheNextKeyTheMainMenu) {
     EXPECT_FALSE(notes.next);
     EXPECT_EQ(timesDrawn(notes.trace(), testing_support::kLessonCaption), 0);
     EXPECT_EQ(selectedRow(notes.trace()), 9);
+}
+
+TEST(Lesson6Keys, WhatAKeyDoesInTheTableAndTheNumberMode) {
+    struct TableCase {
+        std::string key;
+        TableKey action;
+    };
+    for (const TableCase& c : {
+             TableCase{gfx::key::Down, TableKey::NextRow},
+             TableCase{gfx::key::Up, TableKey::PreviousRow},
+             TableCase{gfx::key::function(4), TableKey::CodeNumber},
+             TableCase{gfx::key::function(5), TableKey::SendCharacter},
+             TableCase{gfx::key::function(1), TableKey::Nothing},  // no notes inside a lesson
+             TableCase{gfx::key::function(2), TableKey::Nothing},
+             TableCase{gfx::key::Left, TableKey::Nothing},
+             TableCase{"\r", TableKey::Leave},
+             TableCase{"\x1b", TableKey::Leave},
+             TableCase{"q", TableKey::Leave},
+         })
+        EXPECT_EQ(tableKeyOf(c.key), c.action) << cp437::toUtf8(c.key);
+    struct NumberCase {
+        std::string key;
+        NumberKey action;
+    };
+    for (const NumberCase& c : {
+             NumberCase{"\r", NumberKey::Back},
+             NumberCase{"\x1b", NumberKey::Back},
+             NumberCase{gfx::key::Left, NumberKey::StepDown},
+             NumberCase{gfx::key::Right, NumberKey::StepUp},
+             NumberCase{gfx::key::function(4), NumberKey::AskAgain},
+             NumberCase{gfx::key::function(5), NumberKey::Nothing},
+             NumberCase{gfx::key::Up, NumberKey::Nothing},
+             NumberCase{"7", NumberKey::Nothing},
+         })
+        EXPECT_EQ(numberKeyOf(c.key), c.action) << cp437::toUtf8(c.key);
 }
 
 TEST(Lesson6Screen, ModesReturnToTheTableWhichGoesOn) {

@@ -6,8 +6,8 @@
 
 #include "gfx/machine.h"
 #include "lessons/lesson6/codes.h"
-#include "lessons/lesson6/error_keys.h"
 #include "lessons/lesson6/error_panel.h"
+#include "lessons/lesson6/lesson6_keys.h"
 #include "lessons/lesson6/transmission.h"
 #include "tests/lessons/lesson6_run.h"
 

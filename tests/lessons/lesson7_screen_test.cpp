@@ -175,7 +175,7 @@ TEST(Lesson7Screen, MenuKey7OpensTheLessonAndTwoKeysLeadBackToTheMenu) {
     const int title = findRecord(r.trace, isTitle);
     ASSERT_GE(title, 0);
     EXPECT_EQ(
-        r.trace.records()[title].text,
+        r.trace.records()[static_cast<std::size_t>(title)].text,
         ">>>>>    Grundsätze und Störungen bei der Digitalisierung von Signalen    <<<<< "_cp);
     int caption = findRecord(r.trace, isCaption);
     ASSERT_GT(caption, title);

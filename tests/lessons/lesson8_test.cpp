@@ -109,7 +109,7 @@ TEST(Lesson8Signal, InputGrowsInvertedWithoutStartingAmplitude) {
     for (; t <= lesson8::kAxisLength; ++i, t += 0.2f) last = lesson8::inputSignal(p, i, t);
     EXPECT_NE(last, 0.0f);
     // The amplitude a0 - 0.01 i reaches about -15 pixels at the end.
-    EXPECT_NEAR(p.signalAmplitude - 0.01f * (i - 1), -15.1f, 0.05f);
+    EXPECT_NEAR(p.signalAmplitude - 0.01f * static_cast<float>(i - 1), -15.1f, 0.05f);
 }
 
 TEST(Lesson8Signal, EveryReachableSampleHasACodeWord) {
@@ -132,7 +132,7 @@ TEST(Lesson8Signal, EveryReachableSampleHasACodeWord) {
         for (int a0 = 0; a0 <= 60; ++a0)
             for (float f0 : frequencies) {
                 const PathParameters p{delta, static_cast<float>(a0), f0};
-                for (int k = 0; k * delta <= lesson8::kAxisLength; ++k) {
+                for (int k = 0; static_cast<float>(k * delta) <= lesson8::kAxisLength; ++k) {
                     const int code =
                         lesson8::quantisedVolts(lesson8::sampleVolts(lesson8::sampleValue(p, k)));
                     largest = std::max(largest, std::abs(code));

@@ -24,8 +24,8 @@ std::string MenuPictures::difference(const screens::ColourScheme& scheme, const 
         return {};
     }
     for (int y = 0; y < kRows; ++y) {
-        const uint8_t* seen = &s.pixels[y * gfx::kWidth];
-        const uint8_t* first = &known->second.pixels[y * gfx::kWidth];
+        const uint8_t* seen = &s.pixels[gfx::Surface::indexOf(0, y)];
+        const uint8_t* first = &known->second.pixels[gfx::Surface::indexOf(0, y)];
         if (std::memcmp(seen, first, gfx::kWidth) == 0) continue;
         for (int x = 0; x < gfx::kWidth; ++x)
             if (seen[x] != first[x] && !inPromptCell(x, y))
@@ -91,7 +91,7 @@ std::string outlineFault(const gfx::Surface& s, int white, bool withRightEdge) {
 bool showsAFailedNumber(std::string_view text) {
     std::string word;
     for (std::size_t i = 0; i <= text.size(); ++i) {
-        const unsigned char ch = i < text.size() ? text[i] : ' ';
+        const unsigned char ch = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
         if (std::isalpha(ch)) {
             word += static_cast<char>(std::tolower(ch));
             continue;

@@ -90,9 +90,9 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
         }
         faults.insert(faults.end(), record.brokenFrames.begin(), record.brokenFrames.end());
         faults.insert(faults.end(), record.textFaults.begin(), record.textFaults.end());
-        for (const auto& [screen, keys] : record.keysTaken) {
+        for (const auto& [screen, taken] : record.keysTaken) {
             ++runsVisiting[screen];
-            keysTaken[screen] += keys;
+            keysTaken[screen] += taken;
         }
         if (!faults.empty()) {
             ++failures;

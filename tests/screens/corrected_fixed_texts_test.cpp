@@ -134,6 +134,6 @@ TEST_P(CorrectedFixedText, ShowsTheCorrectionInPlaceOfTheOldText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CorrectedFixedText, testing::ValuesIn(kCorrections),
-                         [](const auto& info) { return std::string(info.param.reason); });
+                         [](const auto& test) { return std::string(test.param.reason); });
 
 }  // namespace

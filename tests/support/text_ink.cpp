@@ -29,7 +29,7 @@ InkedText inkOf(const gfx::FontKit& kit, const gfx::TraceRecord& record) {
     for (int y = std::max(record.y, 0); y < std::min(record.y + 16, gfx::kHeight); ++y)
         for (int x = std::max(record.x, 0); x < right; ++x)
             if (surface->at(x, y) != 0) {
-                t.pixels.push_back(y * gfx::kWidth + x);
+                t.pixels.push_back(gfx::Surface::indexOf(x, y));
                 t.left = std::min(t.left, x);
                 t.right = std::max(t.right, x);
                 t.top = std::min(t.top, y);
@@ -42,8 +42,13 @@ bool onShow(const InkedText& t, const gfx::Surface& surface) {
     if (t.pixels.empty()) return false;
     const auto colour = static_cast<uint8_t>(t.record.colour & 15);
     const auto shown = std::count_if(t.pixels.begin(), t.pixels.end(),
-                                     [&](int p) { return surface.pixels[p] == colour; });
+                                     [&](std::size_t p) { return surface.pixels[p] == colour; });
     return static_cast<double>(shown) >= kShownShare * static_cast<double>(t.pixels.size());
+}
+
+// The point (x, y) of a pixel index.
+std::pair<int, int> pointOf(std::size_t pixel) {
+    return {static_cast<int>(pixel % gfx::kWidth), static_cast<int>(pixel / gfx::kWidth)};
 }
 
 // A text of symbol glyphs only: codes below 32 (key caps, arrows, ...) and
@@ -91,31 +96,33 @@ std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& 
 }
 
 std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts) {
-    // Which text owns each pixel; a pixel inked by two texts is an overlap.
-    std::vector<int> owner(gfx::kWidth * gfx::kHeight, -1);
+    // Which text owns each pixel (texts.size() for none); a pixel inked by
+    // two texts is an overlap.
+    const std::size_t none = texts.size();
+    std::vector<std::size_t> owner(gfx::kWidth * gfx::kHeight, none);
     // (i, j), i < j: their smallest gap and a pixel where it is
-    std::map<std::pair<int, int>, std::pair<int, int>> closest;
-    std::map<std::pair<int, int>, int> shared;  // pixels inked by both
-    const auto note = [&](int i, int j, int gap, int pixel) {
+    std::map<std::pair<std::size_t, std::size_t>, std::pair<int, std::size_t>> closest;
+    std::map<std::pair<std::size_t, std::size_t>, std::size_t> shared;  // pixels inked by both
+    const auto note = [&](std::size_t i, std::size_t j, int gap, std::size_t pixel) {
         const auto key = std::minmax(i, j);
         auto [it, added] = closest.try_emplace(key, gap, pixel);
         if (!added && gap < it->second.first) it->second = {gap, pixel};
     };
-    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
-        for (int p : texts[i].pixels) {
-            if (owner[p] >= 0 && owner[p] != i) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (const std::size_t p : texts[i].pixels) {
+            if (owner[p] != none && owner[p] != i) {
                 note(owner[p], i, -1, p);
                 ++shared[std::minmax(owner[p], i)];
             }
             owner[p] = i;
         }
     const int reach = kWordGapOf31;
-    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-        for (int p : texts[i].pixels) {
-            const int x = p % gfx::kWidth;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (const std::size_t p : texts[i].pixels) {
+            const int x = static_cast<int>(p % gfx::kWidth);
             for (int dx = 1; dx <= reach && x + dx < gfx::kWidth; ++dx) {
-                const int other = owner[p + dx];
-                if (other >= 0 && other != i) note(i, other, dx - 1, p);
+                const std::size_t other = owner[p + static_cast<std::size_t>(dx)];
+                if (other != none && other != i) note(i, other, dx - 1, p);
             }
         }
     }
@@ -129,9 +136,10 @@ std::vector<TextClash> clashingTexts(const std::vector<InkedText>& texts) {
         // replaces it (the trace does not show the box that erased the first).
         const auto smaller = std::min(a.pixels.size(), b.pixels.size());
         const auto it = shared.find(pair);
-        if (it != shared.end() && 2 * static_cast<std::size_t>(it->second) >= smaller) continue;
+        if (it != shared.end() && 2 * it->second >= smaller) continue;
         const int minGap = a.record.font == 31 || b.record.font == 31 ? kWordGapOf31 : kWordGap;
-        if (gap < minGap) clashes.push_back({a, b, gap, pixel % gfx::kWidth, pixel / gfx::kWidth});
+        const auto [x, y] = pointOf(pixel);
+        if (gap < minGap) clashes.push_back({a, b, gap, x, y});
     }
     return clashes;
 }
@@ -141,9 +149,9 @@ std::vector<TextOnDrawing> textsTouchingDrawings(const std::vector<InkedText>& t
                                                  const std::vector<int>& background) {
     std::vector<bool> textInk(gfx::kWidth * gfx::kHeight, false);
     for (const InkedText& t : texts)
-        for (int p : t.pixels) textInk[p] = true;
+        for (const std::size_t p : t.pixels) textInk[p] = true;
     const auto isDrawing = [&](int x, int y) {
-        if (!gfx::Surface::inside(x, y) || textInk[y * gfx::kWidth + x]) return false;
+        if (!gfx::Surface::inside(x, y) || textInk[gfx::Surface::indexOf(x, y)]) return false;
         const int colour = surface.at(x, y);
         return std::find(background.begin(), background.end(), colour) == background.end();
     };
@@ -151,8 +159,8 @@ std::vector<TextOnDrawing> textsTouchingDrawings(const std::vector<InkedText>& t
     for (const InkedText& t : texts) {
         if (isSymbol(t)) continue;
         TextOnDrawing hit{t};
-        for (int p : t.pixels) {
-            const int x = p % gfx::kWidth, y = p / gfx::kWidth;
+        for (const std::size_t p : t.pixels) {
+            const auto [x, y] = pointOf(p);
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
                     if (isDrawing(x + dx, y + dy)) {

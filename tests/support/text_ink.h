@@ -2,6 +2,7 @@
 // come so close to each other that a reader takes them for one word.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace testing_support {
 // A text as the screen shows it: its record and the pixels of its ink.
 struct InkedText {
     gfx::TraceRecord record;
-    std::vector<int> pixels;  // y * kWidth + x
+    std::vector<std::size_t> pixels;  // gfx::Surface::indexOf(x, y)
     int left = 0, right = -1, top = 0, bottom = -1;
 };
 

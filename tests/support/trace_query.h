@@ -57,7 +57,7 @@ template <class Pred>
 int findRecord(const gfx::Trace& trace, Pred pred, int from = 0) {
     const auto& r = trace.records();
     for (int i = std::max(from, 0); i < static_cast<int>(r.size()); ++i)
-        if (pred(r[i])) return i;
+        if (pred(r[static_cast<std::size_t>(i)])) return i;
     return -1;
 }
 
