@@ -10,6 +10,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     dpkg-dev desktop-file-utils appstream lintian man-db
+    # The fuzz targets: clang 16 with its sanitizer and libFuzzer runtimes.
+    clang-16 libclang-rt-16-dev
 )
 
 missing=()
