@@ -55,8 +55,12 @@ int main(int argc, char** argv) {
             const std::string text = value("--gap");
             char* end = nullptr;
             options.gapSeconds = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0' || !(options.gapSeconds >= 0)) {
-                std::fprintf(stderr, "digitrans-script: --gap needs a number of seconds >= 0\n");
+            if (end == text.c_str() || *end != '\0' || !(options.gapSeconds >= 0) ||
+                options.gapSeconds > 1e6) {
+                std::fprintf(stderr,
+                             "digitrans-script: --gap needs a number of seconds from 0 to "
+                             "1000000: '%s'\n",
+                             text.c_str());
                 return 2;
             }
         } else if (arg == "--list-screens") {
@@ -69,12 +73,19 @@ int main(int argc, char** argv) {
             tokens.emplace_back(arg);
         }
     }
+    // The trace goes to its file as it is made; nothing is held for later.
+    options.keepTrace = false;
+    std::vector<headless::ScriptStep> steps;
     try {
-        const auto steps = headless::parseScript(tokens);
+        steps = headless::parseScript(tokens);
+    } catch (const headless::ScriptError& e) {
+        std::fprintf(stderr, "digitrans-script: %s (--help lists the tokens)\n", e.what());
+        return 2;
+    }
+    try {
         return headless::runScript(steps, options, program::runProgram).exitStatus;
     } catch (const headless::ScriptError& e) {
         std::fprintf(stderr, "digitrans-script: %s\n", e.what());
-        printUsage(stderr);
-        return 2;
+        return 1;
     }
 }

@@ -15,6 +15,13 @@ constexpr double kTwoPi = 6.283185307179586;
 // are ignored instead of costing seconds.
 constexpr int kLargestRadius = 100000;
 
+// round(i * minor / major), halves up, for 0 <= i, minor <= major < 2^33:
+// the product needs more than 64 bits for lines between far points.
+int64_t stepsAlong(int64_t i, int64_t minor, int64_t major) {
+    using Wide = __int128;
+    return static_cast<int64_t>((2 * Wide{i} * minor + major) / (2 * Wide{major}));
+}
+
 }  // namespace
 
 Machine::Machine(Platform& platform) : platform_(platform) {}
@@ -70,7 +77,7 @@ void Machine::plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t sty
     last = std::min(last, hi);
     for (int64_t i = first; i <= last; ++i) {
         if (((style >> (15 - (i & 15))) & 1) == 0) continue;
-        const int64_t along = major == 0 ? 0 : (2 * i * minor + major) / (2 * major);
+        const int64_t along = major == 0 ? 0 : stepsAlong(i, minor, major);
         const int64_t mx = start + i * smajor;
         const int64_t mn = (xMajor ? y1 : x1) + along * (xMajor ? sy : sx);
         const int64_t px = xMajor ? mx : mn, py = xMajor ? mn : mx;
@@ -96,6 +103,7 @@ void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind 
             const int right = std::min(std::max(ax, bx), kWidth - 1);
             const int top = std::max(std::min(ay, by), 0);
             const int bottom = std::min(std::max(ay, by), kHeight - 1);
+            if (left > right) break;  // wholly left or right of the surface
             for (int y = top; y <= bottom; ++y) {
                 auto* row = &surface_.pixels[Surface::indexOf(0, y)];
                 std::fill(row + left, row + right + 1, static_cast<uint8_t>(colour & 15));
@@ -121,6 +129,11 @@ void Machine::circle(Coord cx, Coord cy, Coord r, int colour, float start, float
     lastY_ = cy;
     const int radius = r;
     if (radius < 0 || radius > kLargestRadius) return;
+    // Wholly off the surface: nothing to plot. A circle that shows has its
+    // centre within a radius of the surface, so the pixel sums fit an int.
+    const int64_t x0 = cx, y0 = cy;
+    if (x0 + radius < 0 || x0 - radius >= kWidth || y0 + radius < 0 || y0 - radius >= kHeight)
+        return;
     const double from = std::clamp(static_cast<double>(std::fabs(start)), 0.0, kTwoPi);
     const double to = std::clamp(static_cast<double>(std::fabs(end)), 0.0, kTwoPi);
     const bool full = to - from >= kTwoPi - 1e-6;

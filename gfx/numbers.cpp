@@ -25,12 +25,22 @@ std::string stripTrailingZeros(std::string s) {
     return s;
 }
 
+// x with `decimals` digits behind the point, however long that gets.
+std::string fixedPoint(float x, int decimals) {
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, static_cast<double>(x));
+    std::string s(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(s.data(), s.size(), "%.*f", decimals, static_cast<double>(x));
+    s.pop_back();
+    return s;
+}
+
 }  // namespace
 
 std::string numberToString(float x) {
     if (x != x) return " NaN";
     if (x == 0) return " 0";
     const std::string sign = x < 0 ? "-" : " ";
+    if (std::isinf(x)) return sign + "Inf";
     const float magnitude = std::fabs(x);
     const int p = shortestPrecision(magnitude);
     char buf[64];
@@ -59,9 +69,7 @@ std::string formatNumber(std::string_view format, float x) {
     const int decimals =
         point == std::string_view::npos ? 0 : static_cast<int>(field.size() - point - 1);
 
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(x));
-    std::string digits = buf;
+    std::string digits = fixedPoint(x, decimals);
     if (digits == "-0" || digits.find_first_not_of("-0.") == std::string::npos) {
         if (digits[0] == '-') digits.erase(0, 1);  // no "-0.0"
     }

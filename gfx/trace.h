@@ -3,7 +3,10 @@
 // screen tests read it directly.
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gfx {
@@ -18,14 +21,29 @@ struct TraceRecord {
     bool operator==(const TraceRecord&) const = default;
 };
 
+// The record on one line: its op, the fields that are set and the text in
+// UTF-8, for logs and failed comparisons.
+std::ostream& operator<<(std::ostream& out, const TraceRecord& record);
+
 class Trace {
 public:
-    void add(TraceRecord record) { records_.push_back(std::move(record)); }
+    using Listener = std::function<void(const TraceRecord&)>;
+
+    void add(TraceRecord record) {
+        if (listener_) listener_(record);
+        if (keep_) records_.push_back(std::move(record));
+    }
+    // Each record goes to the listener as it is added, and is held in
+    // memory only while keep is on (the default).
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+    void keepRecords(bool keep) { keep_ = keep; }
     const std::vector<TraceRecord>& records() const { return records_; }
     void clear() { records_.clear(); }
 
 private:
     std::vector<TraceRecord> records_;
+    Listener listener_;
+    bool keep_ = true;
 };
 
 }  // namespace gfx

@@ -10,6 +10,9 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     dpkg-dev desktop-file-utils appstream lintian man-db
+    # The fuzz targets: clang 16 with its sanitizer and libFuzzer runtimes.
+    clang-16 libclang-rt-16-dev
+    # The browser build and its test.
     emscripten nodejs chromium
 )
 

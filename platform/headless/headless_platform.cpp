@@ -1,6 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
 #include <algorithm>
+#include <string>
 
 namespace headless {
 
@@ -8,10 +9,18 @@ namespace {
 constexpr double kPollSeconds = 0.001;
 }
 
-HeadlessPlatform::HeadlessPlatform(const std::vector<ScriptStep>& steps, double gapSeconds)
-    : steps_(steps), gap_(gapSeconds), due_(gapSeconds) {}
+HeadlessPlatform::HeadlessPlatform(const std::vector<ScriptStep>& steps, double gapSeconds,
+                                   long long stepLimit)
+    : stepLimit_(stepLimit), steps_(steps), gap_(gapSeconds), due_(gapSeconds) {}
+
+void HeadlessPlatform::step() {
+    if (stepLimit_ > 0 && ++stepsTaken_ > stepLimit_)
+        throw ScriptError("the run took more than " + std::to_string(stepLimit_) +
+                          " steps without ending");
+}
 
 void HeadlessPlatform::waitKeys(gfx::KeySink&, double seconds) {
+    step();
     if (seconds > 0) now_ += seconds;
 }
 
@@ -21,6 +30,7 @@ void HeadlessPlatform::waitKeys(gfx::KeySink&, double seconds) {
 // can hang the run. The steps up to the next key are carried out in one
 // go. After the last key the run ends at the first poll one gap later.
 void HeadlessPlatform::keyBufferEmpty(gfx::KeySink& sink, bool willWait) {
+    step();
     if (now_ < due_) {
         if (!willWait) {
             now_ += kPollSeconds;

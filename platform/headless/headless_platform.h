@@ -12,16 +12,28 @@ namespace headless {
 
 class HeadlessPlatform final : public gfx::Platform {
 public:
-    HeadlessPlatform(const std::vector<ScriptStep>& steps, double gapSeconds);
+    // After stepLimit calls (0: no limit) the run is cut off with a
+    // ScriptError: a program that never asks for keys again would run on.
+    HeadlessPlatform(const std::vector<ScriptStep>& steps, double gapSeconds,
+                     long long stepLimit = 0);
 
-    void present(const gfx::Surface&) override {}
-    void pollKeys(gfx::KeySink&) override {}
+    void present(const gfx::Surface&) override { step(); }
+    void pollKeys(gfx::KeySink&) override { step(); }
     void waitKeys(gfx::KeySink&, double seconds) override;
     void keyBufferEmpty(gfx::KeySink& sink, bool willWait) override;
-    double now() override { return now_; }
-    void tone(int, double) override {}
+    double now() override {
+        step();
+        return now_;
+    }
+    void tone(int, double) override { step(); }
+    // The clock as it stands, without counting as a step.
+    double clock() const { return now_; }
 
 private:
+    void step();
+
+    long long stepLimit_;
+    long long stepsTaken_ = 0;
     const std::vector<ScriptStep>& steps_;
     std::size_t next_ = 0;
     double gap_;

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "gfx/cp437.h"
 #include "platform/headless/headless_platform.h"
@@ -84,11 +85,61 @@ std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens) {
     return steps;
 }
 
+namespace {
+
+// Sends the records of a run to its trace file as they come, and holds the
+// run to its limits.
+class TraceOutput {
+public:
+    TraceOutput(const ScriptOptions& options, gfx::Trace& trace)
+        : name_(options.traceFile), keep_(options.keepTrace) {
+        if (!name_.empty()) guarded([&] { file_.emplace(name_); });
+        trace.keepRecords(keep_);
+        trace.setListener([this](const gfx::TraceRecord& r) { add(r); });
+    }
+
+    void commit() {
+        if (file_) guarded([&] { file_->commit(); });
+    }
+
+private:
+    void add(const gfx::TraceRecord& r) {
+        if (keep_ && ++kept_ > kMaxKeptRecords)
+            throw ScriptError("the trace holds more than " + std::to_string(kMaxKeptRecords) +
+                              " records");
+        if (!file_) return;
+        const std::string line = traceRecordJson(r) + '\n';
+        bytes_ += static_cast<long long>(line.size());
+        if (bytes_ > kMaxTraceFileBytes)
+            throw ScriptError("cannot write the trace '" + name_ + "': it grows past " +
+                              std::to_string(kMaxTraceFileBytes >> 20) + " MiB");
+        guarded([&] { file_->write(line); });
+    }
+
+    template <typename Write>
+    void guarded(const Write& write) {
+        try {
+            write();
+        } catch (const output::FileError& e) {
+            throw ScriptError("cannot write the trace '" + name_ + "': " + std::strerror(e.error));
+        }
+    }
+
+    std::string name_;
+    std::optional<output::FileReplacement> file_;
+    bool keep_;
+    std::size_t kept_ = 0;
+    long long bytes_ = 0;
+};
+
+}  // namespace
+
 ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
                        const std::function<int(gfx::Machine&)>& program) {
-    HeadlessPlatform platform(steps, options.gapSeconds);
+    HeadlessPlatform platform(steps, options.gapSeconds, options.stepLimit);
     auto machine = std::make_unique<gfx::Machine>(platform);
     machine->enableTrace(true);
+    TraceOutput traceOutput(options, machine->trace());
 
     ScriptResult result;
     try {
@@ -98,16 +149,13 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
     } catch (const gfx::ProgramEnd&) {
         result.exitStatus = 0;
     }
+    machine->trace().setListener({});
     result.surface = machine->surface();
-    result.trace = machine->trace();
-    result.virtualSeconds = platform.now();
+    result.trace = std::move(machine->trace());
+    result.virtualSeconds = platform.clock();
 
     if (!options.pngFile.empty()) writePng(result.surface, options.pngFile);
-    if (!options.traceFile.empty()) {
-        std::ofstream out(options.traceFile, std::ios::binary);
-        if (!out) throw ScriptError("cannot write the trace to '" + options.traceFile + "'");
-        writeTraceJsonLines(result.trace, out);
-    }
+    traceOutput.commit();
     return result;
 }
 

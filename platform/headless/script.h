@@ -2,6 +2,7 @@
 // and a trace of what was drawn and played.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -30,26 +31,39 @@ struct ScriptError : std::runtime_error {
 // Parses the tokens; throws ScriptError naming the first unknown token.
 std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens);
 
+// What one run may hold: the trace file grows while the program runs and
+// is refused past kMaxTraceFileBytes; a trace kept in memory is refused
+// past kMaxKeptRecords. Everything else a run holds is of a fixed size.
+inline constexpr long long kMaxTraceFileBytes = 256LL << 20;
+inline constexpr std::size_t kMaxKeptRecords = 2'000'000;
+
 struct ScriptOptions {
     double gapSeconds = 0.5;
     std::string pngFile{};    // written at the end when not empty
-    std::string traceFile{};  // written at the end when not empty
+    std::string traceFile{};  // written while the program runs when not empty
+    bool keepTrace = true;    // the result holds the trace
+    // Calls into the platform after which the run is cut off as hanging,
+    // 0 for no limit.
+    long long stepLimit = 0;
 };
 
 struct ScriptResult {
     int exitStatus = 0;
     bool programEnded = false;  // the program ended by itself
     gfx::Surface surface;       // the screen at the end
-    gfx::Trace trace;
+    gfx::Trace trace;           // when kept
     double virtualSeconds = 0;  // the clock at the end
 };
 
 // Runs `program` on a headless machine with the scripted keys. The
 // program is usually program::runProgram; tests may run a single screen.
+// Throws ScriptError when an output cannot be written (no partial file is
+// left) or the run goes past one of its limits.
 ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
                        const std::function<int(gfx::Machine&)>& program);
 
-// Writes the surface as a 640 x 480 RGB PNG through its palette.
+// Writes the surface as a 640 x 480 RGB PNG through its palette; throws
+// ScriptError naming the file and the reason when that fails.
 void writePng(const gfx::Surface& surface, const std::string& file);
 
 }  // namespace headless

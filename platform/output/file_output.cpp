@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace output {
@@ -24,19 +25,44 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// A new file beside the target, with a name of its own; returns its
+// descriptor.
+int createBeside(const std::filesystem::path& target, std::filesystem::path& created) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) throw failure("cannot create a file in", errno, folder);
+    created = name.data();
+    return fd;
+}
+
+void writeAll(int fd, std::string_view bytes, const std::filesystem::path& target) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw failure("cannot write", errno, target);
+        bytes.remove_prefix(std::size_t(n));
+    }
+}
+
+// Gives a finished temporary file its mode, flushes it to the disk and
+// closes it: a full disk shows at the latest here.
+void finish(int fd, const std::filesystem::path& target) {
+    if (::fchmod(fd, newFileMode()) != 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw failure("cannot write", error, target);
+    }
+    if (::close(fd) != 0) throw failure("cannot write", errno, target);
+}
+
 // A temporary file in the target's folder, removed again unless kept.
 class TempFile {
 public:
-    explicit TempFile(const std::filesystem::path& target) {
-        const std::filesystem::path folder =
-            target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-        std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd_ < 0) throw failure("cannot create a file in", errno, folder);
-        path_ = name.data();
-    }
+    explicit TempFile(const std::filesystem::path& target) { fd_ = createBeside(target, path_); }
     ~TempFile() {
         if (fd_ >= 0) ::close(fd_);
         if (!kept_) ::unlink(path_.c_str());
@@ -44,20 +70,11 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    // Writes all bytes, flushes them to the disk and closes the file: a
-    // full disk shows at the latest here.
     void write(std::string_view bytes, const std::filesystem::path& target) {
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw failure("cannot write", errno, target);
-            bytes.remove_prefix(std::size_t(n));
-        }
-        if (::fchmod(fd_, newFileMode()) != 0 || ::fsync(fd_) != 0)
-            throw failure("cannot write", errno, target);
+        writeAll(fd_, bytes, target);
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) throw failure("cannot write", errno, target);
+        finish(fd, target);
     }
 
     const std::filesystem::path& path() const { return path_; }
@@ -97,12 +114,55 @@ bool linkWithoutReplacing(TempFile& temp, const std::filesystem::path& target) {
 
 }  // namespace
 
+FileReplacement::FileReplacement(std::filesystem::path file) : file_(std::move(file)) {
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        fd_ = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) throw failure("cannot write", errno, file_);
+        return;
+    }
+    // A link is followed: the file it names is replaced, not the link.
+    std::error_code error;
+    target_ = std::filesystem::canonical(file_, error);
+    if (error) target_ = file_;
+    fd_ = createBeside(target_, temporary_);
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::write(std::string_view bytes) {
+    constexpr std::size_t kBuffered = 64 * 1024;
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBuffered) flush();
+}
+
+void FileReplacement::flush() {
+    writeAll(fd_, buffer_, file_);
+    buffer_.clear();
+}
+
+void FileReplacement::commit() {
+    flush();
+    const int fd = fd_;
+    fd_ = -1;
+    if (temporary_.empty()) {
+        if (::close(fd) != 0) throw failure("cannot write", errno, file_);
+        committed_ = true;
+        return;
+    }
+    finish(fd, file_);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        throw failure("cannot write", errno, file_);
+    committed_ = true;
+}
+
 void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    TempFile temp(file);
-    temp.write(bytes, file);
-    if (::rename(temp.path().c_str(), file.c_str()) != 0)
-        throw failure("cannot write", errno, file);
-    temp.keep();
+    FileReplacement replacement(file);
+    replacement.write(bytes);
+    replacement.commit();
 }
 
 std::filesystem::path writeNewFile(const std::filesystem::path& folder,

@@ -20,6 +20,33 @@ struct FileError : std::runtime_error {
     std::filesystem::path path;
 };
 
+// A file written piece by piece that takes its name only when commit()
+// has written, flushed and synced all of it; until then an older file of
+// that name stays as it was, and a replacement given up (destroyed
+// uncommitted, or failed) leaves nothing behind. A name that exists and is
+// no regular file (a device such as /dev/stdout, a pipe) is written
+// directly instead: it is never replaced. Every call throws FileError.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::filesystem::path file);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    void flush();
+
+    std::filesystem::path file_;
+    std::filesystem::path target_;     // the file replaced, links followed
+    std::filesystem::path temporary_;  // empty when writing to the file directly
+    int fd_ = -1;
+    std::string buffer_;
+    bool committed_ = false;
+};
+
 // Writes `bytes` to `file`, replacing what was there. Throws FileError.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
 

@@ -45,10 +45,13 @@ void openVideo() {
     for (const std::string& driver : drivers) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return;
-        std::string cause = SDL_GetError();
+        // The friendly line names the display, SDL's own text says why.
+        const std::string reason = SDL_GetError();
+        std::string cause = reason;
         if (driver == "x11") cause = "cannot reach X display " + envOr("DISPLAY", "(not set)");
         if (driver == "wayland")
             cause = "cannot reach Wayland display " + envOr("WAYLAND_DISPLAY", "(not set)");
+        if (cause != reason && !reason.empty()) cause += " (" + reason + ")";
         causes += (causes.empty() ? "" : "; ") + cause;
     }
     throw DisplayError("cannot open a window: " + causes);

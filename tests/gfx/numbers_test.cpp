@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "gfx/cp437.h"
@@ -22,6 +23,8 @@ TEST(FormatNumber, LaysTheValueOutInItsField) {
         const std::string format = cp437::fromUtf8(c.format);
         EXPECT_EQ(gfx::formatNumber(format, c.value), c.expected) << c.format << " " << c.value;
     }
+    // A field longer than any buffer of digits: every decimal is written.
+    EXPECT_EQ(gfx::formatNumber("#." + std::string(70, '#'), 0.5f), "0.5" + std::string(69, '0'));
 }
 
 TEST(NumberToString, IsTheShortestFormWithASignPlace) {
@@ -29,9 +32,19 @@ TEST(NumberToString, IsTheShortestFormWithASignPlace) {
         float value;
         const char* expected;
     } cases[] = {
-        {0, " 0"},        {5, " 5"},           {-3, "-3"},     {2047, " 2047"},
-        {0.5f, " 0.5"},   {-12.25f, "-12.25"}, {0.1f, " 0.1"}, {1.0f / 3, " 0.3333333"},
-        {1e7f, " 1E+07"}, {123456, " 123456"},
+        {0, " 0"},
+        {5, " 5"},
+        {-3, "-3"},
+        {2047, " 2047"},
+        {0.5f, " 0.5"},
+        {-12.25f, "-12.25"},
+        {0.1f, " 0.1"},
+        {1.0f / 3, " 0.3333333"},
+        {1e7f, " 1E+07"},
+        {123456, " 123456"},
+        {std::numeric_limits<float>::infinity(), " Inf"},
+        {-std::numeric_limits<float>::infinity(), "-Inf"},
+        {std::numeric_limits<float>::quiet_NaN(), " NaN"},
     };
     for (const auto& c : cases) EXPECT_EQ(gfx::numberToString(c.value), c.expected) << c.value;
 }

@@ -95,6 +95,36 @@ TEST_F(Primitives, FarAwayAndHugeArgumentsAreClippedOrIgnored) {
     EXPECT_TRUE(pixelsOf(1).empty());
 }
 
+TEST_F(Primitives, FilledBoxesBesideTheSurfaceDrawNothing) {
+    const int boxes[][4] = {{700, 100, 710, 110}, {-20, 100, -10, 110}, {100, -30, 110, -20},
+                            {100, 500, 110, 520}, {-9, -9, -1, -1},     {640, 480, 2000, 2000}};
+    for (const auto& b : boxes) {
+        m.line(b[0], b[1], b[2], b[3], 15, LineKind::FilledBox);
+        EXPECT_EQ(m.lastX(), b[2]);
+        EXPECT_EQ(m.lastY(), b[3]);
+    }
+    EXPECT_TRUE(pixelsOf(15).empty());
+}
+
+// Coordinates saturate to the int range; lines and circles between such
+// points draw exactly their visible part.
+TEST_F(Primitives, LinesAndCirclesFromTheEndsOfTheIntRangeDrawTheirVisiblePart) {
+    m.line(-2147483648.0, -2147483648.0, 1e6, 1e6, 15);  // the diagonal through (0, 0)
+    std::set<std::pair<int, int>> diagonal;
+    for (int i = 0; i < gfx::kHeight; ++i) diagonal.emplace(i, i);
+    EXPECT_EQ(pixelsOf(15), diagonal);
+
+    m.line(-1e12, 0, 1e12, 1e12, 3);  // passes far below the surface
+    m.line(2147483647.0, 100, -2147483648.0, 100, 3, LineKind::Box);
+    m.draw("BM-5,+0R10");                 // from the far last point
+    EXPECT_EQ(pixelsOf(3).size(), 640u);  // the box's top edge only
+    m.circle(2147483647.0, 240, 100, 4);
+    m.circle(-2147483648.0, -2147483648.0, 100000, 4);
+    EXPECT_TRUE(pixelsOf(4).empty());
+    m.circle(-99990, 240, 100000, 5);  // centre far left, right edge on the surface
+    EXPECT_EQ(m.point(10, 240), 5);
+}
+
 TEST_F(Primitives, CircleIsSymmetricAndArcsRunCounterClockwise) {
     m.circle(100, 100, 10, 4);
     EXPECT_EQ(m.point(110, 100), 4);

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "platform/headless/script.h"
+#include "platform/headless/trace_json.h"
+#include "tests/support/command_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -21,10 +26,18 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-int runBinary(const std::string& args) {
-    const std::string command = std::string(DIGITRANS_SCRIPT_BINARY) + " " + args + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs the runner through the shell; `setup` goes before it (limits).
+// Every run ends within a minute, so a runner that hangs fails the test.
+// The output is what it wrote to stderr.
+testing_support::CommandRun runCapturing(const std::string& args, const std::string& setup = "") {
+    return testing_support::runCommand(setup + " exec timeout 60 '" DIGITRANS_SCRIPT_BINARY "' " +
+                                       args + " 2>&1 >/dev/null </dev/null");
+}
+
+int runBinary(const std::string& args) { return runCapturing(args).status; }
+
+bool isOneLine(const std::string& text) {
+    return !text.empty() && text.find('\n') == text.size() - 1;
 }
 
 TEST(ScriptTokens, KnownTokensParseAndUnknownOnesAreRefused) {
@@ -67,12 +80,89 @@ TEST(ScriptTime, APollThatDoesNotWaitGetsTheKeyOnceItIsDue) {
     EXPECT_NEAR(arrival, 0.5, 0.0015);
 }
 
-TEST(ScriptRunner, UnknownTokenExitsWithStatusTwoAndRunsNothing) {
+TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
     const testing_support::TempDir temp("digitrans-script-test-unknown");
-    const fs::path& dir = temp.path();
-    const fs::path png = dir / "never.png";
-    EXPECT_EQ(runBinary("--png " + png.string() + " a NOSUCHKEY"), 2);
+    const fs::path png = temp.path() / "never.png";
+    const struct {
+        std::string args;
+        std::string error;
+    } cases[] = {
+        {"a NOSUCHKEY", "unknown token 'NOSUCHKEY'"},
+        {"wait=1e309 a", "wait= needs a number of seconds from 0 to 1000000"},
+        {"--gap inf a", "--gap needs a number of seconds from 0 to 1000000: 'inf'"},
+        {"--gap 1e309 a", "--gap needs a number of seconds from 0 to 1000000: '1e309'"},
+        {"--gap nan a", "--gap needs"},
+        {"--gap 2e6 a", "--gap needs"},
+    };
+    for (const auto& c : cases) {
+        const testing_support::CommandRun run =
+            runCapturing("--png " + png.string() + " " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_TRUE(isOneLine(run.output)) << run.output;
+        EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
+    }
     EXPECT_FALSE(fs::exists(png));
+}
+
+// The runner holds nothing that grows with the run's length, unless a
+// caller asks for the trace; then it gets every record, as the file does.
+TEST(ScriptRunner, TheTraceIsKeptInMemoryOnlyWhenAskedFor) {
+    const testing_support::TempDir temp("digitrans-script-test-kept");
+    const auto run = [&](bool keep, const fs::path& file) {
+        headless::ScriptOptions options;
+        options.traceFile = file.string();
+        options.keepTrace = keep;
+        return headless::runScript(headless::parseScript({"a", "wait=30", "b"}), options,
+                                   [](gfx::Machine& m) {
+                                       for (;;) {
+                                           m.drawText(0, 0, 1, 31, 0, m.waitAndReadKey());
+                                           m.delay(0.2);
+                                       }
+                                       return 0;
+                                   });
+    };
+    const auto kept = run(true, temp.path() / "kept.jsonl");
+    const auto streamed = run(false, temp.path() / "streamed.jsonl");
+    EXPECT_TRUE(streamed.trace.records().empty());
+    std::ostringstream expected;
+    headless::writeTraceJsonLines(kept.trace, expected);
+    EXPECT_EQ(slurp(temp.path() / "streamed.jsonl"), expected.str());
+    EXPECT_EQ(slurp(temp.path() / "kept.jsonl"), expected.str());
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(ScriptRunner, ALongRunNeedsNoMoreMemoryThanAShortOne) {
+    // A million seconds at the blinking menu; its trace alone would take
+    // about a gigabyte.
+    const testing_support::CommandRun run = runCapturing("wait=1000000", "ulimit -v 400000;");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+#endif
+
+// Failed writes are failures: one line naming the file and the reason, a
+// non-zero status, and no partial file (an older one stays as it was).
+TEST(ScriptRunner, AFailedWriteSaysSoAndLeavesNoPartialFile) {
+    const testing_support::CommandRun full = runCapturing("--trace /dev/full a");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.output, "digitrans-script: cannot write the trace '/dev/full': " +
+                               std::string(std::strerror(ENOSPC)) + "\n");
+
+    const testing_support::TempDir temp("digitrans-script-test-full");
+    const fs::path png = temp.path() / "old.png", trace = temp.path() / "trace.jsonl";
+    std::ofstream(png) << "old";
+    // Files may not grow beyond 4 KiB: the disk is full for them.
+    const std::string smallDisk = "trap '' XFSZ; ulimit -f 4;";
+    for (const std::string& args :
+         {"--png " + png.string() + " a", "--trace " + trace.string() + " wait=100 a",
+          "a shot=" + png.string() + " b"}) {
+        const testing_support::CommandRun run = runCapturing(args, smallDisk);
+        EXPECT_EQ(run.status, 1) << args;
+        EXPECT_TRUE(isOneLine(run.output)) << run.output;
+        EXPECT_NE(run.output.find("cannot write the "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(std::strerror(EFBIG)), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(slurp(png), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
 }
 
 TEST(ScriptRunner, SameTokensGiveByteIdenticalPngAndTrace) {

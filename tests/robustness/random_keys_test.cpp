@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <utility>
 
 #include "app/screen_table.h"
 #include "platform/headless/script.h"
@@ -27,13 +27,21 @@ constexpr int kRuns = 2000;
 
 // DIGITRANS_RANDOM_KEYS=SEED[:RUNS] hunts with other sequences than the
 // fixed ones, e.g. =7:100000 for a long search.
-std::pair<uint32_t, int> seedAndRuns() {
+struct Search {
+    uint32_t seed = kSeed;
+    int runs = kRuns;
+    // Only the fixed sequences are held to the coverage quotas; for others
+    // the coverage is a figure to read, and only program faults fail.
+    bool fixedSequences = true;
+};
+
+Search search() {
     const char* setting = std::getenv("DIGITRANS_RANDOM_KEYS");
-    if (!setting || !*setting) return {kSeed, kRuns};
+    if (!setting || !*setting) return {};
     char* end = nullptr;
     const auto seed = static_cast<uint32_t>(std::strtoul(setting, &end, 10));
     const int runs = *end == ':' ? std::atoi(end + 1) : kRuns;
-    return {seed, runs > 0 ? runs : kRuns};
+    return {seed, runs > 0 ? runs : kRuns, seed == kSeed && runs == kRuns};
 }
 
 // Far more than any run needs even under the sanitizers; a run that takes
@@ -53,7 +61,8 @@ headless::ScriptResult typeAsTheRunnerDoes(const robustness::KeyRun& keys, const
 // wrong with a command line that repeats them. Only where keys come one at
 // a time when the program asks, and not too fast, does a lesson draw the
 // same texts before its first key on every visit.
-void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsked) {
+void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsked,
+               bool holdToQuotas) {
     robustness::Watchdog watchdog(kRunTimeLimit);
     robustness::MenuPictures menus;
     robustness::LessonEntries entries;
@@ -96,10 +105,15 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
 
     // The bias must really take the runs into every screen and keep them
     // in the interactive lessons for a good many keys, or the test proves
-    // little. Every screen that a menu key opens counts.
+    // little. Every screen that a menu key opens counts. The fixed
+    // sequences show that the bias works; other seeds reach about as far,
+    // give or take chance, and print how far.
+    std::printf("seed %u, %d runs: runs visiting and keys taken per screen\n", seed, runs);
     for (const screens::ScreenRow& row : program::screenTable()) {
         if (row.menuKey == 0) continue;
         const Screen s = row.id;
+        std::printf("  %-20s %6d %8d\n", screenName(s).c_str(), runsVisiting[s], keysTaken[s]);
+        if (!holdToQuotas) continue;
         EXPECT_GE(runsVisiting[s], runs / 20) << screenName(s);
         const bool takesFewKeys =
             s == Screen{"lesson1"} || s == Screen::ColourSelection || s == Screen::ExitConfirmation;
@@ -110,15 +124,15 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
 }
 
 TEST(RandomKeys, EveryRunEndsNormallyAndLeavesASaneScreen) {
-    const auto [seed, runs] = seedAndRuns();
-    checkRuns(seed, runs, typeAsTheRunnerDoes, true);
+    const Search s = search();
+    checkRuns(s.seed, s.runs, typeAsTheRunnerDoes, true, s.fixedSequences);
 }
 
 // Keys typed ahead, in bursts and during pauses: the buffer fills and
 // overflows, and screens start with keys already waiting.
 TEST(RandomKeys, KeysTypedAheadOrInBurstsAreHandledAsWell) {
-    const auto [seed, runs] = seedAndRuns();
-    checkRuns(seed + 1, runs / 2, robustness::typeRoughly, false);
+    const Search s = search();
+    checkRuns(s.seed + 1, s.runs / 2, robustness::typeRoughly, false, s.fixedSequences);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // leaves nothing behind.
 #include "platform/output/file_output.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -42,6 +45,42 @@ TEST(FileOutput, ReplaceFileWritesOrReplacesTheWholeFile) {
     output::replaceFile(file, "second, longer");
     EXPECT_EQ(slurp(file), "second, longer");
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.txt"});
+}
+
+TEST(FileOutput, AReplacementWrittenInPiecesAppearsOnlyWhenCommitted) {
+    testing_support::TempDir dir("file-output-pieces");
+    const fs::path file = dir.path() / "trace.jsonl";
+    put(file, "old");
+    {
+        output::FileReplacement givenUp(file);
+        givenUp.write("never ");
+        givenUp.write("shown");
+    }
+    EXPECT_EQ(slurp(file), "old");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"trace.jsonl"});
+    output::FileReplacement replacement(file);
+    for (int i = 0; i < 20000; ++i) replacement.write("0123456789");
+    EXPECT_EQ(slurp(file), "old");
+    replacement.commit();
+    EXPECT_EQ(slurp(file).size(), 200000u);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"trace.jsonl"});
+}
+
+// A pipe or a device (/dev/stdout, /dev/null) keeps being one: it is
+// written to, never replaced by a file.
+TEST(FileOutput, AnExistingPipeIsWrittenToAndNotReplaced) {
+    testing_support::TempDir dir("file-output-pipe");
+    const fs::path pipe = dir.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    output::replaceFile(pipe, "through the pipe");
+    char buffer[64] = {};
+    EXPECT_EQ(read(reader, buffer, sizeof buffer), 16);
+    close(reader);
+    EXPECT_EQ(std::string(buffer), "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"pipe"});
 }
 
 TEST(FileOutput, NewFilesTakeTheFirstFreeNameAndReplaceNothing) {

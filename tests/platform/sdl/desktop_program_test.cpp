@@ -1,46 +1,33 @@
 // The desktop program from the outside: its options, and what it says when
 // there is no display to open a window on.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
+
+#include "tests/support/command_run.h"
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
-
-ProgramRun run(const std::string& arguments, const std::string& environment = "") {
-    const std::string command =
-        environment + " '" DIGITRANS_DESKTOP_BINARY "' " + arguments + " 2>&1 </dev/null";
-    ProgramRun result;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+testing_support::CommandRun run(const std::string& arguments, const std::string& environment = "") {
+    return testing_support::runCommand(environment + " '" DIGITRANS_DESKTOP_BINARY "' " +
+                                       arguments + " 2>&1 </dev/null");
 }
 
 TEST(DesktopProgram, OptionsAnswerWithoutOpeningAWindow) {
-    const ProgramRun version = run("--version");
+    const testing_support::CommandRun version = run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("digitrans ", 0), 0u) << version.output;
 
-    const ProgramRun help = run("--help");
+    const testing_support::CommandRun help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("usage: digitrans"), std::string::npos) << help.output;
 
-    const ProgramRun unknown = run("--colour");
+    const testing_support::CommandRun unknown = run("--colour");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.output.find("unknown option '--colour'"), std::string::npos);
 
-    const ProgramRun tooLarge = run("--scale 9");
+    const testing_support::CommandRun tooLarge = run("--scale 9");
     EXPECT_EQ(tooLarge.status, 2);
     EXPECT_EQ(tooLarge.output,
               "digitrans: --scale needs a whole number from 1 to 8, not '9' "
@@ -51,9 +38,25 @@ TEST(DesktopProgram, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
     // Where the machine has a graphics device, the program could open a
     // full-screen view on it instead.
     if (access("/dev/dri", F_OK) == 0) GTEST_SKIP() << "this machine has a graphics device";
-    const ProgramRun r = run("", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY");
+    const testing_support::CommandRun r =
+        run("", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.output, "digitrans: cannot open a window: no display (DISPLAY is not set)\n");
+}
+
+TEST(DesktopProgram, AnXDisplayItCannotReachIsNamedWithSdlsReason) {
+    if (access("/dev/dri", F_OK) == 0) GTEST_SKIP() << "this machine has a graphics device";
+    // Trying the X driver makes SDL load the system's D-Bus library, which
+    // keeps a buffer to the end; the leak check of sanitizer builds is not
+    // about that.
+    const testing_support::CommandRun r = run(
+        "", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4711 ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(r.status, 1);
+    const std::string line = "digitrans: cannot open a window: cannot reach X display :4711 (";
+    EXPECT_EQ(r.output.rfind(line, 0), 0u) << r.output;
+    EXPECT_GT(r.output.size(), line.size() + 2) << r.output;
+    EXPECT_EQ(r.output.substr(r.output.size() - 2), ")\n") << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (fuzz/) with clang 16, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each for a fixed time, starting from
+# its committed corpus. Fails when a target finds an input that breaks it;
+# the input is kept in the artifacts folder.
+#
+#   tools/run-fuzzers.sh [--seconds N] [--parallel N] [--merge] [TARGET...]
+#
+#   --seconds N   how long each target runs (default 20)
+#   --parallel N  how many targets run at once (default 1)
+#   --merge       afterwards, add what the runs found to fuzz/corpus
+#                 (only inputs that reach new code)
+#   TARGET        font_block font_kit figure numbers primitives program
+#                 (default: all)
+#
+# The build goes to build-fuzz/, the working corpora to build-fuzz/corpus/,
+# which later runs go on from; the committed corpus is only read.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=20
+parallel=1
+merge=false
+targets=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        --seconds) seconds=$2; shift 2 ;;
+        --parallel) parallel=$2; shift 2 ;;
+        --merge) merge=true; shift ;;
+        -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -*) echo "run-fuzzers: unknown option '$1'" >&2; exit 2 ;;
+        *) targets+=("$1"); shift ;;
+    esac
+done
+[ ${#targets[@]} -gt 0 ] || targets=(font_block font_kit figure numbers primitives program)
+
+build="build-fuzz"
+cxx=$(command -v clang++-16 || true)
+if [ -z "$cxx" ]; then
+    echo "run-fuzzers: clang++-16 is missing (tools/install-deps.sh installs it)" >&2
+    exit 1
+fi
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DDIGITRANS_FUZZ=ON -DDIGITRANS_TESTS=OFF \
+    -DDIGITRANS_DESKTOP=OFF -DDIGITRANS_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
+
+# Options of single targets: the figure strings have a dictionary, the
+# program reads a key per byte, and font blocks are several KiB long.
+options_of() {
+    case $1 in
+        figure) echo "-dict=fuzz/figure.dict" ;;
+        program) echo "-max_len=400 -len_control=0" ;;
+        font_block) echo "-max_len=8192" ;;
+    esac
+}
+
+mkdir -p "$build/artifacts" "$build/logs"
+run_target() {
+    local name=$1 corpus=$build/corpus/$1 log=$build/logs/$1.log
+    mkdir -p "$corpus"
+    # shellcheck disable=SC2046
+    if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" $(options_of "$name") \
+        "$corpus" "fuzz/corpus/$name" >"$log" 2>&1; then
+        local runs cov
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+        cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
+        echo "fuzz $name: $runs runs in $seconds s, $cov, corpus $(find "$corpus" -type f | wc -l) inputs"
+    else
+        echo "fuzz $name: FAILED, see $log; the input is in $build/artifacts/" >&2
+        grep -m1 -E 'ERROR|property broken|runtime error' "$log" >&2 || tail -5 "$log" >&2
+        return 1
+    fi
+}
+
+failed=0
+running=0
+finish_one() {
+    if ! wait -n; then failed=$((failed + 1)); fi
+    running=$((running - 1))
+}
+for name in "${targets[@]}"; do
+    run_target "$name" &
+    running=$((running + 1))
+    if [ "$running" -ge "$parallel" ]; then finish_one; fi
+done
+while [ "$running" -gt 0 ]; do finish_one; done
+
+if [ "$failed" -eq 0 ] && $merge; then
+    for name in "${targets[@]}"; do
+        # shellcheck disable=SC2046
+        "$build/fuzz/fuzz_$name" -merge=1 $(options_of "$name") "fuzz/corpus/$name" \
+            "$build/corpus/$name" >"$build/logs/$name-merge.log" 2>&1
+    done
+fi
+echo "fuzz: $((${#targets[@]} - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
