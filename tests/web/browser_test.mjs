@@ -245,7 +245,7 @@ async function idleLoadPercent(browser) {
 }
 
 // Leaving the program ("j" in the exit question) ends it with its tones,
-// its message and the offer to start again.
+// its message and the offer to start again, which starts it again.
 async function checkEnd(browser, variant, failures) {
     const page = await openProgram(browser, variant.url);
     try {
@@ -260,6 +260,9 @@ async function checkEnd(browser, variant, failures) {
         // first key press let the page make its audio context.
         const tones = await page.evaluate('digitransTest.tones');
         if (tones !== 6) failures.push(`${variant.name}: ${tones} tones instead of 6`);
+        // "Neu starten" brings the menu back.
+        await page.evaluate(`document.getElementById('restart').click()`);
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu after "Neu starten"');
     } catch (e) {
         failures.push(`${variant.name}: end: ${e.message}`);
     } finally {
