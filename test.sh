@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds digitrans and runs the whole test suite twice: in a normal build
 # and in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Neither needs a display or a sound device. Then every fuzz target runs
-# for 20 seconds from its committed corpus.
+# Neither needs a display or a sound device, and in both a warning in our
+# own code fails the build. Then every fuzz target runs for 20 seconds
+# from its committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -20,6 +21,8 @@ run_suite() {
     (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
 
-run_suite build -DDIGITRANS_DESKTOP=ON -DDIGITRANS_TESTS=ON -DDIGITRANS_BENCH=ON -DDIGITRANS_SANITIZE=OFF
-run_suite build-sanitize -DDIGITRANS_DESKTOP=ON -DDIGITRANS_TESTS=ON -DDIGITRANS_BENCH=OFF -DDIGITRANS_SANITIZE=ON
+run_suite build -DDIGITRANS_DESKTOP=ON -DDIGITRANS_TESTS=ON -DDIGITRANS_BENCH=ON -DDIGITRANS_SANITIZE=OFF \
+    -DDIGITRANS_WERROR=ON
+run_suite build-sanitize -DDIGITRANS_DESKTOP=ON -DDIGITRANS_TESTS=ON -DDIGITRANS_BENCH=OFF -DDIGITRANS_SANITIZE=ON \
+    -DDIGITRANS_WERROR=ON
 tools/run-fuzzers.sh --seconds 20

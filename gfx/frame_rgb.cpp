@@ -1,8 +1,13 @@
 #include "gfx/frame_rgb.h"
 
 #include <cstring>
+#include <ostream>
 
 namespace gfx {
+
+std::ostream& operator<<(std::ostream& out, const FrameRect& r) {
+    return out << r.w << " x " << r.h << " at " << r.x << "," << r.y;
+}
 
 std::array<uint32_t, 16> paletteArgb(const Palette& palette) {
     std::array<uint32_t, 16> table{};

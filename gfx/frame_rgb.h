@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 
 #include "gfx/surface.h"
@@ -16,6 +17,7 @@ struct FrameRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const FrameRect&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, const FrameRect& r);  // "w x h at x,y"
 
 inline constexpr FrameRect kWholeFrame{0, 0, kWidth, kHeight};
 

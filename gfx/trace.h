@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ struct TraceRecord {
 
     bool operator==(const TraceRecord&) const = default;
 };
+
+// The record on one line: its op, the fields that are set and the text in
+// UTF-8, for logs and failed comparisons.
+std::ostream& operator<<(std::ostream& out, const TraceRecord& record);
 
 class Trace {
 public:

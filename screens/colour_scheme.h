@@ -4,6 +4,8 @@
 // EGA code of palette register 0.
 #pragma once
 
+#include <iosfwd>
+
 namespace screens {
 
 struct ColourScheme {
@@ -30,5 +32,6 @@ struct ColourScheme {
 
     bool operator==(const ColourScheme&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, const ColourScheme& c);  // every slot by name
 
 }  // namespace screens

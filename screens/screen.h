@@ -4,6 +4,7 @@
 #pragma once
 
 #include <compare>
+#include <iosfwd>
 #include <string_view>
 
 namespace screens {
@@ -26,5 +27,7 @@ inline constexpr Screen Screen::MainMenu{"main-menu"};
 inline constexpr Screen Screen::ColourSelection{"colour-selection"};
 inline constexpr Screen Screen::ExitConfirmation{"exit-confirmation"};
 inline constexpr Screen Screen::End{"end"};
+
+std::ostream& operator<<(std::ostream& out, Screen screen);  // its name
 
 }  // namespace screens

@@ -4,14 +4,18 @@
 
 namespace screens {
 
+// std::find_if rather than the ranges algorithms, which the browser build's
+// C++ library does not have yet.
 const ScreenRow* rowOf(std::span<const ScreenRow> table, Screen id) {
-    const auto row = std::ranges::find(table, id, &ScreenRow::id);
+    const auto row =
+        std::find_if(table.begin(), table.end(), [id](const ScreenRow& r) { return r.id == id; });
     return row == table.end() ? nullptr : &*row;
 }
 
 const ScreenRow* rowOfMenuKey(std::span<const ScreenRow> table, char key) {
     if (key == 0) return nullptr;
-    const auto row = std::ranges::find(table, key, &ScreenRow::menuKey);
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [key](const ScreenRow& r) { return r.menuKey == key; });
     return row == table.end() ? nullptr : &*row;
 }
 

@@ -12,6 +12,8 @@ PACKAGES=(
     dpkg-dev desktop-file-utils appstream lintian man-db
     # The fuzz targets: clang 16 with its sanitizer and libFuzzer runtimes.
     clang-16 libclang-rt-16-dev
+    # The browser build and its test.
+    emscripten nodejs chromium
 )
 
 missing=()

@@ -6,16 +6,29 @@
 # learner sees after pressing those keys. The screens and their menu keys
 # come from the program's table of screens (digitrans-script --list-screens):
 # every screen that a digit of the menu opens gets a shot as it opens.
+#     tools/make-gallery.sh --list [DIGITRANS-SCRIPT]
+# prints each shot as a line "NAME TOKEN..." instead (the browser test
+# types the same keys).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-docs/screens}
-runner=${2:-build/app/digitrans-script}
-mkdir -p "$out"
+list=false
+if [ "${1:-}" = --list ]; then
+    list=true
+    runner=${2:-build/app/digitrans-script}
+else
+    out=${1:-docs/screens}
+    runner=${2:-build/app/digitrans-script}
+    mkdir -p "$out"
+fi
 
 shot() {
     local name=$1
     shift
-    "$runner" --png "$out/$name.png" -- "$@"
+    if $list; then
+        echo "$name" "$@"
+    else
+        "$runner" --png "$out/$name.png" -- "$@"
+    fi
 }
 
 screen_table=$("$runner" --list-screens)

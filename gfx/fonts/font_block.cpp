@@ -1,8 +1,14 @@
 #include "gfx/fonts/font_block.h"
 
+#include <ostream>
 #include <stdexcept>
 
 namespace gfx::fonts {
+
+std::ostream& operator<<(std::ostream& out, const Glyph& g) {
+    for (std::size_t r = 0; r < g.rows.size(); ++r) out << (r == 0 ? "" : "/") << g.rows[r];
+    return out;
+}
 
 namespace {
 

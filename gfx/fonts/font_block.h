@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <span>
 #include <string>
@@ -40,6 +41,7 @@ struct Glyph {
     }
     bool operator==(const Glyph&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, const Glyph& g);  // its rows, parted by "/"
 
 // A font as its source describes it. Codes below the character count that
 // have no glyph get a blank 1 x 1 record; the records of such codes also

@@ -2,7 +2,6 @@
 // in the written school method.
 #include <cmath>
 #include <optional>
-#include <ranges>
 #include <string>
 
 #include "lessons/lesson5/column_multiplication.h"
@@ -50,8 +49,10 @@ int readNumber(Lesson5& l, int largest) {
 // The digits of a dual number, the most significant leftmost, 10 pixels apart.
 template <std::size_t count>
 void drawDigitsFrom(Lesson5& l, int x, int y, const std::array<int, count>& digits) {
-    for (const int digit : std::views::reverse(digits)) {
-        text(l, x, y, std::to_string(digit));
+    // Reverse iterators rather than std::views::reverse, which the browser
+    // build's C++ library does not have yet.
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        text(l, x, y, std::to_string(*digit));
         x += 10;
     }
 }

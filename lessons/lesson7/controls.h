@@ -3,6 +3,7 @@
 // code switches the traps and performs the actions this table names.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,16 @@ int trapNumberOf(Key key);
 // The string readKey returns for the key (empty for Other), and back.
 std::string keyStringOf(Key key);
 Key keyOf(std::string_view keyString);
+
+// The names of the states, keys and outcomes as written here
+// (control_names.cpp), for logs and failed comparisons.
+std::ostream& operator<<(std::ostream& out, Mode mode);
+std::ostream& operator<<(std::ostream& out, CursorKeys keys);
+std::ostream& operator<<(std::ostream& out, Key key);
+std::ostream& operator<<(std::ostream& out, Action action);
+std::ostream& operator<<(std::ostream& out, Diagram diagram);
+std::ostream& operator<<(std::ostream& out, ControlState state);
+std::ostream& operator<<(std::ostream& out, const Transition& t);
 
 // The keys whose traps this lesson switches.
 inline constexpr Key kTrappableKeys[] = {Key::F3,    Key::F4, Key::Left,

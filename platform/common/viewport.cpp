@@ -1,10 +1,15 @@
 #include "platform/common/viewport.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "gfx/surface.h"
 
 namespace platform {
+
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+    return out << r.w << " x " << r.h << " at " << r.x << "," << r.y;
+}
 
 Rect viewport(int windowWidth, int windowHeight) {
     const int scale = std::min(windowWidth / gfx::kWidth, windowHeight / gfx::kHeight);

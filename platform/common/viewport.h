@@ -3,6 +3,8 @@
 // that draw into a window or a canvas of any size.
 #pragma once
 
+#include <iosfwd>
+
 namespace platform {
 
 struct Rect {
@@ -10,6 +12,7 @@ struct Rect {
 
     bool operator==(const Rect&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, const Rect& r);  // "w x h at x,y"
 
 // The part of a window of the given size that shows the surface. A window
 // smaller than the surface shrinks it, keeping its shape.

@@ -20,7 +20,9 @@ TEST(ScreenTable, NamesAndMenuKeysAreUniqueAndEveryRowRuns) {
     std::set<char> keys;
     for (const screens::ScreenRow& row : program::screenTable()) {
         EXPECT_TRUE(names.insert(row.id.name).second) << row.id.name;
-        if (row.menuKey != 0) EXPECT_TRUE(keys.insert(row.menuKey).second) << row.id.name;
+        if (row.menuKey != 0) {
+            EXPECT_TRUE(keys.insert(row.menuKey).second) << row.id.name;
+        }
         EXPECT_NE(row.run, nullptr) << row.id.name;
         EXPECT_NE(row.id, Screen::End);
     }

@@ -62,6 +62,7 @@ TEST_F(FigureStrings, RotatedRayAfterTheTick) {
     EXPECT_TRUE(drawn.contains({26, 272}));
     EXPECT_TRUE(drawn.contains({22, 266}));
     for (auto [x, y] : drawn) {  // only the ray, nothing of the blind moves
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
         EXPECT_GE(x, 22);
         EXPECT_LE(x, 26);
         EXPECT_GE(y, 266);

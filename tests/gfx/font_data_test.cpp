@@ -236,8 +236,8 @@ TEST(FontMetrics, CapitalsXHeightAndDescendersSitOnTheirRows) {
         }
         for (std::string_view s : {"ä"_cp, "ö"_cp, "ü"_cp, "Ä"_cp, "Ö"_cp, "Ü"_cp, "ß"_cp}) {
             const auto box = inkBox(glyphOf(v.id, static_cast<unsigned char>(s[0])));
-            ASSERT_TRUE(box);
-            EXPECT_EQ(box->bottom, v.baseline);
+            ASSERT_TRUE(box) << cp437::toUtf8(s);
+            EXPECT_EQ(box->bottom, v.baseline) << cp437::toUtf8(s);
         }
     }
 }

@@ -242,10 +242,12 @@ TEST_F(ProgramFonts, TextIsCutAtTheEdgesOfTheSurface) {
     // The same at the left, top and bottom edges.
     const Surface left = drawn(100, -5, 31, 1, text);
     for (int x = 0; x + 5 < gfx::kWidth; ++x)
-        for (int y = 100; y < 112; ++y) EXPECT_EQ(left.at(x, y), whole.at(x + 5, y));
+        for (int y = 100; y < 112; ++y)
+            EXPECT_EQ(left.at(x, y), whole.at(x + 5, y)) << x << "," << y;
     const Surface bottom = drawn(475, 0, 31, 1, text);
     for (int y = 475; y < gfx::kHeight; ++y)
-        for (int x = 0; x < 100; ++x) EXPECT_EQ(bottom.at(x, y), whole.at(x, y - 375));
+        for (int x = 0; x < 100; ++x)
+            EXPECT_EQ(bottom.at(x, y), whole.at(x, y - 375)) << x << "," << y;
     EXPECT_EQ(inkCount(drawn(-20, 0, 31, 1, text)), 0u);
 }
 

@@ -5,24 +5,19 @@
 #include <string>
 
 #include "gfx/cp437.h"
-#include "gfx/font_kit.h"
-#include "gfx/fonts/fonts.h"
 #include "screens/globals.h"
+#include "tests/support/program_fonts.h"
 
 namespace {
 
-class FontLayout : public ::testing::Test {
+class FontLayout : public testing_support::ProgramFontsTest {
 protected:
-    FontLayout() { gfx::fonts::registerProgramFonts(kit); }
-
     // The last column with ink of a text drawn at x; trailing blanks show
     // nothing, and the spacing after the last glyph is no ink either.
     int rightEnd(int x, int font, int spacing, std::string_view text) const {
         const std::string_view visible = text.substr(0, text.find_last_not_of(' ') + 1);
         return x + kit.textWidth(font, spacing, visible) - spacing - 1;
     }
-
-    gfx::FontKit kit;
 };
 
 struct MenuText {

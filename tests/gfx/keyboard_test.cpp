@@ -124,7 +124,7 @@ TEST(Keyboard, InputNumberEchoesEditsAndEndsWithTheRow) {
     int echoes = 0;
     for (const auto& r : records)
         if (r.op == "printText" && r.row == 16) {
-            EXPECT_EQ(r.colour, 4);
+            EXPECT_EQ(r.colour, 4) << r;
             ++echoes;
         }
     EXPECT_GE(echoes, 6);  // prompt, 1, 2, erase, 7, ., 5

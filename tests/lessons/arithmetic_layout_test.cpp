@@ -4,39 +4,24 @@
 // or a value keep the words beside them clear.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "gfx/cp437.h"
-#include "gfx/fonts/fonts.h"
+#include "tests/support/program_fonts.h"
 #include "tests/support/screen_run.h"
+#include "tests/support/text_ink.h"
 #include "tests/support/trace_query.h"
 
 namespace {
 
 using screens::Screen;
 
-class ArithmeticLayout : public testing::Test {
+using testing_support::inkOf;
+
+class ArithmeticLayout : public testing_support::ProgramFontsTest {
 protected:
-    ArithmeticLayout() { gfx::fonts::registerProgramFonts(kit); }
-
-    // The first and last column of ink of a text.
-    std::pair<int, int> inkOf(const gfx::TraceRecord& t) const {
-        auto surface = std::make_unique<gfx::Surface>();
-        kit.drawText(*surface, t.y, t.x, 15, t.font, t.spacing, t.text);
-        int first = gfx::kWidth, last = -1;
-        for (int y = std::max(t.y, 0); y < std::min(t.y + 16, gfx::kHeight); ++y)
-            for (int x = 0; x < gfx::kWidth; ++x)
-                if (surface->at(x, y) != 0) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
-                }
-        return {first, last};
-    }
-
     // The columns of ink of the words of a fixed sentence before and after
     // its blank run.
     std::pair<int, int> gapOf(const headless::ScriptResult& run, int x, int y) const {
@@ -51,10 +36,8 @@ protected:
         before.text = text.substr(0, blanks);
         behind.x = x + kit.textWidth(35, line->spacing, text.substr(0, after));
         behind.text = text.substr(after);
-        return {inkOf(before).second, inkOf(behind).first};
+        return {inkOf(before).right, inkOf(behind).left};
     }
-
-    gfx::FontKit kit;
 };
 
 TEST_F(ArithmeticLayout, TextsStayOnTheirSideOfTheDivider) {
@@ -66,7 +49,8 @@ TEST_F(ArithmeticLayout, TextsStayOnTheirSideOfTheDivider) {
         const auto run = testing_support::runScreens(screen, keys);
         for (const gfx::TraceRecord& t : testing_support::drawnTexts(run.trace)) {
             if (t.font != 35) continue;
-            const auto [first, last] = inkOf(t);
+            const testing_support::InkedText ink = inkOf(t);
+            const int first = ink.left, last = ink.right;
             if (last < first) continue;
             SCOPED_TRACE(keys.front() + ": " + cp437::toUtf8(t.text));
             if (first < 320)
@@ -112,9 +96,9 @@ TEST_F(ArithmeticLayout, ExponentOfTheSolvedAdditionStandsBehindItsBase) {
     two.text = line->text.substr(0, base + 3);
     rest.x = line->x + kit.textWidth(35, 0, two.text) + kit.textWidth(35, 0, "    ");
     rest.text = "=";
-    const auto [first, last] = inkOf(*exponent);
-    EXPECT_LT(inkOf(two).second, first - 1) << "the exponent touches its base";
-    EXPECT_GT(inkOf(rest).first, last + 1) << "the exponent touches the \"=\"";
+    const testing_support::InkedText ink = inkOf(*exponent);
+    EXPECT_LT(inkOf(two).right, ink.left - 1) << "the exponent touches its base";
+    EXPECT_GT(inkOf(rest).left, ink.right + 1) << "the exponent touches the \"=\"";
 }
 
 }  // namespace

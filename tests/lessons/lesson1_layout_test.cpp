@@ -3,48 +3,31 @@
 // the gaps behind their numbers, and no line runs out of its half.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <utility>
 
-#include "gfx/fonts/fonts.h"
 #include "lessons/lesson1/lesson1_texts.h"
+#include "tests/support/program_fonts.h"
+#include "tests/support/text_ink.h"
 
 namespace lesson1 {
 namespace {
 
-class Lesson1Layout : public ::testing::Test {
+using testing_support::inkOf;
+
+class Lesson1Layout : public testing_support::ProgramFontsTest {
 protected:
-    Lesson1Layout() { gfx::fonts::registerProgramFonts(kit); }
-
-    // The first and last column of ink of text drawn at x, or {x, x - 1}
-    // for text without ink.
-    std::pair<int, int> inkOf(int font, int x, std::string_view text) const {
-        auto surface = std::make_unique<gfx::Surface>();
-        kit.drawText(*surface, 100, x, 15, font, 0, text);
-        int first = gfx::kWidth, last = -1;
-        for (int y = 100; y < 130; ++y)
-            for (int px = 0; px < gfx::kWidth; ++px)
-                if (surface->at(px, y) != 0) {
-                    first = std::min(first, px);
-                    last = std::max(last, px);
-                }
-        return last < 0 ? std::pair{x, x - 1} : std::pair{first, last};
-    }
-
-    // Where `word` stands in a line of the block drawn at x.
+    // The first and last column of ink of `word` in a line of the block.
     std::pair<int, int> wordInk(const screens::TextBlock& block, int line,
                                 std::string_view word) const {
         const std::string_view text = block.lines[static_cast<std::size_t>(line)];
         const auto pos = text.find(word);
         EXPECT_NE(pos, std::string_view::npos) << word;
         const int x = block.x + kit.textWidth(block.font, 0, text.substr(0, pos));
-        return inkOf(block.font, x, word);
+        const testing_support::InkedText ink = inkOf(x, block.y, block.font, word);
+        return {ink.left, ink.right};
     }
-
-    gfx::FontKit kit;
 };
 
 // An underline the screen places sits under its word when the word's ink
@@ -77,7 +60,8 @@ TEST_F(Lesson1Layout, MicroSignsFollowTheirNumbers) {
         EXPECT_EQ(mu.y, kDigitalSummary.y + kDigitalSummary.lineStep * mu.line + 4);
         const auto [numberFirst, numberLast] = wordInk(kDigitalSummary, mu.line, mu.number);
         (void)numberFirst;
-        const auto [muFirst, muLast] = inkOf(32, mu.x, "µ"_cp);
+        const testing_support::InkedText micro = inkOf(mu.x, mu.y, 32, "µ"_cp);
+        const int muFirst = micro.left, muLast = micro.right;
         EXPECT_GE(muFirst - numberLast, 2) << "the µ touches its number";
         EXPECT_LE(muFirst - numberLast, 4) << "the µ stands apart from its number";
 
@@ -86,8 +70,7 @@ TEST_F(Lesson1Layout, MicroSignsFollowTheirNumbers) {
         ASSERT_NE(gap, std::string_view::npos);
         const auto unit = gap + mu.number.size() + 2;
         const int unitX = kDigitalSummary.x + kit.textWidth(35, 0, line.substr(0, unit));
-        const auto [unitFirst, unitLast] = inkOf(35, unitX, line.substr(unit, 1));
-        (void)unitLast;
+        const int unitFirst = inkOf(unitX, mu.y, 35, line.substr(unit, 1)).left;
         EXPECT_GE(unitFirst - muLast, 2) << "the unit touches the µ";
         EXPECT_LE(unitFirst - muLast, 4) << "the unit stands apart from the µ";
     }
@@ -100,7 +83,7 @@ TEST_F(Lesson1Layout, LinesStayInTheirHalf) {
     };
     for (auto [block, right] : blocks) {
         for (std::string_view line : block->lines)
-            EXPECT_LE(inkOf(block->font, block->x, line).second, right) << line;
+            EXPECT_LE(inkOf(block->x, block->y, block->font, line).right, right) << line;
     }
 }
 

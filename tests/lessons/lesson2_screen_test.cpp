@@ -185,7 +185,7 @@ TEST(BinaryLesson, TheInputPromptAndItsHints) {
     for (const auto& r : run.trace.records())
         if (r.op == "printText" && r.row == 28 && r.col == 20 && r.text.starts_with("=>")) {
             prompted = true;
-            EXPECT_EQ(r.colour, kYellow);
+            EXPECT_EQ(r.colour, kYellow) << r;
         }
     EXPECT_TRUE(prompted);
 }
@@ -209,7 +209,7 @@ TEST(BinaryLesson, ProductsStandRightAlignedAtTheirColumns) {
     for (int k = 0; k < 11; ++k) {
         const auto product = lastDrawnAt(full.trace, expectedX[k], worksheetRowY(k));
         ASSERT_TRUE(product) << k;
-        EXPECT_EQ(std::stoi(product->text), 1024 >> k);
+        EXPECT_EQ(std::stoi(product->text), 1024 >> k) << "row " << k;
     }
     const auto zeroRun = runLesson(typeNumber("0"));
     for (int k = 0; k < 11; ++k)

@@ -17,15 +17,16 @@ TEST(BinaryConversion, EveryNumberOfTheRangeAddsUp) {
         const auto rows = convertByDivisors(n);
         int sum = 0;
         for (int k = 0; k < kBitCount; ++k) {
+            SCOPED_TRACE(std::to_string(n) + ", row " + std::to_string(k));
             const std::size_t i = static_cast<std::size_t>(k);
             const ConversionRow& row = rows[i];
-            ASSERT_EQ(row.bit, (n >> (10 - k)) & 1 ? '1' : '0') << n << " row " << k;
+            ASSERT_EQ(row.bit, (n >> (10 - k)) & 1 ? '1' : '0');
             // Each row starts from what the row above left and takes its
             // divisor away exactly when its bit is 1.
-            ASSERT_EQ(row.number, k == 0 ? n : rows[i - 1].rest) << n << " row " << k;
-            ASSERT_EQ(row.rest, row.number - checkProduct(k, row.bit)) << n << " row " << k;
+            ASSERT_EQ(row.number, k == 0 ? n : rows[i - 1].rest);
+            ASSERT_EQ(row.rest, row.number - checkProduct(k, row.bit));
             ASSERT_GE(row.rest, 0);
-            ASSERT_LT(row.rest, rowWeight(k)) << n << " row " << k;
+            ASSERT_LT(row.rest, rowWeight(k));
             sum += checkProduct(k, row.bit);
         }
         ASSERT_EQ(rows[10].rest, 0) << n;

@@ -1,11 +1,13 @@
 // Lesson 3, left half: a typed decimal number shown in hexadecimal.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "gfx/cp437.h"
 #include "tests/lessons/lesson3_run.h"
+#include "tests/support/case_names.h"
 #include "tests/support/screen_run.h"
 
 namespace lesson3_test {
@@ -26,6 +28,14 @@ struct Conversion {
     const char* highBitText;
     const char* lowBitText;
 };
+
+std::ostream& operator<<(std::ostream& out, const Conversion& c) {
+    return out << "typed " << c.typed << ", hex " << c.hex;
+}
+
+std::string conversionName(const testing::TestParamInfo<Conversion>& test) {
+    return testing_support::caseNameOfKeys({test.param.typed});
+}
 
 class DecToHex : public testing::TestWithParam<Conversion> {};
 
@@ -71,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "00010000", 122, 164, "0 0 0 1", "0 0 0 0"},
         Conversion{"255", " 255", "FF", "= 15 = F",
                    "2. Hexadezimalzahl = Restwert =  255 - 16*15 = 15 = F", "11111111", 125, 167,
-                   "1 1 1 1", "1 1 1 1"}));
+                   "1 1 1 1", "1 1 1 1"}),
+    conversionName);
 
 TEST(DecToHex, RefusedNumbersAreAskedForAgainWithoutAResult) {
     for (const char* refused : {"256", "-1", "12.5", "0.5", "1000"}) {
@@ -136,6 +147,16 @@ struct Stepping {
     const char* bits;
 };
 
+std::ostream& operator<<(std::ostream& out, const Stepping& c) {
+    return out << "typed " << c.typed << ", then " << testing::PrintToString(c.keys);
+}
+
+std::string steppingName(const testing::TestParamInfo<Stepping>& test) {
+    std::vector<std::string> keys = {test.param.typed};
+    keys.insert(keys.end(), test.param.keys.begin(), test.param.keys.end());
+    return testing_support::caseNameOfKeys(keys);
+}
+
 class DecToHexStepping : public testing::TestWithParam<Stepping> {};
 
 TEST_P(DecToHexStepping, ArrowKeysStepTheNumberWithinOneByte) {
@@ -157,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Stepping{"254", {"RIGHT", "RIGHT"}, " 255", "FF", "11111111"},
                     Stepping{"16", {"LEFT"}, "  15", "0F", "00001111"},
                     Stepping{"1", {"LEFT", "LEFT"}, "   0", "00", "00000000"},
-                    Stepping{"100", {"LEFT", "RIGHT", "RIGHT"}, " 101", "65", "01100101"}));
+                    Stepping{"100", {"LEFT", "RIGHT", "RIGHT"}, " 101", "65", "01100101"}),
+    steppingName);
 
 TEST(DecToHex, TheCalculationIsRedrawnForTheSteppedNumber) {
     auto tokens = typed("15");

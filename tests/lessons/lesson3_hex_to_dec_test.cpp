@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "gfx/cp437.h"
 #include "tests/lessons/lesson3_run.h"
+#include "tests/support/case_names.h"
 
 namespace lesson3_test {
 namespace {
@@ -28,6 +30,14 @@ struct Conversion {
     const char* bits;
     int highBitTextX, lowBitTextX;
 };
+
+std::ostream& operator<<(std::ostream& out, const Conversion& c) {
+    return out << "keys " << testing::PrintToString(c.keys) << ", hex " << c.hex;
+}
+
+std::string conversionName(const testing::TestParamInfo<Conversion>& test) {
+    return testing_support::caseNameOfKeys(test.param.keys);
+}
 
 class HexToDec : public testing::TestWithParam<Conversion> {};
 
@@ -105,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Lesson3, HexToDec,
                                                     "= 10 * 16  + 11 * 1   =  171",
                                                     "10101011",
                                                     423,
-                                                    465}));
+                                                    465}),
+                         conversionName);
 
 TEST(HexToDec, KeysThatAreNoHexadecimalDigitArePassedOver) {
     const auto run = runLesson3({"h", "g", "4", "x", "SPACE", "RIGHT", "1"});
@@ -136,6 +147,14 @@ struct Stepping {
     const char* bits;
 };
 
+std::ostream& operator<<(std::ostream& out, const Stepping& c) {
+    return out << "keys " << testing::PrintToString(c.keys) << ", hex " << c.hex;
+}
+
+std::string steppingName(const testing::TestParamInfo<Stepping>& test) {
+    return testing_support::caseNameOfKeys(test.param.keys);
+}
+
 class HexToDecStepping : public testing::TestWithParam<Stepping> {};
 
 TEST_P(HexToDecStepping, ArrowKeysCarryAndBorrowBetweenTheDigits) {
@@ -152,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Stepping{{"f", "f", "RIGHT"}, "FF", " 255 ", "11111111"},
                     Stepping{{"1", "0", "LEFT"}, "0F", " 15 ", "00001111"},
                     Stepping{{"0", "0", "LEFT"}, "00", " 0 ", "00000000"},
-                    Stepping{{"9", "e", "RIGHT", "RIGHT", "LEFT"}, "9F", " 159 ", "10011111"}));
+                    Stepping{{"9", "e", "RIGHT", "RIGHT", "LEFT"}, "9F", " 159 ", "10011111"}),
+    steppingName);
 
 TEST(HexToDec, SteppingRedrawsTheCalculationInItsTwoLineForm) {
     const auto run = runLesson3({"h", "0", "9", "RIGHT"});

@@ -31,7 +31,7 @@ TEST(HexLesson, OpensWithExplanationHeadingsAndBlinkingChoice) {
     std::string last;
     for (const auto& r : trace.records()) {
         if (r.op != "drawText" || r.x != 230 || r.y != 466) continue;
-        EXPECT_EQ(r.colour, 6);  // colX44 of the start-up scheme
+        EXPECT_EQ(r.colour, 6) << r;  // colX44 of the start-up scheme
         if (r.text == "?") ++marks;
         if (r.text == "¿"_cp) ++inverted;
         last = r.text;

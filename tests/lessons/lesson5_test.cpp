@@ -50,18 +50,19 @@ const std::string kThreeCarryNote = "Bei 6x1 Additionen ergeben sich";
 TEST(ColumnMultiplication, AgreesWithIntegerMultiplicationOverTheWholeRange) {
     for (int a = 0; a <= 255; ++a) {
         for (int b = 0; b <= 15; ++b) {
+            SCOPED_TRACE(std::to_string(a) + " * " + std::to_string(b));
             const auto cm = lesson5::multiplyInColumns(a, b);
             int value = 0;
             bool sixOrSeven = false;
             for (const int digit : std::views::reverse(cm.productDigits)) value = 2 * value + digit;
             for (std::size_t j = 0; j < 12; ++j) {
-                ASSERT_LE(cm.carryCount[j], 3);
+                ASSERT_LE(cm.carryCount[j], 3) << "column " << j;
                 int sum = cm.carryCount[j];
                 for (std::size_t r = 0; r < 4; ++r)
                     if (j + r >= 3 && j + r - 3 <= 7) sum += cm.partialRows[r][j + r - 3];
                 sixOrSeven |= sum >= 6;
             }
-            ASSERT_EQ(value, a * b) << a << " * " << b;
+            ASSERT_EQ(value, a * b);
             ASSERT_EQ(cm.threeCarries, sixOrSeven);
         }
     }

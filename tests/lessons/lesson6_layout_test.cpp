@@ -13,7 +13,7 @@
 #include "lessons/lesson6/number_coding.h"
 #include "lessons/lesson6/number_panel.h"
 #include "tests/lessons/lesson6_run.h"
-#include "tests/support/started_app.h"
+#include "tests/support/program_fonts.h"
 
 namespace lesson6 {
 namespace {
@@ -22,12 +22,11 @@ constexpr int kDivider = 317;  // between the halves
 constexpr int kRightEdge = 639;
 constexpr int kRule = kLowerHalfTop - 1;  // between the upper and the lower halves
 
-const gfx::FontKit& fonts() {
-    static testing_support::StartedApp started;
-    return started.m.kit();
-}
+using testing_support::programFonts;
 
-int endOf(const gfx::TraceRecord& r) { return r.x + fonts().textWidth(r.font, r.spacing, r.text); }
+int endOf(const gfx::TraceRecord& r) {
+    return r.x + programFonts().textWidth(r.font, r.spacing, r.text);
+}
 
 // Runs that between them draw every text of the lesson: all rows of the
 // table, numbers of every length and both ends, characters with every bit
@@ -113,7 +112,7 @@ TEST(Lesson6Layout, KeyCapsFollowTheirWords) {
 }
 
 TEST(Lesson6Layout, TableColumnsKeepApart) {
-    const gfx::FontKit& kit = fonts();
+    const gfx::FontKit& kit = programFonts();
     for (std::size_t i = 0; i + 1 < kCodes.size(); ++i) {
         const Code code = kCodes[i];
         const int wordEnd =
@@ -136,7 +135,7 @@ TEST(Lesson6Layout, TableColumnsKeepApart) {
 }
 
 TEST(Lesson6Layout, NumberRowsEndBeforeTheirBitCounts) {
-    const gfx::FontKit& kit = fonts();
+    const gfx::FontKit& kit = programFonts();
     for (int n : {8, 1234, 9999})
         for (Code code : {Code::Bcd, Code::Aiken, Code::Excess3})
             EXPECT_LT(kWordX + kit.textWidth(35, 0, tetradesText(code, n)), 250) << n;

@@ -23,6 +23,7 @@ const Transition kLeave{kLeaving, Action::ShowCaption, Diagram::None};
 
 TEST(Lesson7Controls, F3StartsTheSamplingModeFromEveryState) {
     for (ControlState s : kLessonStates) {
+        SCOPED_TRACE(testing::Message() << s);
         EXPECT_TRUE(isTrapped(s, Key::F3));
         EXPECT_EQ(transition(s, Key::F3),
                   (Transition{kSampling, Action::SelectSamplingMode, Diagram::Sampling}));
@@ -31,6 +32,7 @@ TEST(Lesson7Controls, F3StartsTheSamplingModeFromEveryState) {
 
 TEST(Lesson7Controls, F4StartsTheQuantisationModeFromEveryState) {
     for (ControlState s : kLessonStates) {
+        SCOPED_TRACE(testing::Message() << s);
         EXPECT_TRUE(isTrapped(s, Key::F4));
         EXPECT_EQ(transition(s, Key::F4), (Transition{kQuantisation, Action::SelectQuantisationMode,
                                                       Diagram::Quantisation}));
@@ -39,6 +41,7 @@ TEST(Lesson7Controls, F4StartsTheQuantisationModeFromEveryState) {
 
 TEST(Lesson7Controls, CursorKeysLeaveTheOverviewBeforeAnyMode) {
     for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) {
+        SCOPED_TRACE(testing::Message() << k);
         EXPECT_FALSE(isTrapped(kFreshOverview, k));
         EXPECT_EQ(transition(kFreshOverview, k), kLeave);
     }
@@ -53,6 +56,7 @@ TEST(Lesson7Controls, SamplingModeChangesTheSpacingAndRedrawsItsDiagram) {
 
 TEST(Lesson7Controls, UpAndDownLeaveTheSamplingMode) {
     for (Key k : {Key::Up, Key::Down}) {
+        SCOPED_TRACE(testing::Message() << k);
         EXPECT_FALSE(isTrapped(kSampling, k));
         EXPECT_EQ(transition(kSampling, k), kLeave);
     }
@@ -67,6 +71,7 @@ TEST(Lesson7Controls, QuantisationModeChangesTheStepWidthAndRedrawsItsDiagram) {
 
 TEST(Lesson7Controls, LeftAndRightLeaveTheQuantisationMode) {
     for (Key k : {Key::Left, Key::Right}) {
+        SCOPED_TRACE(testing::Message() << k);
         EXPECT_FALSE(isTrapped(kQuantisation, k));
         EXPECT_EQ(transition(kQuantisation, k), kLeave);
     }
@@ -93,6 +98,7 @@ TEST(Lesson7Controls, KeptCursorKeysChangeTheValueInTheOverviewWithoutARedraw) {
 
 TEST(Lesson7Controls, ReturnAndEveryUntrappedKeyLeaveTheOverview) {
     for (ControlState s : {kFreshOverview, kOverviewAfterSampling, kOverviewAfterQuantisation}) {
+        SCOPED_TRACE(testing::Message() << s);
         EXPECT_EQ(transition(s, Key::Return), kLeave);
         EXPECT_EQ(transition(s, Key::Other), kLeave);
     }
@@ -100,6 +106,7 @@ TEST(Lesson7Controls, ReturnAndEveryUntrappedKeyLeaveTheOverview) {
 
 TEST(Lesson7Controls, OtherKeysLeaveEveryMode) {
     for (ControlState s : kLessonStates) {
+        SCOPED_TRACE(testing::Message() << s);
         EXPECT_FALSE(isTrapped(s, Key::Other));
         EXPECT_FALSE(isTrapped(s, Key::Return));
         EXPECT_EQ(transition(s, Key::Other), kLeave);
@@ -109,6 +116,7 @@ TEST(Lesson7Controls, OtherKeysLeaveEveryMode) {
 TEST(Lesson7Controls, NoKeyIsTrappedWhileLeavingAndAnyKeyReturnsToTheMenu) {
     for (Key k :
          {Key::F3, Key::F4, Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::Other}) {
+        SCOPED_TRACE(testing::Message() << k);
         EXPECT_FALSE(isTrapped(kLeaving, k));
         EXPECT_EQ(
             transition(kLeaving, k),

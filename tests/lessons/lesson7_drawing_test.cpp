@@ -42,6 +42,7 @@ TEST(Lesson7Drawing, OneStairEveryStepWidthUpToT160) {
         float lastX;
     };
     for (const Case& c : {Case{10, 17, 630}, Case{3, 54, 629}, Case{16, 11, 630}}) {
+        SCOPED_TRACE("step width " + std::to_string(c.width));
         const std::vector<Stair> stairs = staircase(static_cast<float>(c.width));
         ASSERT_EQ(stairs.size(), c.stairs) << c.width;
         EXPECT_EQ(stairs.front().x, 470);
@@ -54,6 +55,7 @@ TEST(Lesson7Drawing, OneStairEveryStepWidthUpToT160) {
 
 TEST(Lesson7Drawing, StaircaseAtTwoWidths) {
     for (int width : {10, 3}) {
+        SCOPED_TRACE("step width " + std::to_string(width));
         const auto r = drawn('c', [&](screens::App& app) {
             drawQuantisationDiagram(app, Settings{.stepWidth = static_cast<float>(width)});
         });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ struct RateLine {
 
     bool operator==(const RateLine&) const = default;
 };
+inline void PrintTo(const RateLine& line, std::ostream* out) {
+    *out << '"' << cp437::toUtf8(line.frequency) << "\", \"" << cp437::toUtf8(line.spacing) << '"';
+}
 RateLine lastRateLine(const gfx::Trace& t);
 inline RateLine lastRateLine(const headless::ScriptResult& r) { return lastRateLine(r.trace); }
 

@@ -8,16 +8,14 @@
 #include "lessons/lesson7/disturbances_text.h"
 #include "lessons/lesson7/principles_text.h"
 #include "tests/lessons/lesson7_fixture.h"
+#include "tests/support/program_fonts.h"
 
 namespace lesson7 {
 namespace {
 
-// Runs the check with the start-up fonts registered.
+// Runs the check with the program's fonts registered.
 void withFonts(const std::function<void(const gfx::FontKit&)>& check) {
-    drawn('c', [&](screens::App& app) {
-        ASSERT_TRUE(app.m.kit().hasFont(35));
-        check(app.m.kit());
-    });
+    check(testing_support::programFonts());
 }
 
 int endOf(const gfx::FontKit& kit, int x, int font, int spacing, std::string_view text) {

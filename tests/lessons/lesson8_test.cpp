@@ -63,18 +63,20 @@ TEST(Lesson8Signals, FirstCodeWordIsTheBaseLineBehindTheSynchronisingPulse) {
 
 TEST(Lesson8Keys, EveryParameterStopsAtItsBounds) {
     const struct {
+        const char* what;
         void (*change)(PathParameters&);
         int presses;
         PathParameters expected;
     } cases[] = {
-        {lesson8::shortenSampleInterval, 3, {21, 55, 0.75f}},
-        {lesson8::lengthenSampleInterval, 12, {30, 55, 0.75f}},
-        {lesson8::raiseSignalAmplitude, 8, {21, 60, 0.75f}},
-        {lesson8::lowerSignalAmplitude, 58, {21, 0, 0.75f}},
-        {lesson8::lowerSignalFrequency, 20, {21, 55, 0.05f}},
-        {lesson8::raiseSignalFrequency, 20, {21, 55, 1.6f}},
+        {"shorter interval", lesson8::shortenSampleInterval, 3, {21, 55, 0.75f}},
+        {"longer interval", lesson8::lengthenSampleInterval, 12, {30, 55, 0.75f}},
+        {"higher amplitude", lesson8::raiseSignalAmplitude, 8, {21, 60, 0.75f}},
+        {"lower amplitude", lesson8::lowerSignalAmplitude, 58, {21, 0, 0.75f}},
+        {"lower frequency", lesson8::lowerSignalFrequency, 20, {21, 55, 0.05f}},
+        {"higher frequency", lesson8::raiseSignalFrequency, 20, {21, 55, 1.6f}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         PathParameters p;
         for (int i = 0; i < c.presses; ++i) c.change(p);
         EXPECT_EQ(p.sampleInterval, c.expected.sampleInterval);

@@ -130,8 +130,8 @@ TEST(Lesson9Screen, EveryFrameCodesItsPrintedValue) {
         for (const auto& r : redraw)
             if (r.op == "drawText" && r.y == 300) {
                 ++printed;
-                EXPECT_EQ(r.colour, kLightBlue);
-                EXPECT_EQ(r.font, 32);
+                EXPECT_EQ(r.colour, kLightBlue) << r;
+                EXPECT_EQ(r.font, 32) << r;
             }
         EXPECT_EQ(printed, 28);
         for (int frame = 1; frame <= 28; ++frame) {

@@ -4,6 +4,7 @@
 #include "screens/globals.h"
 #include "shell/main_menu.h"
 #include "tests/shell/shell_trace.h"
+#include "tests/support/program_fonts.h"
 #include "tests/support/screen_run.h"
 
 namespace {
@@ -80,6 +81,7 @@ TEST(MainMenu, PromptBlinksAsCellTextAtRow9Column70) {
     int prompts = 0;
     for (const auto& r : before) {
         if (r.op != "printText") continue;
+        SCOPED_TRACE(testing::Message() << "prompt " << prompts << ": " << r);
         EXPECT_EQ(r.row, 9);
         EXPECT_EQ(r.col, 70);
         EXPECT_EQ(r.colour, 8);
@@ -90,7 +92,7 @@ TEST(MainMenu, PromptBlinksAsCellTextAtRow9Column70) {
 }
 
 TEST(MainMenu, FooterCaptionPutsTheCircledRIntoTheBlanksBehindTheName) {
-    const gfx::FontKit& kit = shell_test::programFonts();
+    const gfx::FontKit& kit = testing_support::programFonts();
     const auto menu = afterKey(testing_support::runProgram({}).trace, -1);
     const auto* caption = findText(menu, "ein »Varnelli  «- Programm"_cp);
     const auto* circledR = findText(menu, "\x0d");
@@ -109,7 +111,7 @@ TEST(MainMenu, VersionTagFitsTheEightyFourPixelsAtTheRightOfTheFooter) {
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->x, 555);
     EXPECT_EQ(tag->y, 466);
-    EXPECT_LE(shell_test::programFonts().textWidth(31, 1, screens::footerVersionTag), 84);
+    EXPECT_LE(testing_support::programFonts().textWidth(31, 1, screens::footerVersionTag), 84);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tests/shell/shell_trace.h"
+#include "tests/support/program_fonts.h"
 #include "tests/support/screen_run.h"
 #include "version.h"
 
@@ -102,7 +103,7 @@ TEST(Notes, OverEveryShellScreenTheyClearThePanelAndThePromptGoesOn) {
 // Texts in the panel must end before the right frame line, and the lines of
 // the printing notes beside the batch file before its columns.
 TEST(Notes, TextsFitTheirRoom) {
-    const gfx::FontKit& kit = shell_test::programFonts();
+    const gfx::FontKit& kit = testing_support::programFonts();
     for (const char* key : {"F1", "F2", "6"}) {
         const auto shown = afterKey(testing_support::runProgram({key}).trace, 0);
         int texts = 0;

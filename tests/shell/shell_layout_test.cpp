@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shell/shell_trace.h"
+#include "tests/support/program_fonts.h"
 #include "tests/support/screen_run.h"
 
 namespace {
@@ -13,7 +14,7 @@ using shell_test::afterKey;
 // carry their own blank column, so a text whose end is x touches nothing
 // that starts at x.
 int inkEnd(const gfx::TraceRecord& r) {
-    return r.x + shell_test::programFonts().textWidth(r.font, r.spacing, r.text) - r.spacing;
+    return r.x + testing_support::programFonts().textWidth(r.font, r.spacing, r.text) - r.spacing;
 }
 
 TEST(ShellLayout, MenuEntriesEndBeforeTheirKeyLabels) {
@@ -37,7 +38,7 @@ TEST(ShellLayout, ColourSelectionRowsEndBeforeTheirKeys) {
 }
 
 TEST(ShellLayout, ExitQuestionLeavesRoomForTheReturnSymbolAndThePrompt) {
-    const gfx::FontKit& kit = shell_test::programFonts();
+    const gfx::FontKit& kit = testing_support::programFonts();
     const std::string_view question =
         "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "_cp;
     const std::string_view upToSymbol = question.substr(0, question.find("oder") + 4);

@@ -9,8 +9,6 @@
 #include "app/program.h"
 #include "app/screen_table.h"
 #include "gfx/cp437.h"
-#include "gfx/font_kit.h"
-#include "gfx/fonts/fonts.h"
 #include "gfx/trace.h"
 #include "platform/headless/script.h"
 #include "screens/app.h"
@@ -53,17 +51,6 @@ inline std::vector<std::pair<int, int>> tones(const Records& records) {
     for (const auto& r : records)
         if (r.op == "tone") out.emplace_back(r.hz, r.ticks);
     return out;
-}
-
-// A font kit with the program's four fonts registered, for layout checks.
-inline const gfx::FontKit& programFonts() {
-    static const gfx::FontKit kit = [] {
-        gfx::FontKit k;
-        k.kitInit([&k] { k.allocKitBuffer(32768); });
-        gfx::fonts::registerProgramFonts(k);
-        return k;
-    }();
-    return kit;
 }
 
 // Runs the whole program with the keys, like testing_support::runProgram,

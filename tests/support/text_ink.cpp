@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "gfx/cp437.h"
-#include "gfx/fonts/fonts.h"
+#include "tests/support/program_fonts.h"
 
 namespace testing_support {
 
@@ -18,25 +18,6 @@ constexpr double kShownShare = 0.95;  // of a text's ink still in its colour
 // space at all: about a word space of font 35 and of bold font 31.
 constexpr int kWordGap = 3;
 constexpr int kWordGapOf31 = 4;
-
-InkedText inkOf(const gfx::FontKit& kit, const gfx::TraceRecord& record) {
-    auto surface = std::make_unique<gfx::Surface>();
-    kit.drawText(*surface, record.y, record.x, 15, record.font, record.spacing, record.text);
-    InkedText t{record, {}, gfx::kWidth, -1, gfx::kHeight, -1};
-    // Glyphs are at most 16 rows high and lie within the text's advance.
-    const int right =
-        std::min(gfx::kWidth, record.x + kit.textWidth(record.font, record.spacing, record.text));
-    for (int y = std::max(record.y, 0); y < std::min(record.y + 16, gfx::kHeight); ++y)
-        for (int x = std::max(record.x, 0); x < right; ++x)
-            if (surface->at(x, y) != 0) {
-                t.pixels.push_back(gfx::Surface::indexOf(x, y));
-                t.left = std::min(t.left, x);
-                t.right = std::max(t.right, x);
-                t.top = std::min(t.top, y);
-                t.bottom = std::max(t.bottom, y);
-            }
-    return t;
-}
 
 bool onShow(const InkedText& t, const gfx::Surface& surface) {
     if (t.pixels.empty()) return false;
@@ -62,13 +43,28 @@ bool isSymbol(const InkedText& t) {
 
 }  // namespace
 
-const gfx::FontKit& programFonts() {
-    static const gfx::FontKit kit = [] {
-        gfx::FontKit k;
-        gfx::fonts::registerProgramFonts(k);
-        return k;
-    }();
-    return kit;
+InkedText inkOf(const gfx::TraceRecord& record) {
+    const gfx::FontKit& kit = programFonts();
+    auto surface = std::make_unique<gfx::Surface>();
+    kit.drawText(*surface, record.y, record.x, 15, record.font, record.spacing, record.text);
+    InkedText t{record, {}, gfx::kWidth, -1, gfx::kHeight, -1};
+    // Glyphs are at most 16 rows high and lie within the text's advance.
+    const int right =
+        std::min(gfx::kWidth, record.x + kit.textWidth(record.font, record.spacing, record.text));
+    for (int y = std::max(record.y, 0); y < std::min(record.y + 16, gfx::kHeight); ++y)
+        for (int x = std::max(record.x, 0); x < right; ++x)
+            if (surface->at(x, y) != 0) {
+                t.pixels.push_back(gfx::Surface::indexOf(x, y));
+                t.left = std::min(t.left, x);
+                t.right = std::max(t.right, x);
+                t.top = std::min(t.top, y);
+                t.bottom = std::max(t.bottom, y);
+            }
+    return t;
+}
+
+InkedText inkOf(int x, int y, int font, std::string_view text) {
+    return inkOf({.op = "drawText", .y = y, .x = x, .font = font, .text = std::string(text)});
 }
 
 std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& surface) {
@@ -89,7 +85,7 @@ std::vector<InkedText> textsOnShow(const gfx::Trace& trace, const gfx::Surface& 
     }
     std::vector<InkedText> shown;
     for (const auto& key : order) {
-        InkedText t = inkOf(programFonts(), latest[key]);
+        InkedText t = inkOf(latest[key]);
         if (onShow(t, surface)) shown.push_back(std::move(t));
     }
     return shown;

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "gfx/font_kit.h"
 #include "gfx/surface.h"
 #include "gfx/trace.h"
 
@@ -27,8 +27,11 @@ struct TextClash {
     int x = 0, y = 0;  // where they come closest
 };
 
-// A font kit with the program's four fonts registered.
-const gfx::FontKit& programFonts();
+// The ink of a text drawn as its record says, in the program's fonts; a
+// text without ink has left = kWidth and right = -1.
+InkedText inkOf(const gfx::TraceRecord& record);
+// The ink of `text` in `font` drawn at (x, y) without extra spacing.
+InkedText inkOf(int x, int y, int font, std::string_view text);
 
 // The drawn texts whose ink is still on the surface in their colour: texts
 // erased or overdrawn since are left out, and so is a text drawn again at

@@ -1,0 +1,43 @@
+# The browser build: the program with the page around it. site/ is
+# digitrans.html + .js + .wasm for a web server; single/ is one
+# self-contained digitrans.html made from them (the script and the program
+# inside), which also opens from file://. tools/build-web.sh makes both.
+set(WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/platform/web/page)
+set(WEB_SHELL ${CMAKE_CURRENT_BINARY_DIR}/web_shell.html)
+add_custom_command(
+    OUTPUT ${WEB_SHELL}
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WEB_PAGE_DIR}/shell.html -DCSS=${WEB_PAGE_DIR}/page.css
+            -DJS=${WEB_PAGE_DIR}/page.js -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/inline_page.cmake
+    DEPENDS ${WEB_PAGE_DIR}/shell.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/page.js
+            ${WEB_PAGE_DIR}/inline_page.cmake
+    COMMENT "Putting the page's style and script into its shell")
+add_custom_target(digitrans_web_shell DEPENDS ${WEB_SHELL})
+
+set(WEB_LINK_OPTIONS
+    -sASYNCIFY=1
+    -sASYNCIFY_STACK_SIZE=65536
+    -sENVIRONMENT=web
+    -sFILESYSTEM=0
+    -sMINIFY_HTML=0
+    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown,_digitransViewport,_digitransPictureName
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+    --shell-file ${WEB_SHELL})
+
+add_executable(digitrans_web_page web_main.cpp)
+target_link_libraries(digitrans_web_page PRIVATE digitrans_app digitrans_web)
+target_link_options(digitrans_web_page PRIVATE ${WEB_LINK_OPTIONS})
+add_dependencies(digitrans_web_page digitrans_web_shell)
+set_target_properties(digitrans_web_page PROPERTIES
+    OUTPUT_NAME digitrans SUFFIX .html LINK_DEPENDS ${WEB_SHELL}
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
+
+find_program(NODE node REQUIRED)
+set(WEB_SINGLE_FILE ${CMAKE_BINARY_DIR}/single/digitrans.html)
+add_custom_command(
+    OUTPUT ${WEB_SINGLE_FILE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/single
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/web_single_file.mjs ${CMAKE_BINARY_DIR}/site
+            ${WEB_SINGLE_FILE}
+    DEPENDS digitrans_web_page ${PROJECT_SOURCE_DIR}/tools/web_single_file.mjs
+    COMMENT "Making the single-file page")
+add_custom_target(digitrans_web_single ALL DEPENDS ${WEB_SINGLE_FILE})

@@ -1,0 +1,8 @@
+# Writes the page's shell with its style and script put in place, so that
+# even the split build's page needs no further file but the program.
+file(READ ${TEMPLATE} page)
+file(READ ${CSS} css)
+file(READ ${JS} js)
+string(REPLACE "/*@PAGE_CSS@*/\n" "${css}" page "${page}")
+string(REPLACE "/*@PAGE_JS@*/\n" "${js}" page "${page}")
+file(WRITE ${OUT} "${page}")

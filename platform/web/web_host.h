@@ -1,0 +1,40 @@
+// The page around the program: the few calls that cross from the machine
+// into the page's script (platform/web/page/page.js), which owns the canvas,
+// the keyboard events, the audio context and the page's own controls.
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/frame_rgb.h"
+#include "gfx/platform.h"
+
+namespace web::host {
+
+// Paints `area` of a 640 x 480 frame of RGBA bytes into the canvas.
+void putImage(const uint32_t* rgba, gfx::FrameRect area);
+
+// The next key press the page has collected (character or extended scan
+// code, as web_keys maps it), or none.
+bool nextKey(gfx::KeyPress& press);
+
+// Suspends the program until a key press arrives or `seconds` have passed;
+// the page runs meanwhile. Returns at once when a key press is waiting.
+void waitForKey(double seconds);
+
+// Hands control to the browser for a moment, so that it shows the frames
+// and handles input during a long drawing.
+void yieldToBrowser();
+
+// Tells the page that the program asks for a key and has none; true when
+// the page wants the screen as it is now (its test mode).
+bool keyRequested(bool willWait);
+// The screen asked for is on the canvas.
+void screenShown();
+
+// Queues a square-wave tone after the ones already queued.
+void tone(int hz, double seconds);
+
+// The program has ended with `status`.
+void programEnded(int status);
+
+}  // namespace web::host

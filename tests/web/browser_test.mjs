@@ -1,0 +1,340 @@
+// The browser build in a real browser: headless Chromium opens the split
+// build from a local web server and the single file from file://, types the
+// keys of every gallery shot as real key events, and compares the screen
+// pixel by pixel with digitrans-script after the same keys. It also checks
+// that the page asks for nothing from elsewhere, that the program's end
+// shows the restart offer, and measures the first frame and the idle CPU
+// load on the menu.
+//
+//     node browser_test.mjs --site DIR --single FILE --runner DIGITRANS-SCRIPT
+//                           --gallery MAKE-GALLERY --chromium CHROMIUM --work DIR
+import { execFile, execFileSync } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
+
+import { Chromium } from './chromium.mjs';
+import { readPng } from './png.mjs';
+import { serve } from './static_server.mjs';
+
+const kWidth = 640, kHeight = 480;
+// Virtual seconds between keys for digitrans-script, real seconds here.
+const kGapSeconds = 0.2;
+const kIdleSeconds = 4;
+const kIdleBudgetPercent = 5;
+const kPagesAtOnce = 6;
+
+function parseArguments(argv) {
+    const options = {};
+    for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
+    for (const name of ['site', 'single', 'runner', 'gallery', 'chromium', 'work']) {
+        if (!options[name]) throw new Error(`--${name} is missing`);
+    }
+    return options;
+}
+
+// The gallery's shots as { name, tokens }.
+function galleryShots(gallery, runner) {
+    const listing = execFileSync('bash', [gallery, '--list', runner], { encoding: 'utf8' });
+    return listing.trim().split('\n').map((line) => {
+        const [name, ...tokens] = line.split(' ').filter((t) => t !== '');
+        return { name, tokens };
+    });
+}
+
+async function writeReferences(runner, shots, dir) {
+    const run = promisify(execFile);
+    const pending = [...shots];
+    const worker = async () => {
+        for (let shot; (shot = pending.shift());) {
+            shot.reference = join(dir, `${shot.name}.png`);
+            await run(runner, ['--gap', String(kGapSeconds), '--png', shot.reference, '--', ...shot.tokens]);
+        }
+    };
+    await Promise.all([worker(), worker(), worker(), worker()]);
+}
+
+// The key event of a digitrans-script token, as a keyboard sends it.
+function keyEventOf(token) {
+    const named = {
+        RET: ['Enter', 'Enter', 13, '\r'], ESC: ['Escape', 'Escape', 27], BS: ['Backspace', 'Backspace', 8],
+        TAB: ['Tab', 'Tab', 9], SPACE: [' ', 'Space', 32, ' '], UP: ['ArrowUp', 'ArrowUp', 38],
+        DOWN: ['ArrowDown', 'ArrowDown', 40], LEFT: ['ArrowLeft', 'ArrowLeft', 37],
+        RIGHT: ['ArrowRight', 'ArrowRight', 39],
+    };
+    for (let n = 1; n <= 12; ++n) named[`F${n}`] = [`F${n}`, `F${n}`, 111 + n];
+    if (named[token]) {
+        const [key, code, windowsVirtualKeyCode, text] = named[token];
+        return { key, code, windowsVirtualKeyCode, text, modifiers: 0 };
+    }
+    if ([...token].length !== 1) throw new Error(`no key for token ${token}`);
+    const upper = token.toUpperCase();
+    const letter = /^[A-Z]$/.test(upper), digit = /^[0-9]$/.test(token);
+    return {
+        key: token,
+        code: letter ? `Key${upper}` : digit ? `Digit${token}` : '',
+        windowsVirtualKeyCode: letter || digit ? upper.charCodeAt(0) : 0,
+        text: token,
+        modifiers: letter && token === upper ? 8 : 0,  // Shift
+    };
+}
+
+async function pressKey(page, token) {
+    const event = keyEventOf(token);
+    await page.send('Input.dispatchKeyEvent', { type: event.text ? 'keyDown' : 'rawKeyDown', ...event });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event, text: undefined });
+}
+
+const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+
+// A page of the program whose reports (window.digitransTestReport) arrive
+// as events; `report` waits for the next one that matches.
+async function openProgram(browser, url) {
+    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+    const page = {
+        sessionId,
+        reports: [],
+        waiters: [],
+        errors: [],
+        send: (method, params) => browser.send(method, params, sessionId),
+        async evaluate(expression) {
+            const { result, exceptionDetails } = await this.send('Runtime.evaluate', {
+                expression, returnByValue: true, awaitPromise: true,
+            });
+            if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+            return result.value;
+        },
+        report(matches, what, seconds = 30) {
+            const found = this.reports.findIndex(matches);
+            if (found >= 0) return Promise.resolve(this.reports.splice(found, 1)[0]);
+            return new Promise((resolve, reject) => {
+                const timer = setTimeout(() => reject(new Error(`no ${what} within ${seconds} s`)), seconds * 1000);
+                this.waiters.push({ matches, resolve: (r) => { clearTimeout(timer); resolve(r); } });
+            });
+        },
+        close: () => browser.send('Target.closeTarget', { targetId }),
+    };
+    browserPages.set(sessionId, page);
+    await page.send('Runtime.enable');
+    await page.send('Runtime.addBinding', { name: 'digitransTestReport' });
+    await page.send('Network.enable');
+    await page.send('Page.navigate', { url });
+    return page;
+}
+
+const browserPages = new Map();
+const foreignRequests = [];
+
+function listen(browser, allowedOrigin) {
+    browser.onEvent((method, params, sessionId) => {
+        const page = browserPages.get(sessionId);
+        if (method === 'Network.requestWillBeSent') {
+            const url = params.request.url;
+            const local = url.startsWith(`${allowedOrigin}/`) || /^(file|data|blob):/.test(url);
+            if (!local) foreignRequests.push(url);
+        }
+        if (!page) return;
+        if (method === 'Runtime.bindingCalled' && params.name === 'digitransTestReport') {
+            const report = JSON.parse(params.payload);
+            const waiter = page.waiters.findIndex((w) => w.matches(report));
+            if (waiter >= 0) {
+                page.waiters.splice(waiter, 1)[0].resolve(report);
+            } else {
+                page.reports.push(report);
+            }
+        } else if (method === 'Runtime.exceptionThrown') {
+            page.errors.push(params.exceptionDetails.exception?.description || params.exceptionDetails.text);
+        } else if (method === 'Runtime.consoleAPICalled' && params.type === 'error') {
+            page.errors.push(params.args.map((a) => a.value ?? a.description).join(' '));
+        }
+    });
+}
+
+// Types the tokens the way digitrans-script hands them over: each key once
+// the program has asked for one and the gap has passed since the last key.
+async function typeTokens(page, tokens) {
+    let lastKey = Date.now() - kGapSeconds * 1000;
+    for (let i = 0; i < tokens.length; ++i) {
+        await page.report((r) => r.kind === 'ask' && r.keys === i, `ask after key ${i}`);
+        await sleep(Math.max(0, kGapSeconds - (Date.now() - lastKey) / 1000));
+        lastKey = Date.now();
+        await pressKey(page, tokens[i]);
+    }
+    await page.report((r) => r.kind === 'ask' && r.keys === tokens.length, 'ask after the last key');
+    await sleep(kGapSeconds);
+}
+
+// The screen at the program's next ask for a key, as RGBA bytes.
+async function screenAtNextAsk(page) {
+    page.reports = page.reports.filter((r) => r.kind !== 'shot');
+    await page.evaluate('digitransTest.shotWanted = true');
+    await page.report((r) => r.kind === 'shot', 'screen');
+    return Buffer.from(await page.evaluate('digitransTest.shotBase64()'), 'base64');
+}
+
+// The blinking prompt may be caught in another phase than digitrans-script
+// caught it: differences inside one character cell are allowed, no more.
+const kCellWidth = 8, kCellHeight = 16;
+
+// The pixels in which the browser's screen differs from the reference, and
+// the rectangle around them.
+function differences(reference, rgba) {
+    let count = 0, left = kWidth, top = kHeight, right = -1, bottom = -1;
+    for (let p = 0; p < kWidth * kHeight; ++p) {
+        if (reference.rgb[p * 3] !== rgba[p * 4] || reference.rgb[p * 3 + 1] !== rgba[p * 4 + 1] ||
+            reference.rgb[p * 3 + 2] !== rgba[p * 4 + 2] || rgba[p * 4 + 3] !== 255) {
+            const x = p % kWidth, y = Math.floor(p / kWidth);
+            left = Math.min(left, x);
+            right = Math.max(right, x);
+            top = Math.min(top, y);
+            bottom = Math.max(bottom, y);
+            ++count;
+        }
+    }
+    const width = right - left + 1, height = bottom - top + 1;
+    return { count, left, top, width, height, withinCell: width <= kCellWidth && height <= kCellHeight };
+}
+
+async function saveShot(page, file) {
+    const url = await page.evaluate(`(() => {
+        const c = document.createElement('canvas');
+        c.width = ${kWidth}; c.height = ${kHeight};
+        c.getContext('2d').putImageData(digitransTest.shot, 0, 0);
+        return c.toDataURL('image/png');
+    })()`);
+    writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+}
+
+async function checkShot(browser, url, shot, work, failures) {
+    const page = await openProgram(browser, url);
+    try {
+        await typeTokens(page, shot.tokens);
+        const rgba = await screenAtNextAsk(page);
+        const reference = readPng(shot.reference);
+        const d = differences(reference, rgba);
+        if (d.count > 0 && !d.withinCell) {
+            const file = join(work, `${shot.name}-browser.png`);
+            await saveShot(page, file);
+            failures.push(`${shot.name}: ${d.count} pixels differ in ${d.width} x ${d.height} at ` +
+                          `(${d.left}, ${d.top}); browser ${file}, reference ${shot.reference}`);
+        }
+        if (page.errors.length) failures.push(`${shot.name}: page errors: ${page.errors.join('; ')}`);
+    } catch (e) {
+        failures.push(`${shot.name}: ${e.message}`);
+    }
+    return page;
+}
+
+// CPU seconds of every renderer process, by process id.
+async function rendererSeconds(browser) {
+    const { processInfo } = await browser.send('SystemInfo.getProcessInfo');
+    return new Map(processInfo.filter((p) => p.type === 'renderer').map((p) => [p.id, p.cpuTime]));
+}
+
+// The busiest renderer's load while the program waits on the menu.
+async function idleLoadPercent(browser) {
+    await sleep(1);
+    const before = await rendererSeconds(browser);
+    await sleep(kIdleSeconds);
+    const after = await rendererSeconds(browser);
+    let busiest = 0;
+    for (const [id, seconds] of after) busiest = Math.max(busiest, seconds - (before.get(id) ?? 0));
+    return (100 * busiest) / kIdleSeconds;
+}
+
+// Leaving the program ("j" in the exit question) ends it with its tones,
+// its message and the offer to start again.
+async function checkEnd(browser, variant, failures) {
+    const page = await openProgram(browser, variant.url);
+    try {
+        await typeTokens(page, ['RET']);
+        await pressKey(page, 'j');
+        await page.report((r) => r.kind === 'ended', 'end of the program');
+        const shown = await page.evaluate(
+            `!document.getElementById('ended').hidden && document.getElementById('screen').hidden`);
+        const status = await page.evaluate('digitransTest.ended');
+        if (!shown || status !== 0) failures.push(`${variant.name}: end message shown ${shown}, status ${status}`);
+        // The question opens with three tones and "j" closes with three; the
+        // first key press let the page make its audio context.
+        const tones = await page.evaluate('digitransTest.tones');
+        if (tones !== 6) failures.push(`${variant.name}: ${tones} tones instead of 6`);
+    } catch (e) {
+        failures.push(`${variant.name}: end: ${e.message}`);
+    } finally {
+        await page.close();
+    }
+}
+
+// The first frame and the idle load on the menu, with no other page open
+// and none just closed. The page is opened a second time for another first
+// frame: the first time the browser still sets up its process and caches.
+async function measure(browser, variant, failures) {
+    const firstFrame = async () => {
+        const page = await openProgram(browser, variant.url);
+        await page.report((r) => r.kind === 'ask', 'the menu');
+        return { page, ms: (await page.evaluate('digitransTest.firstFrameMs')).toFixed(0) };
+    };
+    const first = await firstFrame();
+    const load = await idleLoadPercent(browser);
+    await first.page.close();
+    const second = await firstFrame();
+    await second.page.close();
+    console.log(`${variant.name}: first frame ${first.ms} ms (first opening), ${second.ms} ms (second ` +
+                'opening) after the page was opened');
+    console.log(`${variant.name}: renderer load on the menu ${load.toFixed(1)} % of a core`);
+    if (load > kIdleBudgetPercent) failures.push(`${variant.name}: idle load ${load.toFixed(1)} %`);
+}
+
+// Every shot in both variants, a few pages at a time.
+async function checkShots(browser, variants, shots, work, failures) {
+    const pending = variants.flatMap((variant) => shots.map((shot) => ({ variant, shot })));
+    const worker = async () => {
+        for (let job; (job = pending.shift());) {
+            const own = [];
+            const page = await checkShot(browser, job.variant.url, job.shot, work, own);
+            await page.close();
+            failures.push(...own.map((f) => `${job.variant.name}: ${f}`));
+            console.log(`${job.variant.name}: ${job.shot.name} ${own.length ? `FAILED: ${own.join('; ')}` : 'ok'}`);
+        }
+    };
+    await Promise.all(Array.from({ length: kPagesAtOnce }, worker));
+}
+
+async function main() {
+    const options = parseArguments(process.argv.slice(2));
+    mkdirSync(options.work, { recursive: true });
+    const shots = galleryShots(options.gallery, options.runner);
+    await writeReferences(options.runner, shots, options.work);
+
+    const server = await serve(options.site);
+    const browser = Chromium.launch(options.chromium);
+    listen(browser, server.origin);
+    const failures = [];
+    const variants = [
+        { name: 'web server', url: `${server.origin}/index.html#test` },
+        { name: 'file://', url: `${pathToFileURL(options.single).href}#test` },
+    ];
+    try {
+        for (const variant of variants) await measure(browser, variant, failures);
+        await checkShots(browser, variants, shots, options.work, failures);
+        for (const variant of variants) await checkEnd(browser, variant, failures);
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+    const asked = new Set(server.requests);
+    for (const needed of ['/index.html', '/digitrans.js', '/digitrans.wasm']) {
+        if (!asked.has(needed)) failures.push(`the server was never asked for ${needed}`);
+    }
+    for (const url of foreignRequests) failures.push(`request to elsewhere: ${url}`);
+    console.log(`${variants.length} x ${shots.length} screens compared, ${failures.length} failures`);
+    for (const failure of failures) console.log(`FAIL ${failure}`);
+    process.exitCode = failures.length ? 1 : 0;
+}
+
+main().catch((e) => {
+    console.error(e.stack || String(e));
+    process.exitCode = 1;
+});

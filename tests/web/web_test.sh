@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The browser build's tests, run by ctest:
+#     web_test.sh build   OUTDIR                   builds it (tools/build-web.sh)
+#     web_test.sh size    OUTDIR                   checks its size
+#     web_test.sh browser OUTDIR DIGITRANS-SCRIPT  runs it in headless Chromium
+# Without emscripten, node or chromium (tools/install-deps.sh installs them)
+# they report themselves skipped (exit status 77).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+mode=$1
+out=$2
+
+chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+needed=(emcmake em++ node)
+[ "$mode" = browser ] && needed+=("${chromium:-chromium}")
+for tool in "${needed[@]}"; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+case $mode in
+    build) exec "$source_dir/tools/build-web.sh" "$out" ;;
+    size) exec node "$here/size_test.mjs" "$out" ;;
+    browser)
+        exec node "$here/browser_test.mjs" --site "$out/site" --single "$out/digitrans.html" \
+            --runner "$3" --gallery "$source_dir/tools/make-gallery.sh" --chromium "$chromium" \
+            --work "$out/browser-test" ;;
+    *) echo "web_test.sh: unknown mode $mode" >&2; exit 2 ;;
+esac

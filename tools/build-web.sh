@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds digitrans for the browser:
+#     tools/build-web.sh [OUTDIR]          (default: build-web)
+# OUTDIR/digitrans.html is the whole program in one file: it opens from the
+# disk, a USB stick or an e-mail attachment, with no network. OUTDIR/site/
+# (index.html, digitrans.js, digitrans.wasm) is the same for a web server.
+# The build itself goes to OUTDIR/build. Needs Debian's emscripten and node.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build-web}")
+build=$out/build
+
+for tool in emcmake em++ node; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "build-web: $tool is missing (tools/install-deps.sh installs it)" >&2
+        exit 1
+    fi
+done
+# Debian's emscripten finds its JavaScript packages there.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+# emcmake would run the build-time tools with node flags that current node
+# rejects; plain node runs them.
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
+cmake --build "$build" -j "${JOBS:-8}" --target digitrans_web_single
+
+mkdir -p "$out/site"
+cp "$build/single/digitrans.html" "$out/digitrans.html"
+cp "$build/site/digitrans.html" "$out/site/index.html"
+cp "$build/site/digitrans.js" "$build/site/digitrans.wasm" "$out/site/"
+echo "build-web: $out/digitrans.html and $out/site/" >&2

@@ -1,0 +1,27 @@
+// Makes the single-file browser build from the split one:
+//     node tools/web_single_file.mjs SITE-DIR OUTPUT.html
+// The page gets the script inline and the program gzip-compressed in
+// base64, which page.js unpacks with the browser's own decompression: the
+// file needs no other file and no web server, and is a third of the size
+// of a base64 copy of the program.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const [site, output] = process.argv.slice(2);
+if (!site || !output) {
+    console.error('usage: web_single_file.mjs SITE-DIR OUTPUT.html');
+    process.exit(2);
+}
+const page = readFileSync(join(site, 'digitrans.html'), 'utf8');
+const script = readFileSync(join(site, 'digitrans.js'), 'utf8');
+const program = gzipSync(readFileSync(join(site, 'digitrans.wasm')), { level: 9 }).toString('base64');
+
+const loader = '<script async type="text/javascript" src="digitrans.js"></script>';
+if (!page.includes(loader)) throw new Error('the page does not load digitrans.js as expected');
+// The script goes into a data block, which must not end early.
+if (/<\/script|<!--/i.test(script)) throw new Error('digitrans.js cannot go inside a script element');
+
+const blocks = `<script id="digitrans-program" type="application/octet-stream">${program}</script>\n` +
+               `<script id="digitrans-script" type="text/plain">${script}</script>`;
+writeFileSync(output, page.replace(loader, () => blocks));
