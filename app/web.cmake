@@ -37,7 +37,8 @@ add_custom_command(
     OUTPUT ${WEB_SINGLE_FILE}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/single
     COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/web_single_file.mjs ${CMAKE_BINARY_DIR}/site
-            ${WEB_SINGLE_FILE}
+            ${WEB_SINGLE_FILE} ${WEB_PAGE_DIR}/inflate.js
     DEPENDS digitrans_web_page ${PROJECT_SOURCE_DIR}/tools/web_single_file.mjs
+            ${WEB_PAGE_DIR}/inflate.js
     COMMENT "Making the single-file page")
 add_custom_target(digitrans_web_single ALL DEPENDS ${WEB_SINGLE_FILE})

@@ -322,6 +322,9 @@ async function main() {
     try {
         for (const variant of variants) await measure(browser, variant, failures);
         await checkShots(browser, variants, shots, options.work, failures);
+        // The single file in a browser without its own decompression.
+        const unpacking = { name: 'file:// with inflate.js', url: variants[1].url.replace('#test', '#test-inflate') };
+        await checkShots(browser, [unpacking], shots.slice(0, 1), options.work, failures);
         for (const variant of variants) await checkEnd(browser, variant, failures);
     } finally {
         await browser.close();

@@ -2,6 +2,7 @@
 # The browser build's tests, run by ctest:
 #     web_test.sh build   OUTDIR                   builds it (tools/build-web.sh)
 #     web_test.sh size    OUTDIR                   checks its size
+#     web_test.sh inflate OUTDIR                   checks the page's own gzip unpacking
 #     web_test.sh browser OUTDIR DIGITRANS-SCRIPT  runs it in headless Chromium
 # Without emscripten, node or chromium (tools/install-deps.sh installs them)
 # they report themselves skipped (exit status 77).
@@ -24,6 +25,9 @@ done
 case $mode in
     build) exec "$source_dir/tools/build-web.sh" "$out" ;;
     size) exec node "$here/size_test.mjs" "$out" ;;
+    inflate)
+        exec node "$here/inflate_test.mjs" "$source_dir/platform/web/page/inflate.js" \
+            "$out/site/digitrans.wasm" ;;
     browser)
         exec node "$here/browser_test.mjs" --site "$out/site" --single "$out/digitrans.html" \
             --runner "$3" --gallery "$source_dir/tools/make-gallery.sh" --chromium "$chromium" \

@@ -15,7 +15,8 @@ var Module = (function () {
     const hint = document.getElementById('hint');
     // "#test" makes the page report to the browser test when the program
     // asks for a key (window.digitransTest); a teacher never sees it.
-    const testMode = location.hash === '#test';
+    // "#test-inflate" also unpacks the single file as an old browser would.
+    const testMode = location.hash === '#test' || location.hash === '#test-inflate';
 
     const keys = [];             // key presses the program has not taken yet
     const kMaxQueuedKeys = 64;   // the program keeps at most 15 of them
@@ -338,11 +339,18 @@ var Module = (function () {
         if (!packed && location.protocol === 'file:') failed();
         if (!packed) return;
         const bytes = Uint8Array.from(atob(packed.textContent.trim()), (c) => c.charCodeAt(0));
-        const unpacked = typeof DecompressionStream === 'function'
-            ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')))
-                  .arrayBuffer()
-            : Promise.reject(new Error('Dieser Browser ist für das Programm zu alt. ' +
-                                       'Bitte einen aktuellen Browser verwenden.'));
+        let unpacked;
+        if (typeof DecompressionStream === 'function' && location.hash !== '#test-inflate') {
+            unpacked = new Response(new Blob([bytes]).stream()
+                                        .pipeThrough(new DecompressionStream('gzip')))
+                           .arrayBuffer();
+        } else if (typeof window.digitransInflate === 'function') {
+            // inflate.js, for browsers without their own decompression.
+            unpacked = new Promise((resolve) => resolve(window.digitransInflate(bytes)));
+        } else {
+            unpacked = Promise.reject(new Error('Dieser Browser ist für das Programm zu alt. ' +
+                                                'Bitte einen aktuellen Browser verwenden.'));
+        }
         unpacked.then((program) => {
             Module.wasmBinary = program;
             const script = document.createElement('script');
