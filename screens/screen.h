@@ -3,7 +3,6 @@
 // id of the screen to run next.
 #pragma once
 
-#include <compare>
 #include <iosfwd>
 #include <string_view>
 
@@ -12,7 +11,10 @@ namespace screens {
 struct Screen {
     std::string_view name;
 
-    constexpr auto operator<=>(const Screen&) const = default;
+    // Written out rather than a defaulted <=>: the browser build's C++
+    // library has no three-way comparison of string views.
+    constexpr bool operator==(const Screen&) const = default;
+    constexpr bool operator<(const Screen& other) const { return name < other.name; }
 
     // The shell's screens, to which the others return. A lesson's id is the
     // name in its row of the screen table (app/screen_table.cpp).
