@@ -11,7 +11,7 @@ void drawTableFooter(screens::App& app) {
     screens::drawFooter(
         app, {text(4, "Zeile wählen"_cp), key(90, screens::glyph::kFont31ArrowUp),
               key(106, screens::glyph::kFont31ArrowDown), separator(123),
-              text(123, "Zahl codieren = F4"), separator(254), text(265, "Zeichen senden = F5"),
+              text(128, "Zahl codieren = F4"), separator(254), text(265, "Zeichen senden = F5"),
               separator(447), text(451, "<┘ = zum Menü"_cp), separator(551)});
 }
 
