@@ -1,0 +1,46 @@
+#include "exercises/task_text.h"
+
+#include <cstdlib>
+
+namespace exercises {
+
+std::string dualText(unsigned long value, int width) {
+    if (width == 0) {
+        do {
+            ++width;
+        } while (width < 63 && (value >> width) != 0);
+    }
+    std::string text;
+    for (int bit = width - 1; bit >= 0; --bit) text += (value >> bit) & 1u ? '1' : '0';
+    return text;
+}
+
+std::string hexText(unsigned long value, int width) {
+    std::string text;
+    do {
+        text.insert(text.begin(), "0123456789ABCDEF"[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    while (static_cast<int>(text.size()) < width) text.insert(text.begin(), '0');
+    return text;
+}
+
+std::string decimalText(long value) { return std::to_string(value); }
+
+std::string tenthsText(long tenths) {
+    const long whole = std::labs(tenths) / 10;
+    const long tenth = std::labs(tenths) % 10;
+    return (tenths < 0 ? "-" : "") + std::to_string(whole) + "," + std::to_string(tenth);
+}
+
+std::string asciiBitsText(unsigned code) {
+    const std::string bits = dualText(code & 0x7Fu, 7);
+    return bits.substr(0, 3) + " " + bits.substr(3);
+}
+
+std::string quotedCharacter(unsigned code) {
+    // » and « in code page 437.
+    return std::string("\xAF") + static_cast<char>(code) + "\xAE";
+}
+
+}  // namespace exercises
