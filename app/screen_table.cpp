@@ -2,6 +2,7 @@
 // loop, the tests' lists and the gallery all read this table.
 #include "app/screen_table.h"
 
+#include "exercises/exercises.h"
 #include "lessons/lesson1/lesson1.h"
 #include "lessons/lesson2/lesson2.h"
 #include "lessons/lesson3/lesson3.h"
@@ -30,6 +31,7 @@ constexpr screens::ScreenRow kScreens[] = {
     {.id = {"lesson7"}, .menuKey = '7', .run = lesson7::enterLesson7},
     {.id = {"lesson8"}, .menuKey = '8', .run = lesson8::enterLesson8},
     {.id = {"lesson9"}, .menuKey = '9', .run = lesson9::enterLesson9},
+    {.id = {"exercises"}, .run = exercises::runExercises},
     {.id = Screen::ColourSelection, .menuKey = 'f', .run = shell::colourSelection},
     {.id = Screen::ExitConfirmation, .menuKey = '0', .run = shell::exitConfirmation},
 };

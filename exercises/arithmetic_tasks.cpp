@@ -77,7 +77,7 @@ Task multiply(int level, long a, long b) {
     const std::string left = dualText(static_cast<unsigned long>(a));
     const std::string right = dualText(static_cast<unsigned long>(b));
     t.id = "mul-div/" + left + "*" + right;
-    t.prompt = left + std::string(" · "_cp) + right + " = ? (dual)";
+    t.prompt = left + " * " + right + " = ? (dual)";
     t.answer = {.form = AnswerForm::Dual, .value = a * b, .maxDigits = level == 1 ? 7 : 12};
     t.rightText = dualText(static_cast<unsigned long>(a * b));
     return t;

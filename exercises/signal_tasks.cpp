@@ -150,8 +150,8 @@ std::optional<Task> sineToWord(long amplitude, long phaseTenths, long sample) {
     const std::string time = decimalText(22 * (sample - 1));
     t.id = "pcm/sine/" + decimalText(amplitude) + "/" + decimalText(phaseTenths) + "/" +
            decimalText(sample);
-    t.prompt = "u = " + amplitudeText + std::string(" V · sin("_cp) + phaseText +
-               std::string("° · "_cp) + time + "): 5-Bit-Codewort = ?";
+    t.prompt = "u = " + amplitudeText + std::string(" V * sin("_cp) + phaseText +
+               std::string("° * "_cp) + time + "): 5-Bit-Codewort = ?";
     t.answer = wordAnswer(value);
     t.rightText = wordOf(value);
     return t;

@@ -33,6 +33,12 @@ std::string tenthsText(long tenths) {
     return (tenths < 0 ? "-" : "") + std::to_string(whole) + "," + std::to_string(tenth);
 }
 
+std::string hundredthsText(long hundredths) {
+    const long part = std::labs(hundredths) % 100;
+    return (hundredths < 0 ? "-" : "") + std::to_string(std::labs(hundredths) / 100) + "," +
+           (part < 10 ? "0" : "") + std::to_string(part);
+}
+
 std::string asciiBitsText(unsigned code) {
     const std::string bits = dualText(code & 0x7Fu, 7);
     return bits.substr(0, 3) + " " + bits.substr(3);

@@ -18,6 +18,9 @@ std::string decimalText(long value);
 // Tenths as a German decimal: -74 -> "-7,4".
 std::string tenthsText(long tenths);
 
+// Hundredths as a German decimal: 4992 -> "49,92".
+std::string hundredthsText(long hundredths);
+
 // The seven bits of an ASCII code in the lesson's form, D6 first: "110 0001".
 std::string asciiBitsText(unsigned code);
 

@@ -1,5 +1,6 @@
 // What lives for the whole run besides the machine: the colour scheme in
-// force, the last key of the menu and the table of screens. Every screen
+// force, the last key of the menu, the table of screens and the pupil's
+// name for the exercises' results. Every screen
 // gets it by reference.
 #pragma once
 
@@ -21,6 +22,7 @@ struct App {
     ColourScheme c;
     std::string menuKey;                 // the key last read by the menu and several lessons
     std::span<const ScreenRow> screens;  // what the main menu can open
+    std::string pupilName;               // typed on the exercise menu; lasts for the run
 };
 
 }  // namespace screens
