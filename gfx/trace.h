@@ -16,7 +16,9 @@ struct TraceRecord {
     int y = 0, x = 0, colour = 0, font = 0, spacing = 0;  // drawText
     int row = 0, col = 0;                                 // printText (and colour)
     int hz = 0, ticks = 0;                                // tone
-    std::string text{};  // code page 437 for drawText/printText; the token for key; UTF-8 JSON for result
+    // Code page 437 for drawText/printText; the token for key; UTF-8 JSON
+    // for result.
+    std::string text{};
 
     bool operator==(const TraceRecord&) const = default;
 };
