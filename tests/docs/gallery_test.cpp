@@ -18,11 +18,11 @@ namespace fs = std::filesystem;
 const fs::path kScript = fs::path(DIGITRANS_SOURCE_DIR) / "tools" / "make-gallery.sh";
 
 // The names of the shots the script takes: one for every screen that a
-// digit of the menu opens, and its lines "shot NAME ...".
+// key of the menu opens, and its lines "shot NAME ...".
 std::vector<std::string> shotNames() {
     std::vector<std::string> names;
     for (const screens::ScreenRow& row : program::screenTable())
-        if (row.menuKey >= '1' && row.menuKey <= '9') names.emplace_back(row.id.name);
+        if (!row.menu.keys.empty()) names.emplace_back(row.id.name);
     std::ifstream in(kScript);
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("shot ", 0) != 0) continue;
