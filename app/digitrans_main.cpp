@@ -1,5 +1,7 @@
 // digitrans: the program in a desktop window.
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "app/program.h"
@@ -21,6 +23,8 @@ void printUsage(std::FILE* out) {
         "                       (default: the largest that fits the desktop)\n"
         "  --picture-dir DIR    save screen pictures in DIR (default: the pictures folder)\n"
         "  --picture-scale N    save screen pictures N times enlarged, N from 1 to 8\n"
+        "  --seed N             start the random generator from N (default: the clock), so\n"
+        "                       that the exercises' round numbers repeat\n"
         "\n"
         "The keys of each screen are named in its footer. Ctrl+S or Print saves the\n"
         "screen as a PNG picture, Alt+Enter switches between window and full screen;\n"
@@ -47,6 +51,8 @@ int main(int argc, char** argv) {
     try {
         sdl::SdlPlatform platform(line.options);
         gfx::Machine m(platform);
+        m.seedRandom(line.options.seed ? *line.options.seed
+                                       : static_cast<uint32_t>(std::time(nullptr)));
         // The window is open by now, so the start-up error shows in it as on
         // a text screen and waits for a key there; the terminal gets it too.
         shell::StartUpFailureReport report;

@@ -1,4 +1,5 @@
 // digitrans-script: the program on the headless machine, driven by tokens.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,16 +8,19 @@
 
 #include "app/program.h"
 #include "app/screen_table.h"
+#include "platform/common/random_seed.h"
 #include "platform/headless/script.h"
 
 namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
-        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--] TOKEN...\n"
+        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N] [--] "
+        "TOKEN...\n"
         "       digitrans-script --list-screens\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        wait=SECONDS, shot=FILE\n"
+        "--seed N starts the random generator from N (0 ... 4294967295; default 0)\n"
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
         out);
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
     headless::ScriptOptions options;
     std::vector<std::string> tokens;
     bool tokensOnly = false;
+    uint32_t seed = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const auto value = [&](const char* name) -> std::string {
@@ -68,6 +73,17 @@ int main(int argc, char** argv) {
                              text.c_str());
                 return 2;
             }
+        } else if (arg == "--seed") {
+            const std::string text = value("--seed");
+            const auto parsed = platform::parseRandomSeed(text);
+            if (!parsed) {
+                std::fprintf(stderr,
+                             "digitrans-script: --seed needs a whole number from 0 to "
+                             "4294967295: '%s'\n",
+                             text.c_str());
+                return 2;
+            }
+            seed = *parsed;
         } else if (arg == "--list-screens") {
             printScreenTable();
             return 0;
@@ -88,7 +104,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return headless::runScript(steps, options, program::runProgram).exitStatus;
+        return headless::runScript(steps, options,
+                                   [seed](gfx::Machine& m) {
+                                       m.seedRandom(seed);
+                                       return program::runProgram(m);
+                                   })
+            .exitStatus;
     } catch (const headless::ScriptError& e) {
         std::fprintf(stderr, "digitrans-script: %s\n", e.what());
         return 1;

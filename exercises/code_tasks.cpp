@@ -77,12 +77,14 @@ bool printable(unsigned code) { return code >= 33 && code <= 126; }
 
 Task parityBit(unsigned code) {
     Task t{.kind = Kind::Parity, .level = 1};
-    t.data = {.variant = Variant::ParityBit, .a = code};
+    t.data = {.variant = Variant::ParityBit, .a = static_cast<long>(code)};
     t.id = "parity/bit/" + asciiBitsText(code);
     t.prompt = std::string("Zeichen ") + quotedCharacter(code) + " = " + asciiBitsText(code) +
                std::string(": gerades Paritätsbit P = ?"_cp);
-    t.answer = {
-        .form = AnswerForm::Dual, .value = parityBitOf(code), .exactDigits = 1, .maxDigits = 1};
+    t.answer = {.form = AnswerForm::Dual,
+                .value = static_cast<long>(parityBitOf(code)),
+                .exactDigits = 1,
+                .maxDigits = 1};
     t.rightText = std::to_string(parityBitOf(code));
     return t;
 }
@@ -98,7 +100,7 @@ Task receivedFrame(int level, unsigned code, unsigned flipped) {
     const unsigned frame = transmittedOf(code) ^ flipped;
     const bool detected = (std::popcount(flipped) & 1) != 0;
     t.data = {.variant = level == 2 ? Variant::ErrorDetected : Variant::ErrorAndCharacter,
-              .a = code,
+              .a = static_cast<long>(code),
               .frame = frame,
               .flipped = flipped};
     t.id = "parity/frame/" + frameText(frame);

@@ -8,7 +8,7 @@ std::string dualText(unsigned long value, int width) {
     if (width == 0) {
         do {
             ++width;
-        } while (width < 63 && (value >> width) != 0);
+        } while (width < 32 && (value >> width) != 0);
     }
     std::string text;
     for (int bit = width - 1; bit >= 0; --bit) text += (value >> bit) & 1u ? '1' : '0';

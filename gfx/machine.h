@@ -144,6 +144,8 @@ public:
     void tone(double hz, double ticks);
     void beep();
     float random();
+    // Starts the random sequence afresh from `seed` (0 at start-up).
+    void seedRandom(uint32_t seed) { seed_ = seed; }
     double now() { return platform_.now(); }
 
     // Shows the surface now (the machine also does this at every wait).

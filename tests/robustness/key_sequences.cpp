@@ -57,6 +57,9 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"lesson6", {{"F4", "F5"}, true}},  // F5 sends the next key pressed
         {"lesson7", {{"F3", "F4"}}},
         {"lesson8", {{"F3", "F4"}}},
+        // A task kind's key starts a round (the cursor runs change the
+        // level first); a, r and n change the settings.
+        {"exercises", {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "a", "r", "n"}, true}},
         {"colour-selection", {{"c", "f", "s", "w", "RET"}}},
         {"exit-confirmation", {{"n", "N"}}},
     };
