@@ -6,7 +6,7 @@
 
 #include "exercises/answer_line.h"
 #include "exercises/round.h"
-#include "exercises/task_screen.h"
+#include "exercises/task_drawing.h"
 #include "tests/support/started_app.h"
 
 namespace {
@@ -21,13 +21,11 @@ void BM_KeyInATask(benchmark::State& state) {
     testing_support::StartedApp b;
     const exercises::Round round(exercises::Kind::DecimalToDual, 3, 4711, 10, 0);
     exercises::drawTask(b.app, round, 4711);
-    const exercises::AnswerLineLook look{
-        .x = 20, .y = exercises::kAnswerLineY, .right = 630, .label = "Deine Antwort:"};
     exercises::AnswerLine line;
     for (auto _ : state) {
         // A digit, then BACKSPACE: the line stays short, as a pupil's does.
         line.apply(line.text.size() < 11 ? "1" : "\b");
-        exercises::drawAnswerLine(b.app, look, line);
+        exercises::drawAnswerLine(b.app, exercises::kLook, line);
     }
 }
 BENCHMARK(BM_KeyInATask)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // The task makers of each kind: a random task of a level, and the edge
 // tasks of that level (0, the largest value, -128 and the like) that every
-// round should meet. Made of a table, one row per kind, in kKinds' order.
+// round should meet.
 #pragma once
 
 #include <vector>
@@ -10,13 +10,12 @@
 
 namespace exercises {
 
-struct KindTasks {
-    Task (*random)(int level, TaskRandom& random);
-    // The first edge task is the one a round never leaves out.
-    std::vector<Task> (*edges)(int level);
-};
-
-const KindTasks& tasksOf(Kind kind);
+// Dispatched by a switch, not a table of function pointers: the browser
+// build must treat every indirect call as one that may wait for a key, and
+// the code around such calls grows for it.
+Task randomTask(Kind kind, int level, TaskRandom& random);
+// The first edge task is the one a round never leaves out.
+std::vector<Task> edgeTasks(Kind kind, int level);
 
 // The makers, by group.
 Task randomDecimalToDual(int level, TaskRandom& random);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "exercises/kind_tasks.h"
 #include "exercises/task_random.h"
@@ -27,27 +26,29 @@ std::vector<Task> generateRound(Kind kind, int level, int roundNumber, int count
     count = std::max(count, 0);
     const auto kindIndex = static_cast<int>(kind);
     TaskRandom random(roundSeed(roundNumber, kindIndex, level));
-    const KindTasks& makers = tasksOf(kind);
 
     std::vector<Task> tasks;
-    std::set<std::string> ids;
-    const auto add = [&](Task t) {
-        if (static_cast<int>(tasks.size()) < count && ids.insert(t.id).second)
-            tasks.push_back(std::move(t));
+    tasks.reserve(static_cast<std::size_t>(count));
+    // Rounds are short: a look through the tasks so far is enough.
+    const auto add = [&](Task&& t) {
+        if (static_cast<int>(tasks.size()) >= count) return;
+        for (const Task& other : tasks)
+            if (other.id == t.id) return;
+        tasks.push_back(std::move(t));
     };
     // A quarter of the round (at least one task) are edges: the first edge
     // always, the others drawn.
-    std::vector<Task> edges = makers.edges(level);
+    std::vector<Task> edges = edgeTasks(kind, level);
     const int edgeCount = std::min(static_cast<int>(edges.size()), std::max(1, count / 4));
     if (!edges.empty()) {
-        add(edges.front());
-        std::vector<Task> others(edges.begin() + 1, edges.end());
-        shuffle(others, random);
-        for (int i = 0; i + 1 < edgeCount; ++i) add(others[static_cast<std::size_t>(i)]);
+        // The first edge stays first while the others are shuffled.
+        for (std::size_t i = edges.size(); i > 2; --i)
+            std::swap(edges[i - 1], edges[static_cast<std::size_t>(random.between(1, static_cast<long>(i) - 1))]);
+        for (int i = 0; i < edgeCount; ++i) add(std::move(edges[static_cast<std::size_t>(i)]));
     }
     for (int draw = 0; draw < kDrawsPerTask * count && static_cast<int>(tasks.size()) < count;
          ++draw)
-        add(makers.random(level, random));
+        add(randomTask(kind, level, random));
     shuffle(tasks, random);
     return tasks;
 }

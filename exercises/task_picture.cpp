@@ -166,7 +166,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
     m.draw(screens::lineSignalFigure(bits, 12, {kCellWidth, 20}));
 }
 
-void drawTaskPicture(screens::App& app, const Task& task) {
+[[gnu::noinline]] void drawTaskPicture(screens::App& app, const Task& task) {
     const TaskData& d = task.data;
     const auto a = static_cast<unsigned long>(d.a);
     switch (d.variant) {

@@ -4,6 +4,15 @@
 
 namespace exercises {
 
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view p : parts) size += p.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view p : parts) text += p;
+    return text;
+}
+
 std::string dualText(unsigned long value, int width) {
     if (width == 0) {
         do {

@@ -1,9 +1,16 @@
 // How the exercises write numbers in prompts, answers and worked solutions.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace exercises {
+
+// The pieces as one string. The exercises build their lines from many
+// pieces; one call in place of a chain of + keeps the code small, which
+// the browser build feels.
+std::string join(std::initializer_list<std::string_view> parts);
 
 // The low `width` bits of value, most significant first; width 0: as few
 // digits as the value needs ("0" for 0).
