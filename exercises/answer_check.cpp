@@ -1,4 +1,5 @@
 #include "exercises/answer_check.h"
+#include "exercises/task_text.h"
 
 #include <cctype>
 #include <optional>
@@ -29,7 +30,7 @@ struct Parsed {
 Parsed refused(std::string_view hint) { return {std::nullopt, std::string(hint)}; }
 
 std::string digitsHint(int maxDigits) {
-    return std::string("Zu viele Stellen: höchstens "_cp) + std::to_string(maxDigits) + ".";
+    return std::string("Zu viele Stellen: höchstens "_cp) + decimalText(maxDigits) + ".";
 }
 
 // Dual digits with blanks anywhere between them.
@@ -44,7 +45,7 @@ Parsed parseDual(std::string_view text, int exactDigits, int maxDigits) {
     }
     if (digits == 0) return refused("Bitte eine Dualzahl eingeben.");
     if (exactDigits > 0 && digits != exactDigits)
-        return refused("Das Wort hat genau " + std::to_string(exactDigits) +
+        return refused("Das Wort hat genau " + decimalText(exactDigits) +
                        (exactDigits == 1 ? " Stelle." : " Stellen."));
     if (digits > maxDigits) return refused(digitsHint(maxDigits));
     return {value, {}};

@@ -5,6 +5,8 @@
 
 namespace exercises {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The word of value in `width` bits of two's complement.
@@ -26,8 +28,9 @@ Task addSubtract(int level, bool add, long a, long b) {
     const long result = add ? a + b : a - b;
     const std::string op = add ? " + " : " - ";
     const std::string left = wordOf(a, width), right = wordOf(b, width);
-    t.id = join({"add-sub/", left, (add ? "+" : "-"), right});
-    t.prompt = join({left, op, right, " = ?", (isSigned ? " (8-Bit-Zweierkomplement)" : " (dual)")});
+    t.id = join({"add-sub/"sv, left, (add ? "+"sv : "-"sv), right});
+    t.prompt =
+        join({left, op, right, " = ?"sv, (isSigned ? " (8-Bit-Zweierkomplement)"sv : " (dual)"sv)});
     t.answer = {.form = AnswerForm::Dual,
                 .value = isSigned ? result & 0xFF : result,
                 .exactDigits = isSigned ? width : 0,
@@ -47,8 +50,9 @@ Task valueToWord(int level, long value) {
     Task t{.kind = Kind::TwosComplement, .level = level};
     const int width = kComplementWidths[level - 1];
     t.data = {.variant = Variant::ValueToWord, .a = value, .width = width, .isSigned = true};
-    t.id = join({"twos-complement/value", decimalText(value)});
-    t.prompt = join({decimalText(value), " = ? (", std::to_string(width), "-Bit-Zweierkomplement)"});
+    t.id = join({"twos-complement/value"sv, decimalText(value)});
+    t.prompt =
+        join({decimalText(value), " = ? ("sv, decimalText(width), "-Bit-Zweierkomplement)"sv});
     t.answer = {.form = AnswerForm::Dual,
                 .value = value & ((1L << width) - 1),
                 .exactDigits = width,
@@ -62,8 +66,8 @@ Task wordToValue(int level, long value) {
     const int width = kComplementWidths[level - 1];
     t.data = {.variant = Variant::WordToValue, .a = value, .width = width, .isSigned = true};
     const std::string word = wordOf(value, width);
-    t.id = join({"twos-complement/word", word});
-    t.prompt = join({word, " (", std::to_string(width), "-Bit-Zweierkomplement) = ? (dezimal)"});
+    t.id = join({"twos-complement/word"sv, word});
+    t.prompt = join({word, " ("sv, decimalText(width), "-Bit-Zweierkomplement) = ? (dezimal)"sv});
     t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 3};
     t.rightText = decimalText(value);
     return t;
@@ -76,8 +80,8 @@ Task multiply(int level, long a, long b) {
     t.data = {.variant = Variant::Multiply, .a = a, .b = b};
     const std::string left = dualText(static_cast<unsigned long>(a));
     const std::string right = dualText(static_cast<unsigned long>(b));
-    t.id = join({"mul-div/", left, "*", right});
-    t.prompt = join({left, " * ", right, " = ? (dual)"});
+    t.id = join({"mul-div/"sv, left, "*"sv, right});
+    t.prompt = join({left, " * "sv, right, " = ? (dual)"sv});
     t.answer = {.form = AnswerForm::Dual, .value = a * b, .maxDigits = level == 1 ? 7 : 12};
     t.rightText = dualText(static_cast<unsigned long>(a * b));
     return t;
@@ -88,11 +92,12 @@ Task divide(int level, long a, long b) {
     t.data = {.variant = Variant::Divide, .a = a, .b = b};
     const std::string left = dualText(static_cast<unsigned long>(a));
     const std::string right = dualText(static_cast<unsigned long>(b));
-    t.id = join({"mul-div/", left, ":", right});
-    t.prompt = join({left, " : ", right, " = ? R ? (dual)"});
+    t.id = join({"mul-div/"sv, left, ":"sv, right});
+    t.prompt = join({left, " : "sv, right, " = ? R ? (dual)"sv});
     t.answer = {
         .form = AnswerForm::QuotientRemainder, .value = a / b, .second = a % b, .maxDigits = 8};
-    t.rightText = join({dualText(static_cast<unsigned long>(a / b)), " R ", dualText(static_cast<unsigned long>(a % b))});
+    t.rightText = join({dualText(static_cast<unsigned long>(a / b)), " R "sv,
+                        dualText(static_cast<unsigned long>(a % b))});
     return t;
 }
 

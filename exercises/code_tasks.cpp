@@ -7,6 +7,8 @@
 
 namespace exercises {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using screens::codes::Code;
@@ -38,8 +40,8 @@ Task codeWordTask(int level, Code code, long value) {
     const int digits = kDigits[level - 1];
     const int width = code == Code::Gray ? kGrayWidths[level - 1] : 4 * digits;
     t.data = {.variant = Variant::CodeWord, .a = value, .width = width, .code = code};
-    t.id = join({"codes/", std::string(codeName(code)), "/", decimalText(value)});
-    t.prompt = join({decimalText(value), " im ", std::string(codeName(code)), "-Code = ?"});
+    t.id = join({"codes/"sv, std::string(codeName(code)), "/"sv, decimalText(value)});
+    t.prompt = join({decimalText(value), " im "sv, std::string(codeName(code)), "-Code = ?"sv});
     const unsigned long word = codeWordOf(code, value, digits);
     t.answer = {.form = AnswerForm::Dual,
                 .value = static_cast<long>(word),
@@ -54,8 +56,8 @@ Task grayToDual(int level, long value) {
     const int width = kGrayWidths[level - 1];
     t.data = {.variant = Variant::GrayToDual, .a = value, .width = width, .code = Code::Gray};
     const std::string gray = dualText(grayOf(static_cast<unsigned long>(value)), width);
-    t.id = join({"codes/Gray-dual/", gray});
-    t.prompt = join({"Gray-Code ", gray, " = ? (dual)"});
+    t.id = join({"codes/Gray-dual/"sv, gray});
+    t.prompt = join({"Gray-Code "sv, gray, " = ? (dual)"sv});
     t.answer = {.form = AnswerForm::Dual, .value = value, .maxDigits = width};
     t.rightText = dualText(static_cast<unsigned long>(value));
     return t;
@@ -78,13 +80,14 @@ bool printable(unsigned code) { return code >= 33 && code <= 126; }
 Task parityBit(unsigned code) {
     Task t{.kind = Kind::Parity, .level = 1};
     t.data = {.variant = Variant::ParityBit, .a = static_cast<long>(code)};
-    t.id = join({"parity/bit/", asciiBitsText(code)});
-    t.prompt = join({std::string("Zeichen "), quotedCharacter(code), " = ", asciiBitsText(code), std::string(": gerades Paritätsbit P = ?"_cp)});
+    t.id = join({"parity/bit/"sv, asciiBitsText(code)});
+    t.prompt = join({std::string("Zeichen "sv), quotedCharacter(code), " = "sv, asciiBitsText(code),
+                     std::string(": gerades Paritätsbit P = ?"_cp)});
     t.answer = {.form = AnswerForm::Dual,
                 .value = static_cast<long>(parityBitOf(code)),
                 .exactDigits = 1,
                 .maxDigits = 1};
-    t.rightText = std::to_string(parityBitOf(code));
+    t.rightText = decimalText(parityBitOf(code));
     return t;
 }
 
@@ -102,8 +105,8 @@ Task receivedFrame(int level, unsigned code, unsigned flipped) {
               .a = static_cast<long>(code),
               .frame = frame,
               .flipped = flipped};
-    t.id = join({"parity/frame/", frameText(frame)});
-    t.prompt = join({"empfangen D0 ... D6 P = ", frameText(frame), ": Fehler erkannt (j/n)?"});
+    t.id = join({"parity/frame/"sv, frameText(frame)});
+    t.prompt = join({"empfangen D0 ... D6 P = "sv, frameText(frame), ": Fehler erkannt (j/n)?"sv});
     if (level == 2) {
         t.answer = {.form = AnswerForm::YesNo, .value = detected ? 1 : 0};
         t.rightText = detected ? "j" : "n";
@@ -114,7 +117,7 @@ Task receivedFrame(int level, unsigned code, unsigned flipped) {
                     .value = detected ? 1 : 0,
                     .second = static_cast<long>(now)};
         const char character = static_cast<char>(now);
-        t.rightText = join({detected ? "j " : "n ", std::string_view(&character, 1)});
+        t.rightText = join({detected ? "j "sv : "n "sv, std::string_view(&character, 1)});
     }
     return t;
 }

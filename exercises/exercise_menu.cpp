@@ -7,6 +7,7 @@
 #include "exercises/exercises.h"
 #include "exercises/result_screen.h"
 #include "exercises/task_screen.h"
+#include "exercises/task_text.h"
 #include "gfx/cp437.h"
 #include "screens/lesson_ending.h"
 #include "screens/lesson_ui.h"
@@ -32,9 +33,8 @@ void drawSetting(screens::App& app, int row, std::string_view label, const std::
 void drawSettings(screens::App& app, const ExerciseSettings& s) {
     app.m.line(1, kSettingsY - 2, 638, kSettingsY + 18 * 4, app.c.colBackground,
                gfx::LineKind::FilledBox);
-    drawSetting(app, 0, "Stufe:", std::to_string(s.level),
-                "Pfeil hoch / runter: Stufe 1, 2 oder 3");
-    drawSetting(app, 1, "Aufgaben je Runde:", std::to_string(s.count), "a: 5, 10 oder 20");
+    drawSetting(app, 0, "Stufe:", decimalText(s.level), "Pfeil hoch / runter: Stufe 1, 2 oder 3");
+    drawSetting(app, 1, "Aufgaben je Runde:", decimalText(s.count), "a: 5, 10 oder 20");
     drawSetting(app, 2, "Rundennummer:", roundNumberText(s.roundNumber),
                 "r: eine Nummer eingeben (von der Tafel)");
     drawSetting(app, 3, "Name:", app.pupilName.empty() ? std::string("-") : app.pupilName,

@@ -4,6 +4,8 @@
 
 namespace exercises {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int kDualWidths[kLevelCount] = {4, 8, 11};
@@ -15,8 +17,8 @@ long largestOfBits(int bits) { return (1L << bits) - 1; }
 Task decimalToDual(int level, long value) {
     Task t{.kind = Kind::DecimalToDual, .level = level};
     t.data = {.variant = Variant::DecimalToDual, .a = value, .width = dualWidth(level)};
-    t.id = join({"dec-dual/", decimalText(value)});
-    t.prompt = join({decimalText(value), " = ? (dual)"});
+    t.id = join({"dec-dual/"sv, decimalText(value)});
+    t.prompt = join({decimalText(value), " = ? (dual)"sv});
     t.answer = {.form = AnswerForm::Dual, .value = value, .maxDigits = dualWidth(level)};
     t.rightText = dualText(static_cast<unsigned long>(value));
     return t;
@@ -27,8 +29,8 @@ Task dualToDecimal(int level, long value) {
     const int width = dualWidth(level);
     t.data = {.variant = Variant::DualToDecimal, .a = value, .width = width};
     const std::string word = dualText(static_cast<unsigned long>(value), width);
-    t.id = join({"dual-dec/", word});
-    t.prompt = join({word, " (dual) = ? (dezimal)"});
+    t.id = join({"dual-dec/"sv, word});
+    t.prompt = join({word, " (dual) = ? (dezimal)"sv});
     t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 4};
     t.rightText = decimalText(value);
     return t;
@@ -39,8 +41,8 @@ long largestHexValue(int level) { return largestOfBits(4 * kHexDigits[level - 1]
 Task decimalToHex(int level, long value) {
     Task t{.kind = Kind::Hexadecimal, .level = level};
     t.data = {.variant = Variant::DecimalToHex, .a = value};
-    t.id = join({"hex/dec-", decimalText(value)});
-    t.prompt = join({decimalText(value), " = ? (hex)"});
+    t.id = join({"hex/dec-"sv, decimalText(value)});
+    t.prompt = join({decimalText(value), " = ? (hex)"sv});
     t.answer = {.form = AnswerForm::Hex, .value = value, .maxDigits = kHexDigits[level - 1]};
     t.rightText = hexText(static_cast<unsigned long>(value));
     return t;
@@ -50,8 +52,8 @@ Task hexToDecimal(int level, long value) {
     Task t{.kind = Kind::Hexadecimal, .level = level};
     t.data = {.variant = Variant::HexToDecimal, .a = value};
     const std::string hex = hexText(static_cast<unsigned long>(value));
-    t.id = join({"hex/hex-", hex});
-    t.prompt = join({hex, " (hex) = ? (dezimal)"});
+    t.id = join({"hex/hex-"sv, hex});
+    t.prompt = join({hex, " (hex) = ? (dezimal)"sv});
     t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 5};
     t.rightText = decimalText(value);
     return t;

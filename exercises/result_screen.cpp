@@ -1,6 +1,7 @@
 #include "exercises/result_screen.h"
 
 #include "exercises/exercise_frame.h"
+#include "exercises/task_text.h"
 #include "gfx/cp437.h"
 
 namespace exercises {
@@ -21,7 +22,7 @@ void drawTable(screens::App& app, const RoundResult& r, int top) {
     int number = 1;
     for (const TaskResult& t : r.tasks) {
         const int colour = t.right ? app.c.colWhite : app.c.colRed;
-        m.drawText(y, kNumberX, app.c.colWhite, 35, 0, std::to_string(number++));
+        m.drawText(y, kNumberX, app.c.colWhite, 35, 0, decimalText(number++));
         drawFittedText(app, kTaskX, y, kAnswerX - kTaskX - 6, app.c.colWhite, {35, 32},
                        t.task.prompt);
         drawFittedText(app, kAnswerX, y, kRightX - kAnswerX - 6, colour, {35, 32}, t.answer);
@@ -45,14 +46,14 @@ void drawResult(screens::App& app, const RoundResult& r) {
     m.drawText(40, 10, app.c.colWhite, 31, 1, "Aufgabenart:");
     m.drawText(40, 130, app.c.colWhite, 31, 1, infoOf(r.kind).name);
     m.drawText(56, 10, app.c.colWhite, 31, 1,
-               "Stufe " + std::to_string(r.level) + ":  " +
+               "Stufe " + decimalText(r.level) + ":  " +
                    std::string(infoOf(r.kind).levels[static_cast<std::size_t>(r.level - 1)]));
     m.drawText(72, 10, app.c.colWhite, 31, 1, "Rundennummer:");
     m.drawText(72, 130, app.c.colYellow, 31, 1, roundNumberText(r.roundNumber));
     m.drawText(88, 10, app.c.colWhite, 31, 1, "Zeit:");
     m.drawText(88, 130, app.c.colWhite, 31, 1, durationText(r.seconds));
-    const std::string score =
-        std::to_string(r.rightCount()) + " von " + std::to_string(r.tasks.size()) + " richtig";
+    const std::string score = decimalText(r.rightCount()) + " von " +
+                              decimalText(static_cast<long>(r.tasks.size())) + " richtig";
     m.drawText(40, 400, app.c.colLightGreen, 34, 1, score);
     drawTable(app, r, 110);
     drawExerciseFooter(

@@ -5,6 +5,7 @@
 
 #include "exercises/kind_tasks.h"
 #include "exercises/task_random.h"
+#include "exercises/task_text.h"
 
 namespace exercises {
 
@@ -43,7 +44,8 @@ std::vector<Task> generateRound(Kind kind, int level, int roundNumber, int count
     if (!edges.empty()) {
         // The first edge stays first while the others are shuffled.
         for (std::size_t i = edges.size(); i > 2; --i)
-            std::swap(edges[i - 1], edges[static_cast<std::size_t>(random.between(1, static_cast<long>(i) - 1))]);
+            std::swap(edges[i - 1],
+                      edges[static_cast<std::size_t>(random.between(1, static_cast<long>(i) - 1))]);
         for (int i = 0; i < edgeCount; ++i) add(std::move(edges[static_cast<std::size_t>(i)]));
     }
     for (int draw = 0; draw < kDrawsPerTask * count && static_cast<int>(tasks.size()) < count;
@@ -93,7 +95,7 @@ RoundResult Round::result(std::string pupilName) const {
 }
 
 std::string roundNumberText(int roundNumber) {
-    std::string text = std::to_string(std::clamp(roundNumber, 0, kLargestRoundNumber));
+    std::string text = decimalText(std::clamp(roundNumber, 0, kLargestRoundNumber));
     while (text.size() < 4) text.insert(text.begin(), '0');
     return text;
 }
@@ -101,7 +103,7 @@ std::string roundNumberText(int roundNumber) {
 std::string durationText(double seconds) {
     const long whole = std::max(0L, std::lround(seconds));
     const long s = whole % 60;
-    return std::to_string(whole / 60) + " min " + (s < 10 ? "0" : "") + std::to_string(s) + " s";
+    return decimalText(whole / 60) + " min " + (s < 10 ? "0" : "") + decimalText(s) + " s";
 }
 
 }  // namespace exercises

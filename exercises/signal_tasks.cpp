@@ -8,6 +8,8 @@
 
 namespace exercises {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // --- sampling and quantisation -----------------------------------------------
@@ -15,8 +17,8 @@ namespace {
 Task levelsForBits(long bits) {
     Task t{.kind = Kind::Sampling, .level = 1};
     t.data = {.variant = Variant::LevelsForBits, .a = bits};
-    t.id = join({"sampling/levels/", decimalText(bits)});
-    t.prompt = join({"Wie viele Stufen hat ein Quantisierer mit ", decimalText(bits), " Bit?"});
+    t.id = join({"sampling/levels/"sv, decimalText(bits)});
+    t.prompt = join({"Wie viele Stufen hat ein Quantisierer mit "sv, decimalText(bits), " Bit?"sv});
     t.answer = {.form = AnswerForm::Decimal, .value = 1L << bits, .maxDigits = 5};
     t.rightText = decimalText(1L << bits);
     return t;
@@ -31,8 +33,9 @@ long bitsFor(long levels) {
 Task bitsForLevels(long levels) {
     Task t{.kind = Kind::Sampling, .level = 1};
     t.data = {.variant = Variant::BitsForLevels, .a = levels};
-    t.id = join({"sampling/bits/", decimalText(levels)});
-    t.prompt = join({std::string("Wie viele Bit braucht man für "_cp), decimalText(levels), " Stufen?"});
+    t.id = join({"sampling/bits/"sv, decimalText(levels)});
+    t.prompt =
+        join({std::string("Wie viele Bit braucht man für "_cp), decimalText(levels), "sv Stufen?"});
     t.answer = {.form = AnswerForm::Decimal, .value = bitsFor(levels), .maxDigits = 2};
     t.rightText = decimalText(bitsFor(levels));
     return t;
@@ -41,8 +44,9 @@ Task bitsForLevels(long levels) {
 Task samplingEnough(long fsKHz, long fmaxKHz) {
     Task t{.kind = Kind::Sampling, .level = 2};
     t.data = {.variant = Variant::SamplingEnough, .a = fsKHz, .b = fmaxKHz};
-    t.id = join({"sampling/enough/", decimalText(fsKHz), "/", decimalText(fmaxKHz)});
-    t.prompt = join({"Reicht fs = ", decimalText(fsKHz), std::string(" kHz für fmax = "_cp), decimalText(fmaxKHz), " kHz (j/n)?"});
+    t.id = join({"sampling/enough/"sv, decimalText(fsKHz), "/"sv, decimalText(fmaxKHz)});
+    t.prompt = join({"Reicht fs = "sv, decimalText(fsKHz), std::string(" kHz für fmax = "_cp),
+                     decimalText(fmaxKHz), "sv kHz (j/n)?"});
     const bool enough = fsKHz > 2 * fmaxKHz;
     t.answer = {.form = AnswerForm::YesNo, .value = enough ? 1 : 0};
     t.rightText = enough ? "j" : "n";
@@ -52,8 +56,9 @@ Task samplingEnough(long fsKHz, long fmaxKHz) {
 Task dataRate(long fsKHz, long bits) {
     Task t{.kind = Kind::Sampling, .level = 3};
     t.data = {.variant = Variant::DataRate, .a = fsKHz, .b = bits};
-    t.id = join({"sampling/rate/", decimalText(fsKHz), "/", decimalText(bits)});
-    t.prompt = join({"PCM mit fs = ", decimalText(fsKHz), " kHz und ", decimalText(bits), " Bit: Datenrate in kbit/s = ?"});
+    t.id = join({"sampling/rate/"sv, decimalText(fsKHz), "/"sv, decimalText(bits)});
+    t.prompt = join({"PCM mit fs = "sv, decimalText(fsKHz), " kHz und "sv, decimalText(bits),
+                     " Bit: Datenrate in kbit/s = ?"sv});
     t.answer = {.form = AnswerForm::Decimal, .value = fsKHz * bits, .maxDigits = 5};
     t.rightText = decimalText(fsKHz * bits);
     return t;
@@ -62,13 +67,15 @@ Task dataRate(long fsKHz, long bits) {
 Task signalToNoise(long bits) {
     Task t{.kind = Kind::Sampling, .level = 3};
     t.data = {.variant = Variant::SignalToNoise, .a = bits};
-    t.id = join({"sampling/sn/", decimalText(bits)});
-    t.prompt = join({std::string("Störabstand S/N bei "_cp), decimalText(bits), " Bit in dB = ?"});
+    t.id = join({"sampling/sn/"sv, decimalText(bits)});
+    t.prompt =
+        join({std::string("Störabstand S/N bei "_cp), decimalText(bits), "sv Bit in dB = ?"});
     // 6 dB per bit, or the finer rule 6,02 dB per bit + 1,76 dB, rounded.
     const long rough = 6 * bits, fine = (602 * bits + 176 + 50) / 100;
     t.answer = {.form = AnswerForm::Decimal, .value = rough, .maxDigits = 3};
     if (fine != rough) t.answer.alternative = fine;
-    t.rightText = join({decimalText(rough), (fine != rough ? " oder " + decimalText(fine) : "")});
+    t.rightText = fine != rough ? join({decimalText(rough), " oder "sv, decimalText(fine)})
+                                : decimalText(rough);
     return t;
 }
 
@@ -95,8 +102,8 @@ Task sampleToWord(long tenths) {
     Task t{.kind = Kind::PcmWord, .level = 1};
     const long value = (tenths + (tenths < 0 ? -5 : 5)) / 10;
     t.data = {.variant = Variant::SampleToWord, .a = tenths, .b = value, .width = kWordWidth};
-    t.id = join({"pcm/sample/", tenthsText(tenths)});
-    t.prompt = join({"Abtastwert ", tenthsText(tenths), " V: 5-Bit-Codewort = ?"});
+    t.id = join({"pcm/sample/"sv, tenthsText(tenths)});
+    t.prompt = join({"Abtastwert "sv, tenthsText(tenths), " V: 5-Bit-Codewort = ?"sv});
     t.answer = wordAnswer(value);
     t.rightText = wordOf(value);
     return t;
@@ -105,8 +112,8 @@ Task sampleToWord(long tenths) {
 Task codeWordToSample(long value) {
     Task t{.kind = Kind::PcmWord, .level = 2};
     t.data = {.variant = Variant::CodeWordToSample, .a = value, .width = kWordWidth};
-    t.id = join({"pcm/word/", wordOf(value)});
-    t.prompt = join({"Codewort ", wordOf(value), ": Spannung in V = ?"});
+    t.id = join({"pcm/word/"sv, wordOf(value)});
+    t.prompt = join({"Codewort "sv, wordOf(value), ": Spannung in V = ?"sv});
     t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 2};
     t.rightText = decimalText(value);
     return t;
@@ -146,8 +153,10 @@ std::optional<Task> sineToWord(long amplitude, long phaseTenths, long sample) {
     const std::string amplitudeText = tenthsText(amplitude * 5);  // A/2 volts
     const std::string phaseText = tenthsText(phaseTenths);
     const std::string time = decimalText(22 * (sample - 1));
-    t.id = join({"pcm/sine/", decimalText(amplitude), "/", decimalText(phaseTenths), "/", decimalText(sample)});
-    t.prompt = join({"u = ", amplitudeText, std::string(" V * sin("_cp), phaseText, std::string("° * "_cp), time, "): 5-Bit-Codewort = ?"});
+    t.id = join({"pcm/sine/"sv, decimalText(amplitude), "/"sv, decimalText(phaseTenths), "/"sv,
+                 decimalText(sample)});
+    t.prompt = join({"u = "sv, amplitudeText, std::string(" V * sin("_cp), phaseText,
+                     std::string("sv° * "_cp), time, "sv): 5-Bit-Codewort = ?"});
     t.answer = wordAnswer(value);
     t.rightText = wordOf(value);
     return t;

@@ -4,6 +4,7 @@
 #include "exercises/exercise_frame.h"
 #include "exercises/solution_drawing.h"
 #include "exercises/task_picture.h"
+#include "exercises/task_text.h"
 #include "exercises/worked_solution.h"
 #include "gfx/cp437.h"
 
@@ -40,9 +41,8 @@ void drawStatus(screens::App& app, const Round& round, int taskNumber, int round
     gfx::Machine& m = app.m;
     m.line(1, 18, 638, 36, app.c.colBackground, gfx::LineKind::FilledBox);
     m.drawText(22, 10, app.c.colWhite, 31, 1,
-               "Aufgabe " + std::to_string(taskNumber) + " von " + std::to_string(round.count()));
-    m.drawText(22, 200, app.c.colLightGreen, 31, 1,
-               "richtig: " + std::to_string(round.rightCount()));
+               "Aufgabe " + decimalText(taskNumber) + " von " + decimalText(round.count()));
+    m.drawText(22, 200, app.c.colLightGreen, 31, 1, "richtig: " + decimalText(round.rightCount()));
     m.drawText(22, 330, app.c.colWhite, 31, 1, "Runde " + roundNumberText(roundNumber));
     if (!app.pupilName.empty())
         drawFittedText(app, 460, 22, 170, app.c.colWhite, {31, 35}, app.pupilName);
@@ -57,7 +57,7 @@ void drawQuestionFooter(screens::App& app) {
 
 // The title of a task screen: the kind and the level.
 std::string titleOf(Kind kind, int level) {
-    return std::string(infoOf(kind).name) + " - Stufe " + std::to_string(level);
+    return std::string(infoOf(kind).name) + " - Stufe " + decimalText(level);
 }
 
 }  // namespace

@@ -236,8 +236,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             std::vector<Place> places;
             const std::string bits = dualText(a, 7);
             for (int i = 0; i < 7; ++i)
-                places.push_back(
-                    {"D" + std::to_string(6 - i), bits[static_cast<std::size_t>(i)], 0});
+                places.push_back({"D" + decimalText(6 - i), bits[static_cast<std::size_t>(i)], 0});
             places.push_back({"P", '\0', 12});
             drawPlaces(app, places);
             drawNote(

@@ -34,18 +34,32 @@ std::string hexText(unsigned long value, int width) {
     return text;
 }
 
-std::string decimalText(long value) { return std::to_string(value); }
+// Written out rather than std::to_string, which goes through the C
+// library's formatted output.
+std::string decimalText(long value) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned long rest =
+        value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) *--p = '-';
+    return std::string(p, end);
+}
 
 std::string tenthsText(long tenths) {
     const long whole = std::labs(tenths) / 10;
     const long tenth = std::labs(tenths) % 10;
-    return (tenths < 0 ? "-" : "") + std::to_string(whole) + "," + std::to_string(tenth);
+    return (tenths < 0 ? "-" : "") + decimalText(whole) + "," + decimalText(tenth);
 }
 
 std::string hundredthsText(long hundredths) {
     const long part = std::labs(hundredths) % 100;
-    return (hundredths < 0 ? "-" : "") + std::to_string(std::labs(hundredths) / 100) + "," +
-           (part < 10 ? "0" : "") + std::to_string(part);
+    return (hundredths < 0 ? "-" : "") + decimalText(std::labs(hundredths) / 100) + "," +
+           (part < 10 ? "0" : "") + decimalText(part);
 }
 
 std::string asciiBitsText(unsigned code) {

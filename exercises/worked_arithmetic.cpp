@@ -8,6 +8,8 @@
 
 namespace exercises {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using Line = SolutionLine;
@@ -46,7 +48,7 @@ void addColumns(WorkedSolution& w, unsigned long a, unsigned long b, int width, 
     }
     w.lines.push_back(carries(carryRow));
     w.lines.push_back(digits(dualText(a, width)));
-    w.lines.push_back(digits({"+", dualText(b, width)}));
+    w.lines.push_back(digits({"+"sv, dualText(b, width)}));
     w.lines.push_back(rule(static_cast<std::size_t>(width + 1)));
     const unsigned long total = a + b;
     w.lines.push_back(
@@ -65,7 +67,7 @@ void subtractColumns(WorkedSolution& w, unsigned long a, unsigned long b, int wi
     }
     w.lines.push_back(carries(borrowRow));
     w.lines.push_back(digits(dualText(a, width)));
-    w.lines.push_back(digits({"-", dualText(b, width)}));
+    w.lines.push_back(digits({"-"sv, dualText(b, width)}));
     w.lines.push_back(rule(static_cast<std::size_t>(width + 1)));
     w.lines.push_back(digits(dualText(a - b, width)));
 }
@@ -84,7 +86,8 @@ WorkedSolution addSubtractSolution(const TaskData& d) {
             addColumns(w, bitsOf(d.a, d.width), bitsOf(d.b, d.width), d.width, true);
         else
             subtractColumns(w, bitsOf(d.a, d.width), bitsOf(d.b, d.width), d.width);
-        w.lines.push_back(text({"Probe: ", decimalText(d.a), (add ? " + " : " - "), decimalText(d.b), " = ", decimalText(r)}));
+        w.lines.push_back(text({"Probe: "sv, decimalText(d.a), (add ? " + "sv : " - "sv),
+                                decimalText(d.b), " = "sv, decimalText(r)}));
         w.lines.push_back(result(dualText(static_cast<unsigned long>(r))));
         return w;
     }
@@ -95,11 +98,13 @@ WorkedSolution addSubtractSolution(const TaskData& d) {
     if (!add) {
         // a - b = a + (-b): the word of -b is b inverted plus 1.
         const std::string word = dualText(bitsOf(d.b, 8), 8);
-        w.lines.push_back(text({"a - b = a + (-b):  -b = ", inverted(word), " + 1 = ", dualText(bitsOf(-d.b, 8), 8)}));
+        w.lines.push_back(text({"a - b = a + (-b):  -b = "sv, inverted(word), " + 1 = "sv,
+                                dualText(bitsOf(-d.b, 8), 8)}));
         b = -d.b;
     }
     addColumns(w, bitsOf(d.a, 8), bitsOf(b, 8), 8, false);
-    w.lines.push_back(text({"Probe: ", decimalText(d.a), (add ? " + " : " - "), "(", decimalText(d.b), ") = ", decimalText(r)}));
+    w.lines.push_back(text({"Probe: "sv, decimalText(d.a), (add ? " + "sv : " - "sv), "("sv,
+                            decimalText(d.b), ") = "sv, decimalText(r)}));
     w.lines.push_back(result(dualText(bitsOf(r, 8), 8)));
     return w;
 }
@@ -112,30 +117,34 @@ WorkedSolution twosComplementSolution(const TaskData& d) {
                          {}};
         if (d.a >= 0) {
             w.lines.push_back(
-                text({decimalText(d.a), std::string(" ist nicht negativ: der Dualwert mit führenden Nullen"_cp)}));
+                text({decimalText(d.a),
+                      std::string(" ist nicht negativ: der Dualwert mit führenden Nullen"_cp)}));
         } else {
-            w.lines.push_back(text({"Betrag ", decimalText(-d.a), " = ", magnitude}));
-            w.lines.push_back(text({"invertiert:  ", inverted(magnitude)}));
-            w.lines.push_back(text({"plus 1:      ", word}));
+            w.lines.push_back(text({"Betrag "sv, decimalText(-d.a), " = "sv, magnitude}));
+            w.lines.push_back(text({"invertiert:  "sv, inverted(magnitude)}));
+            w.lines.push_back(text({"plus 1:      "sv, word}));
             if (d.a == -(1L << (d.width - 1)))
-                w.lines.push_back(text({std::string(
-                        "Das kleinste Wort: nur das Vorzeichenbit ist 1, sein Gewicht ist "_cp), decimalText(d.a), "."}));
+                w.lines.push_back(text(
+                    {std::string(
+                         "Das kleinste Wort: nur das Vorzeichenbit ist 1, sein Gewicht ist "_cp),
+                     decimalText(d.a), "sv."}));
         }
-        w.lines.push_back(result({decimalText(d.a), " = ", word}));
+        w.lines.push_back(result({decimalText(d.a), " = "sv, word}));
         return w;
     }
     WorkedSolution w{std::string("Rechenweg: das erste Bit ist das Vorzeichen"_cp), {}};
     if (d.a >= 0) {
         w.lines.push_back(
-            text({word, ": Vorzeichenbit 0, also positiv, der Dualwert ist ", decimalText(d.a)}));
+            text({word, ": Vorzeichenbit 0, also positiv, der Dualwert ist "sv, decimalText(d.a)}));
     } else {
-        w.lines.push_back(text({word, ": Vorzeichenbit 1, also negativ"}));
-        w.lines.push_back(text({"invertiert:  ", inverted(word)}));
-        w.lines.push_back(text({"plus 1:      ", magnitude, " = ", decimalText(-d.a)}));
+        w.lines.push_back(text({word, ": Vorzeichenbit 1, also negativ"sv}));
+        w.lines.push_back(text({"invertiert:  "sv, inverted(word)}));
+        w.lines.push_back(text({"plus 1:      "sv, magnitude, " = "sv, decimalText(-d.a)}));
         w.lines.push_back(
-            text({std::string("oder mit Gewichten: -"_cp), decimalText(1L << (d.width - 1)), " + ", decimalText(d.a + (1L << (d.width - 1))), " = ", decimalText(d.a)}));
+            text({std::string("oder mit Gewichten: -"_cp), decimalText(1L << (d.width - 1)),
+                  "sv + ", decimalText(d.a + (1L << (d.width - 1))), "sv = ", decimalText(d.a)}));
     }
-    w.lines.push_back(result({word, " = ", decimalText(d.a)}));
+    w.lines.push_back(result({word, " = "sv, decimalText(d.a)}));
     return w;
 }
 
@@ -163,7 +172,8 @@ WorkedSolution multiplySolution(const TaskData& d) {
     const std::string product = dualText(a * b);
     w.lines.push_back(rule(product.size()));
     w.lines.push_back(digits(product));
-    w.lines.push_back(text({"Probe: ", decimalText(d.a), " * ", decimalText(d.b), " = ", decimalText(d.a * d.b)}));
+    w.lines.push_back(text({"Probe: "sv, decimalText(d.a), " * "sv, decimalText(d.b), " = "sv,
+                            decimalText(d.a * d.b)}));
     w.lines.push_back(result(product));
     return w;
 }
@@ -181,21 +191,22 @@ WorkedSolution divideSolution(const TaskData& d) {
         rest = rest * 2 + static_cast<unsigned long>(dividend[i] - '0');
         if (rest >= b) {
             w.lines.push_back(
-                text({dualText(rest), " - ", divisor, " = ", dualText(rest - b), "   -> 1"}));
+                text({dualText(rest), " - "sv, divisor, " = "sv, dualText(rest - b), "   -> 1"sv}));
             rest -= b;
             quotient += '1';
         } else if (!quotient.empty()) {
-            w.lines.push_back(text({dualText(rest), " < ", divisor, "   -> 0"}));
+            w.lines.push_back(text({dualText(rest), " < "sv, divisor, "   -> 0"sv}));
             quotient += '0';
         }
     }
     if (quotient.empty()) {
         w.lines.push_back(
-            text({dividend, " < ", divisor, ": der Quotient ist 0, der Rest ", dividend}));
+            text({dividend, " < "sv, divisor, ": der Quotient ist 0, der Rest "sv, dividend}));
         quotient = "0";
     }
-    w.lines.push_back(text({"Probe: ", decimalText(d.a), " : ", decimalText(d.b), " = ", decimalText(d.a / d.b), " Rest ", decimalText(d.a % d.b)}));
-    w.lines.push_back(result({quotient, " R ", dualText(rest)}));
+    w.lines.push_back(text({"Probe: "sv, decimalText(d.a), " : "sv, decimalText(d.b), " = "sv,
+                            decimalText(d.a / d.b), " Rest "sv, decimalText(d.a % d.b)}));
+    w.lines.push_back(result({quotient, " R "sv, dualText(rest)}));
     return w;
 }
 

@@ -10,6 +10,8 @@
 
 namespace exercises {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using Line = SolutionLine;
@@ -25,7 +27,7 @@ Line result(std::string s) { return {Style::Result, std::move(s)}; }
 Line result(std::initializer_list<std::string_view> parts) { return {Style::Result, join(parts)}; }
 std::string cp(std::string_view s) { return std::string(s); }
 
-std::string powerOfTwo(int exponent) { return "2^" + std::to_string(exponent); }
+std::string powerOfTwo(int exponent) { return "2^" + decimalText(exponent); }
 
 // Lesson 2's repeated division: value : 2 = quotient, remainder, until 0.
 WorkedSolution repeatedDivision(long value) {
@@ -37,7 +39,8 @@ WorkedSolution repeatedDivision(long value) {
                                            "\tRest\t" + decimalText(v % 2)});
         v /= 2;
     } while (v != 0);
-    w.lines.push_back(result({decimalText(value), " = ", dualText(static_cast<unsigned long>(value)), " (dual)"}));
+    w.lines.push_back(result(
+        {decimalText(value), " = "sv, dualText(static_cast<unsigned long>(value)), " (dual)"sv}));
     return w;
 }
 
@@ -50,20 +53,22 @@ WorkedSolution weightSum(long value, int width) {
         const int exponent = width - 1 - i;
         if (word[static_cast<std::size_t>(i)] == '1') {
             if (!sum.empty()) sum += " + ";
-            sum += std::to_string(1L << exponent);
+            sum += decimalText(1L << exponent);
         }
     }
-    w.lines.push_back(text({"Stellen:      ", word}));
+    w.lines.push_back(text({"Stellen:      "sv, word}));
     for (int i = 0; i < width; ++i) {
         const int exponent = width - 1 - i;
         if (word[static_cast<std::size_t>(i)] == '1')
             weights += (weights.empty() ? "" : ", ") + powerOfTwo(exponent) + " = " +
-                       std::to_string(1L << exponent);
+                       decimalText(1L << exponent);
     }
     w.lines.push_back(
-        text({"Einsen bei:   ", (weights.empty() ? std::string("keiner Stelle") : weights)}));
+        text({"Einsen bei:   "sv, (weights.empty() ? std::string("keiner Stelle"sv) : weights)}));
     w.lines.push_back(
-        result({word, " = ", (sum.empty() ? "0" : sum), (sum.find('+') != std::string::npos ? " = " + decimalText(value) : "")}));
+        result({word, " = "sv, (sum.empty() ? "0"sv : std::string_view(sum)),
+                (sum.find('+') != std::string::npos ? " = "sv : ""sv),
+                (sum.find('+') != std::string::npos ? decimalText(value) : std::string())}));
     return w;
 }
 
@@ -78,20 +83,21 @@ WorkedSolution nibbleGroups(long value, bool toHex) {
         spacedHex += (spacedHex.empty() ? "" : "     ") + std::string("   ") + h;
     }
     if (toHex)
-        w.lines.push_back(text({decimalText(value), " = ", dualText(static_cast<unsigned long>(value)), " (dual)"}));
-    w.lines.push_back(text({"Nibbles:  ", nibbles}));
-    w.lines.push_back(text({"Hex:      ", spacedHex}));
+        w.lines.push_back(text({decimalText(value), " = "sv,
+                                dualText(static_cast<unsigned long>(value)), " (dual)"sv}));
+    w.lines.push_back(text({"Nibbles:  "sv, nibbles}));
+    w.lines.push_back(text({"Hex:      "sv, spacedHex}));
     if (!toHex) {
         std::string sum;
         for (std::size_t i = 0; i < hex.size(); ++i) {
             const int d = hex[i] <= '9' ? hex[i] - '0' : hex[i] - 'A' + 10;
             const int exponent = static_cast<int>(hex.size() - 1 - i);
             if (!sum.empty()) sum += " + ";
-            sum += std::to_string(d) + "*" + std::to_string(1L << (4 * exponent));
+            sum += decimalText(d) + "*" + decimalText(1L << (4 * exponent));
         }
-        w.lines.push_back(text({"Stellenwerte: ", sum}));
+        w.lines.push_back(text({"Stellenwerte: "sv, sum}));
     }
-    w.lines.push_back(result({hex, " (hex) = ", decimalText(value)}));
+    w.lines.push_back(result({hex, " (hex) = "sv, decimalText(value)}));
     return w;
 }
 
@@ -102,7 +108,7 @@ WorkedSolution codeWordSolution(const TaskData& d) {
         WorkedSolution w{
             cp("Rechenweg: Gray-Bit = XOR der Dualstelle mit ihrer linken Nachbarin"_cp), {}};
         const auto v = static_cast<unsigned long>(d.a);
-        w.lines.push_back(text({decimalText(d.a), " = ", dualText(v, d.width), " (dual)"}));
+        w.lines.push_back(text({decimalText(d.a), " = "sv, dualText(v, d.width), " (dual)"sv}));
         w.lines.push_back(digits(dualText(v, d.width)));
         w.lines.push_back(digits(dualText(v >> 1, d.width)));
         w.lines.push_back(
@@ -110,13 +116,13 @@ WorkedSolution codeWordSolution(const TaskData& d) {
         w.lines.push_back(rule(d.width));
         w.lines.push_back(digits(dualText(v ^ (v >> 1), d.width)));
         w.lines.push_back(
-            result({decimalText(d.a), " im Gray-Code = ", dualText(v ^ (v >> 1), d.width)}));
+            result({decimalText(d.a), " im Gray-Code = "sv, dualText(v ^ (v >> 1), d.width)}));
         return w;
     }
     WorkedSolution w{"Rechenweg: jede Dezimalziffer wird ein eigenes 4-Bit-Wort (Tetrade)", {}};
     if (!info.weights.empty())
         w.lines.push_back(
-            text({std::string(info.name), " hat die Wertigkeiten ", std::string(info.weights)}));
+            text({std::string(info.name), " hat die Wertigkeiten "sv, std::string(info.weights)}));
     else
         w.lines.push_back(text(cp("Exzess-3: der Dualwert der Ziffer plus 3"_cp)));
     const int digitsCount = d.width / 4;
@@ -125,11 +131,12 @@ WorkedSolution codeWordSolution(const TaskData& d) {
     while (static_cast<int>(number.size()) < digitsCount) number.insert(number.begin(), '0');
     for (char c : number) {
         const unsigned tetrade = *screens::codes::codeWord(d.code, c - '0');
-        w.lines.push_back(text({"Ziffer ", std::string_view(&c, 1), "  ->  ", dualText(tetrade, 4)}));
+        w.lines.push_back(
+            text({"Ziffer "sv, std::string_view(&c, 1), "  ->  "sv, dualText(tetrade, 4)}));
         word += dualText(tetrade, 4);
     }
     w.lines.push_back(
-        result({decimalText(d.a), " im ", std::string(info.name), "-Code = ", word}));
+        result({decimalText(d.a), " im "sv, std::string(info.name), "-Code = "sv, word}));
     return w;
 }
 
@@ -138,7 +145,7 @@ WorkedSolution grayToDualSolution(const TaskData& d) {
     const auto value = static_cast<unsigned long>(d.a);
     const std::string gray = dualText(value ^ (value >> 1), d.width);
     const std::string dual = dualText(value, d.width);
-    w.lines.push_back(text({"Gray:  ", gray}));
+    w.lines.push_back(text({"Gray:  "sv, gray}));
     std::string line;
     for (int i = 0; i < d.width; ++i) {
         if (i == 0)
@@ -149,8 +156,8 @@ WorkedSolution grayToDualSolution(const TaskData& d) {
     }
     if (d.width > 4) line += ", ...";
     w.lines.push_back(text(line));
-    w.lines.push_back(text({"Dual:  ", dual}));
-    w.lines.push_back(result({"Gray ", gray, " = ", dualText(value), " (dual)"}));
+    w.lines.push_back(text({"Dual:  "sv, dual}));
+    w.lines.push_back(result({"Gray "sv, gray, " = "sv, dualText(value), " (dual)"sv}));
     return w;
 }
 
@@ -165,27 +172,33 @@ WorkedSolution paritySolution(const TaskData& d) {
     if (d.variant == Variant::ParityBit) {
         WorkedSolution w{cp("Rechenweg: die Einsen zählen; P macht ihre Anzahl gerade"_cp), {}};
         const int ones = std::popcount(code);
-        w.lines.push_back(text({quotedCharacter(code), " = ", asciiBitsText(code), ": ", std::to_string(ones), (ones == 1 ? " Eins" : " Einsen")}));
+        w.lines.push_back(text({quotedCharacter(code), " = "sv, asciiBitsText(code), ": "sv,
+                                decimalText(ones), (ones == 1 ? " Eins"sv : " Einsen"sv)}));
         w.lines.push_back(text(ones % 2 ? cp("ungerade Anzahl: P = 1 macht sie gerade"_cp)
                                         : cp("schon gerade: P = 0"_cp)));
-        w.lines.push_back(result({"P = ", std::to_string(ones % 2)}));
+        w.lines.push_back(result({"P = "sv, decimalText(ones % 2)}));
         return w;
     }
     WorkedSolution w{cp("Rechenweg: die Einsen in D0 ... D6 und P zählen"_cp), {}};
     const int ones = std::popcount(d.frame);
     const int flips = std::popcount(d.flipped);
-    w.lines.push_back(text({"empfangen D0 ... D6 | P:  ", frameBitsText(d.frame)}));
-    w.lines.push_back(text({std::to_string(ones), " Einsen: ", (ones % 2 ? "ungerade -> Fehler erkannt" : "gerade -> kein Fehler erkannt")}));
-    w.lines.push_back(text({"gesendet war ", quotedCharacter(code), " = ", frameBitsText((code & 0x7Fu) | ((static_cast<unsigned>(std::popcount(code)) & 1u) << 7)), cp(", gestört: "_cp), std::to_string(flips), " Bit"}));
+    w.lines.push_back(text({"empfangen D0 ... D6 | P:  "sv, frameBitsText(d.frame)}));
+    w.lines.push_back(
+        text({decimalText(ones), " Einsen: "sv,
+              (ones % 2 ? "ungerade -> Fehler erkannt"sv : "gerade -> kein Fehler erkannt"sv)}));
+    w.lines.push_back(text(
+        {"gesendet war "sv, quotedCharacter(code), " = "sv,
+         frameBitsText((code & 0x7Fu) | ((static_cast<unsigned>(std::popcount(code)) & 1u) << 7)),
+         cp(", gestört: "_cp), decimalText(flips), "sv Bit"}));
     if (flips == 2)
         w.lines.push_back(text(cp(
             "Zwei gestörte Bit ändern die Anzahl der Einsen um 2 oder 0: Die Prüfung merkt es nicht."_cp)));
     const unsigned now = d.frame & 0x7Fu;
     if (d.variant == Variant::ErrorAndCharacter) {
-        w.lines.push_back(
-            text({"D6 ... D0 = ", asciiBitsText(now), " ist das Zeichen ", quotedCharacter(now)}));
+        w.lines.push_back(text(
+            {"D6 ... D0 = "sv, asciiBitsText(now), " ist das Zeichen "sv, quotedCharacter(now)}));
         const char character = static_cast<char>(now);
-        w.lines.push_back(result({ones % 2 ? "j " : "n ", std::string_view(&character, 1)}));
+        w.lines.push_back(result({ones % 2 ? "j "sv : "n "sv, std::string_view(&character, 1)}));
     } else {
         w.lines.push_back(result(ones % 2 ? "j" : "n"));
     }
@@ -196,7 +209,8 @@ WorkedSolution samplingSolution(const TaskData& d) {
     switch (d.variant) {
         case Variant::LevelsForBits: {
             WorkedSolution w{cp("Regel: n Bit unterscheiden 2^n Stufen"_cp), {}};
-            w.lines.push_back(result({powerOfTwo(static_cast<int>(d.a)), " = ", decimalText(1L << d.a), " Stufen"}));
+            w.lines.push_back(result(
+                {powerOfTwo(static_cast<int>(d.a)), " = "sv, decimalText(1L << d.a), " Stufen"sv}));
             return w;
         }
         case Variant::BitsForLevels: {
@@ -204,32 +218,42 @@ WorkedSolution samplingSolution(const TaskData& d) {
             long n = 0;
             while ((1L << n) < d.a) ++n;
             if (n > 0)
-                w.lines.push_back(text({powerOfTwo(static_cast<int>(n - 1)), " = ", decimalText(1L << (n - 1)), " < ", decimalText(d.a), cp(": zu wenig"_cp)}));
-            w.lines.push_back(text({powerOfTwo(static_cast<int>(n)), " = ", decimalText(1L << n), " >= ", decimalText(d.a), ": reicht"}));
-            w.lines.push_back(result({decimalText(n), " Bit"}));
+                w.lines.push_back(
+                    text({powerOfTwo(static_cast<int>(n - 1)), " = "sv, decimalText(1L << (n - 1)),
+                          " < "sv, decimalText(d.a), cp(": zu wenig"_cp)}));
+            w.lines.push_back(text({powerOfTwo(static_cast<int>(n)), " = "sv, decimalText(1L << n),
+                                    " >= "sv, decimalText(d.a), ": reicht"sv}));
+            w.lines.push_back(result({decimalText(n), " Bit"sv}));
             return w;
         }
         case Variant::SamplingEnough: {
             WorkedSolution w{cp("Abtasttheorem: fs muss größer sein als 2 * fmax"_cp), {}};
             const bool enough = d.a > 2 * d.b;
-            w.lines.push_back(text({cp("2 * fmax = 2 * "_cp), decimalText(d.b), " kHz = ", decimalText(2 * d.b), " kHz"}));
-            w.lines.push_back(text({"fs = ", decimalText(d.a), " kHz ist ", (enough           ? cp("größer"_cp)
-                                    : d.a == 2 * d.b ? cp("gleich, nicht größer"_cp)
-                                                     : std::string("kleiner"))}));
+            w.lines.push_back(text({cp("2 * fmax = 2 * "_cp), decimalText(d.b),
+                                    "sv kHz = ", decimalText(2 * d.b), "sv kHz"}));
+            w.lines.push_back(text({"fs = "sv, decimalText(d.a), " kHz ist "sv,
+                                    (enough           ? cp("größer"_cp)
+                                     : d.a == 2 * d.b ? cp("svgleich, nicht größer"_cp)
+                                                      : std::string("svkleiner"))}));
             w.lines.push_back(result(enough ? "j: es reicht" : "n: es reicht nicht"));
             return w;
         }
         case Variant::DataRate: {
             WorkedSolution w{cp("Regel: Datenrate = Abtastfrequenz * Bit je Abtastwert"_cp), {}};
-            w.lines.push_back(result({decimalText(d.a), cp(" kHz * "_cp), decimalText(d.b), " Bit = ", decimalText(d.a * d.b), " kbit/s"}));
+            w.lines.push_back(result({decimalText(d.a), cp(" kHz * "_cp), decimalText(d.b),
+                                      "sv Bit = ", decimalText(d.a * d.b), "sv kbit/s"}));
             return w;
         }
         default: {
             WorkedSolution w{cp("Regel: etwa 6 dB Störabstand je Bit"_cp), {}};
             w.lines.push_back(
-                text({cp("6 dB * "_cp), decimalText(d.a), " = ", decimalText(6 * d.a), " dB"}));
-            w.lines.push_back(text({cp("genauer: 6,02 dB * "_cp), decimalText(d.a), " + 1,76 dB = ", hundredthsText(602 * d.a + 176), " dB, gerundet ", decimalText((602 * d.a + 176 + 50) / 100), " dB"}));
-            w.lines.push_back(result({"S/N = ", decimalText(6 * d.a), " dB (oder ", decimalText((602 * d.a + 176 + 50) / 100), " dB)"}));
+                text({cp("6 dB * "_cp), decimalText(d.a), "sv = ", decimalText(6 * d.a), "sv dB"}));
+            w.lines.push_back(
+                text({cp("genauer: 6,02 dB * "_cp), decimalText(d.a),
+                      "sv + 1,76 dB = ", hundredthsText(602 * d.a + 176), "sv dB, gerundet ",
+                      decimalText((602 * d.a + 176 + 50) / 100), "sv dB"}));
+            w.lines.push_back(result({"S/N = "sv, decimalText(6 * d.a), " dB (oder "sv,
+                                      decimalText((602 * d.a + 176 + 50) / 100), " dB)"sv}));
             return w;
         }
     }
@@ -239,14 +263,18 @@ WorkedSolution samplingSolution(const TaskData& d) {
 void wordOfValue(WorkedSolution& w, long value) {
     const std::string magnitude = dualText(static_cast<unsigned long>(std::labs(value)), 5);
     if (value >= 0) {
-        w.lines.push_back(text({decimalText(value), " ist positiv: Vorzeichenbit 0, dann der Dualwert: ", magnitude}));
+        w.lines.push_back(
+            text({decimalText(value), " ist positiv: Vorzeichenbit 0, dann der Dualwert: "sv,
+                  magnitude}));
     } else {
         std::string inverted = magnitude;
         for (char& c : inverted) c = c == '0' ? '1' : '0';
         w.lines.push_back(
-            text({decimalText(-value), " = ", magnitude, ", invertiert ", inverted, ", plus 1 = ", dualText(static_cast<unsigned long>(value) & 0x1Fu, 5)}));
+            text({decimalText(-value), " = "sv, magnitude, ", invertiert "sv, inverted,
+                  ", plus 1 = "sv, dualText(static_cast<unsigned long>(value) & 0x1Fu, 5)}));
     }
-    w.lines.push_back(result({"Codewort ", dualText(static_cast<unsigned long>(value) & 0x1Fu, 5)}));
+    w.lines.push_back(
+        result({"Codewort "sv, dualText(static_cast<unsigned long>(value) & 0x1Fu, 5)}));
 }
 
 WorkedSolution pcmSolution(const TaskData& d) {
@@ -254,29 +282,38 @@ WorkedSolution pcmSolution(const TaskData& d) {
         cp("Rechenweg: auf ganze Volt runden (Quantisierung), dann 5-Bit-Zweierkomplement"_cp), {}};
     switch (d.variant) {
         case Variant::SampleToWord:
-            w.lines.push_back(text({tenthsText(d.a), " V gerundet: ", decimalText(d.b), " V"}));
+            w.lines.push_back(text({tenthsText(d.a), " V gerundet: "sv, decimalText(d.b), " V"sv}));
             wordOfValue(w, d.b);
             break;
         case Variant::CodeWordToSample: {
             w.heading = cp("Rechenweg: das erste Bit ist das Vorzeichen (Zweierkomplement)"_cp);
             const std::string word = dualText(static_cast<unsigned long>(d.a) & 0x1Fu, 5);
             if (d.a >= 0) {
-                w.lines.push_back(text({word, ": Vorzeichenbit 0, positiv: ", weightSum(d.a, 5).lines.back().text}));
+                w.lines.push_back(text(
+                    {word, ": Vorzeichenbit 0, positiv: "sv, weightSum(d.a, 5).lines.back().text}));
             } else {
                 std::string inverted = word;
                 for (char& c : inverted) c = c == '0' ? '1' : '0';
-                w.lines.push_back(text({word, ": Vorzeichenbit 1, negativ; invertiert ", inverted, ", plus 1 = ", dualText(static_cast<unsigned long>(-d.a), 5), " = ", decimalText(-d.a)}));
+                w.lines.push_back(text(
+                    {word, ": Vorzeichenbit 1, negativ; invertiert "sv, inverted, ", plus 1 = "sv,
+                     dualText(static_cast<unsigned long>(-d.a), 5), " = "sv, decimalText(-d.a)}));
             }
-            w.lines.push_back(result({decimalText(d.a), " V"}));
+            w.lines.push_back(result({decimalText(d.a), " V"sv}));
             break;
         }
         default: {
             const float volts = sineSampleVolts(d);
             const int t = 22 * (d.sample - 1);
-            w.lines.push_back(text({std::string("Abtastzeitpunkt "), std::to_string(d.sample), std::string(": t = 22 * ("_cp), std::to_string(d.sample), " - 1) = ", std::to_string(t)}));
+            w.lines.push_back(text({std::string("Abtastzeitpunkt "sv), decimalText(d.sample),
+                                    std::string(": t = 22 * ("_cp), decimalText(d.sample),
+                                    "sv - 1) = ", decimalText(t)}));
             const long hundredths = std::lround(volts * 100.0f);
             const std::string voltsText = hundredthsText(hundredths);
-            w.lines.push_back(text({tenthsText(static_cast<long>(d.amplitude) * 5), std::string(" V * sin("_cp), tenthsText(std::lround(d.phasePerPixel * 10)), std::string("° * "_cp), std::to_string(t), ") = ", voltsText, " V, gerundet ", decimalText(d.b), " V"}));
+            w.lines.push_back(
+                text({tenthsText(static_cast<long>(d.amplitude) * 5), std::string(" V * sin("_cp),
+                      tenthsText(std::lround(d.phasePerPixel * 10)), std::string("sv° * "_cp),
+                      decimalText(t), "sv) = ", voltsText, "sv V, gerundet ", decimalText(d.b),
+                      "sv V"}));
             wordOfValue(w, d.b);
             break;
         }
