@@ -81,3 +81,11 @@ shot lesson7-quantisation-coarse "$(key lesson7)" F4 UP UP UP UP
 shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
 # shellcheck disable=SC2046
 shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+
+# The scheme for every pupil (b): the menu and the lessons that tell most
+# things apart by colour.
+shot menu-white-distinct f b
+shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
+shot lesson7-white-distinct f b "$(key lesson7)"
+# shellcheck disable=SC2046
+shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
