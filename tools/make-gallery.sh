@@ -81,3 +81,6 @@ shot lesson7-quantisation-coarse "$(key lesson7)" F4 UP UP UP UP
 shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
 # shellcheck disable=SC2046
 shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+# Lesson 9's resolution experiment: the same signal in 8 and in 2 bits.
+shot lesson9-bits-8 "$(key lesson9)" + + +
+shot lesson9-bits-2 "$(key lesson9)" - - -

@@ -33,6 +33,7 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"6", {{"F4", "F5"}, true}},  // F5 sends the next key pressed
         {"7", {{"F3", "F4"}}},
         {"8", {{"F3", "F4"}}},
+        {"9", {{"+", "-"}}},  // the bits per sample
         {"f", {{"c", "f", "s", "w", "RET"}}},
         {"RET", {{"n", "N"}}},
     };
