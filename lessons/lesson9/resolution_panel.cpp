@@ -48,7 +48,7 @@ void drawValueCaption(screens::App& app, const PcmLesson& s) {
 
 std::string snrText(const PcmLesson& s) {
     const QuantisationPowers p = quantisationPowers(s);
-    if (!(p.signal > 0)) return "kein Signal (Amplitude 0)";
+    if (!(p.signal > 0)) return "kein Signal";
     if (!(p.error > 0)) return "kein Fehler";
     return screens::decimalText(signalToNoiseDb(p), 1) + " dB";
 }
@@ -96,7 +96,7 @@ void drawFigures(screens::App& app, const PcmLesson& s) {
     drawTerm(app, 2, &screens::ColourScheme::colRed, "S/N"_cp);
     screens::drawTextRun(m, kTextX, y(2), white,
                          {{"gemessen an den 29 Abtastwerten: " + measured +
-                           ";   Faustregel bei Vollaussteuerung 6,02 "},
+                           ";  Faustregel bei Vollaussteuerung 6,02 "},
                           smallSign("∙"_cp),
                           {" n + 1,76 dB = " + rule}});
     drawTerm(app, 3, &screens::ColourScheme::colLightGreen, "Bitrate"_cp);

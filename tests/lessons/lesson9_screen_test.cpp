@@ -25,6 +25,11 @@ std::vector<std::string> times(int n, const std::string& key) {
     return std::vector<std::string>(static_cast<std::size_t>(n), key);
 }
 
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct LessonRun {
     headless::ScriptResult result;
     const gfx::Surface& surface() const { return result.surface; }
@@ -266,7 +271,13 @@ TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
 // at its longest texts.
 TEST(Lesson9Screen, NotesFitTheirArea) {
     const std::vector<std::vector<std::string>> settings = {
-        {}, times(3, "+"), times(3, "-"), {"+", "-"}, {"UP", "UP", "UP", "UP", "UP", "+"}};
+        {},
+        times(3, "+"),
+        times(3, "-"),
+        {"+", "-"},
+        {"UP", "UP", "UP", "UP", "UP", "+"},
+        joined(times(50, "DOWN"), {"+"}),
+    };
     for (const auto& keys : settings) {
         SCOPED_TRACE(keys.size());
         const auto run = runLesson(keys);
@@ -308,11 +319,6 @@ bool anyTextStartsWith(const Records& records, const std::string& start) {
     return std::any_of(records.begin(), records.end(), [&](const gfx::TraceRecord& r) {
         return r.op == "drawText" && r.text.rfind(start, 0) == 0;
     });
-}
-
-std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // The words follow the word length, each the two's complement of the value
@@ -376,8 +382,7 @@ TEST(Lesson9Screen, TheExperimentShowsTheFiguresOfTheWordLength) {
         {{"+", "-"},
          {"n = 5 Bit", " = 1,0 V", "gemessen an den 29 Abtastwerten: 29,4 dB",
           "Spannungswerte der quantisierten und digitalisierten Samples in V"}},
-        {joined(times(50, "DOWN"), {"+"}),
-         {"gemessen an den 29 Abtastwerten: kein Signal (Amplitude 0)"}},
+        {joined(times(50, "DOWN"), {"+"}), {"gemessen an den 29 Abtastwerten: kein Signal;"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.keys.size() << " keys, " << c.keys.back());
