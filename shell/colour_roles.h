@@ -86,6 +86,7 @@ inline constexpr SlotPair kColoursToTellApart[] = {
     {&C::colRed, &C::colGreen, "lesson 8: input and output signal"},
     {&C::colMagenta, &C::colLightBlue, "lesson 8: sample & hold output and its voltages"},
     {&C::colLightGreen, &C::colRed, "lesson 8: sampling pulses and input signal"},
+    {&C::colRed, &C::colLightBlue, "lesson 8: overdriven values and the others"},
     {&C::colYellow, &C::colWhite, "lesson 8: sync pulses and code words"},
     // Lesson 9: the four rows of signals and the legend.
     {&C::colRed, &C::colLightGreen, "lesson 9: NF signal and sampling frame"},
@@ -95,6 +96,21 @@ inline constexpr SlotPair kColoursToTellApart[] = {
     {&C::colMagenta, &C::colWhite, "lesson 9: legend word against its explanation"},
     {&C::colBrown, &C::colDarkGray, "lesson 9: frame borders and bit grid"},
     {&C::colLightBlue, &C::colWhite, "lesson 9: sample values and PCM pulses"},
+    {&C::colLightBlue, &C::colMagenta, "lesson 9: quantised staircase and PAM pulses"},
+    {&C::colLightBlue, &C::colRed, "lesson 9: quantised staircase and NF signal"},
+    {&C::colX44, &C::colWhite, "lesson 9: legend word against its explanation"},
+};
+
+// A slot whose colour a text on the screen names: every scheme with colours
+// must show it as that colour.
+struct NamedColour {
+    Slot slot;
+    int code;  // EGA colour code
+    std::string_view where;
+};
+
+inline constexpr NamedColour kColoursNamedOnScreen[] = {
+    {&C::colLightBlue, 57, "lesson 9: \"Die hellblaue Treppe im PAM-Bild\""},
 };
 
 inline constexpr TextOnGround kTextColours[] = {
@@ -112,7 +128,7 @@ inline constexpr TextOnGround kTextColours[] = {
     {&C::colTitleText, &C::colTitleBar, "the menu's title"},
     {&C::colWhite, &C::colFooterBar, "the menu's footer"},
     {&C::colYellow, &C::colFooterBar, "the notes' footer prompt"},
-    {&C::colBackground, &C::colRed, "lesson 6: digits on their marks"},
+    {&C::colBackground, &C::colRed, "lessons 6 and 8: digits on their marks"},
     {&C::colGreen, &C::colX17, "lesson 7: noise figure labels over the dotted grid"},
     {&C::colMagenta, &C::colX17, "lesson 7: noise figure labels over the dotted grid"},
     {&C::colBrown, &C::colX17, "lesson 7: noise figure labels over the dotted grid"},

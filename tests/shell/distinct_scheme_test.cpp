@@ -30,6 +30,11 @@ TEST(DistinctScheme, EveryTextColourReaches4_5To1OnItsGround) {
             << t.where;
 }
 
+TEST(DistinctScheme, ColoursThatTextsNameKeepTheirColour) {
+    for (const auto& n : shell::kColoursNamedOnScreen)
+        EXPECT_EQ(b.rgbOf(b.*n.slot), gfx::Palette::rgbOfCode(n.code)) << n.where;
+}
+
 // The background is white on index 0 and on index 15, the erasing colour.
 TEST(DistinctScheme, HasAWhiteBackground) {
     EXPECT_EQ(b.colBackground, 63);

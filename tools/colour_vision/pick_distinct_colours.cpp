@@ -4,6 +4,7 @@
 //   - every pair at least 20 apart (CIEDE2000) for normal vision and under
 //     simulated protanopia, deuteranopia and tritanopia;
 //   - every text at least 4.5:1 against its ground;
+//   - the colours that screen texts name keep their colour;
 //   - at most 14 colours besides white, which the 16 colour indices hold
 //     (index 0 and 15 are both the background).
 // Among the colourings that keep these, it takes the one that looks most
@@ -75,6 +76,13 @@ constexpr int kSlotCount = static_cast<int>(std::size(kSlots));
 int variableOf(shell::Slot slot) {
     for (int i = 0; i < kSlotCount; ++i)
         if (kSlots[i].slot == slot) return i;
+    return -1;
+}
+
+// The code a screen text names for the variable's slot, or -1.
+int namedCode(int variable) {
+    for (const auto& n : shell::kColoursNamedOnScreen)
+        if (variableOf(n.slot) == variable) return n.code;
     return -1;
 }
 
@@ -183,6 +191,7 @@ Codes climb(Codes codes, const std::vector<Constraint>& all, const Tables& t, st
         improved = false;
         std::shuffle(order.begin(), order.end(), rng);
         for (int v : order) {
+            if (namedCode(v) >= 0) continue;
             auto& code = codes[static_cast<std::size_t>(v)];
             const int kept = code;
             int best = kept;
@@ -210,7 +219,10 @@ Codes search(const std::vector<Constraint>& all, const Tables& t) {
     for (int start = 0; start < kStarts; ++start) {
         Codes codes{};
         do {
-            for (int& c : codes) c = anyCode(rng);
+            for (int v = 0; v < kSlotCount; ++v) {
+                const int named = namedCode(v);
+                codes[static_cast<std::size_t>(v)] = named >= 0 ? named : anyCode(rng);
+            }
         } while (!fitsTheIndices(codes));
         codes = climb(codes, all, t, rng);
         Score score = scoreOf(codes, all, t);
