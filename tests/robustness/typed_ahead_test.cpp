@@ -83,10 +83,11 @@ TEST(TypedAhead, AKeyTypedWhileAScreenOpensActsAsIfPressedOnceItIsReady) {
     const char* keys[] = {"UP",  "DOWN", "LEFT", "RIGHT", "F1", "F2", "F3", "F4", "F5",
                           "RET", "ESC",  "a",    "d",     "h",  "m",  "n",  "s",  "0"};
     for (const screens::ScreenRow& row : program::screenTable()) {
-        if (!row.menuKey) continue;
+        if (row.menu.keys.empty()) continue;
+        const std::string menuKey = headless::tokenOfKey(row.menu.keys[0]);
         for (const char* key : keys) {
-            SCOPED_TRACE(std::string(1, row.menuKey) + " " + key);
-            expectSameEnd({std::string(1, row.menuKey), key});
+            SCOPED_TRACE(menuKey + " " + key);
+            expectSameEnd({menuKey, key});
         }
     }
 }
