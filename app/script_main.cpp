@@ -16,7 +16,7 @@ void printUsage(std::FILE* out) {
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--] TOKEN...\n"
         "       digitrans-script --list-screens\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
-        "        wait=SECONDS, shot=FILE\n"
+        "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
         "--list-screens prints the table of screens: each name with its menu key (- for none)\n",
         out);
 }
