@@ -90,6 +90,13 @@ ScriptStep parseToken(const std::string& token) {
 
 }  // namespace
 
+std::string tokenOfKey(char code) {
+    const auto byte = static_cast<unsigned char>(code);
+    for (const auto& [name, key] : namedKeys())
+        if (!key.extended && key.code == byte) return name;
+    return cp437::toUtf8(std::string_view(&code, 1));
+}
+
 std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens) {
     std::vector<ScriptStep> steps;
     steps.reserve(tokens.size());

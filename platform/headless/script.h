@@ -32,6 +32,10 @@ struct ScriptError : std::runtime_error {
 // Parses the tokens; throws ScriptError naming the first unknown token.
 std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens);
 
+// The token that types the one-character key `code` (a code page 437 code):
+// its name ("RET", "SPACE", ...) or the character in UTF-8.
+std::string tokenOfKey(char code);
+
 // What one run may hold: the trace file grows while the program runs and
 // is refused past kMaxTraceFileBytes; a trace kept in memory is refused
 // past kMaxKeptRecords. Everything else a run holds is of a fixed size.
