@@ -27,6 +27,11 @@ TEST(PointerClicks, AClickDoesWhatItsKeyDoes) {
         std::string click, key;
     };
     const Case cases[] = {
+        {"the menu, the key label of lesson 9", {}, "click=490,200", "9"},
+        {"the menu, the text of lesson 2's entry", {}, "click=200,60", "2"},
+        {"the menu, lesson 5 below lesson 4's heading", {}, "click=300,141", "5"},
+        {"the menu, the colour selection", {}, "click=120,284", "f"},
+        {"the menu, the general notes (a trapped key)", {}, "click=120,304", "F1"},
         {"lesson 9, the key cap of UP", {"9"}, "click=228,471", "UP"},
         {"lesson 9, the key cap of RIGHT", {"9", "UP"}, "click=409,470", "RIGHT"},
         {"lesson 9, its RETURN hint", {"9"}, "click=480,470", "RET"},
