@@ -43,7 +43,17 @@ void Machine::clearScreen() {
     row_ = col_ = 1;
     areas_.clear();
     record({.op = "clearScreen"});
+    if (resultShown_) {
+        resultShown_ = false;
+        platform_.resultShown({});
+    }
     presentIfDue();
+}
+
+void Machine::showResult(const std::string& json) {
+    resultShown_ = !json.empty();
+    record({.op = "result", .text = json});
+    platform_.resultShown(json);
 }
 
 void Machine::setColour(int foreground) { foreground_ = foreground & 15; }

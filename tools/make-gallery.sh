@@ -79,5 +79,6 @@ shot lesson7-sampling-wide "$(key lesson7)" F3 RIGHT RIGHT RIGHT RIGHT RIGHT RIG
 shot lesson7-quantisation "$(key lesson7)" F4
 shot lesson7-quantisation-coarse "$(key lesson7)" F4 UP UP UP UP
 shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
+shot lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
 # shellcheck disable=SC2046
 shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
