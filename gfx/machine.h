@@ -53,6 +53,8 @@ inline std::string function(int n) {
 
 class Machine final : private KeySink {
 public:
+    // Presses the program has not looked at yet, trapped or not; a press
+    // that arrives when it is full is dropped.
     static constexpr int kKeyBufferSize = 15;
     static constexpr double kTicksPerSecond = 18.2;
 
@@ -192,6 +194,7 @@ private:
     bool readingLine() const override { return readingLine_; }
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
+    void takeTrappedKeys();
     void pumpKeys();
     std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
@@ -216,7 +219,7 @@ private:
     int penAngle_ = 0;
     int row_ = 1, col_ = 1;
 
-    std::deque<std::string> keys_;
+    std::deque<KeyPress> keys_;  // as they arrived, trapped or not
     std::deque<int> pendingTraps_;
     std::array<Trap, 32> traps_{};
     bool keyArrived_ = false;

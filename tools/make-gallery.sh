@@ -82,3 +82,6 @@ shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN 
 shot lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
 # shellcheck disable=SC2046
 shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+# Lesson 9's resolution experiment: the same signal in 8 and in 2 bits.
+shot lesson9-bits-8 "$(key lesson9)" + + +
+shot lesson9-bits-2 "$(key lesson9)" - - -
