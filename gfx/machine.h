@@ -67,6 +67,8 @@ public:
     void clearScreen();
     void setColour(int foreground);
     void setColour(int foreground, int background);
+    // Gives colour index `index` (0 .. 15) the EGA colour `code` (0 .. 63).
+    void setPalette(int index, int code);
     int foreground() const { return foreground_; }
 
     // `line` with both points; `lineTo` starts at the last referenced point.
