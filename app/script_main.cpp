@@ -15,12 +15,13 @@ namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
-        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N] [--] "
-        "TOKEN...\n"
+        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
+        "                        [--type-ahead] [--] TOKEN...\n"
         "       digitrans-script --list-screens\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
-        "        wait=SECONDS, shot=FILE\n"
+        "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
         "--seed N starts the random generator from N (0 ... 4294967295; default 0)\n"
+        "--type-ahead types each key at its time, whether or not the program asks for one\n"
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
         out);
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             seed = *parsed;
+        } else if (arg == "--type-ahead") {
+            options.typeAhead = true;
         } else if (arg == "--list-screens") {
             printScreenTable();
             return 0;

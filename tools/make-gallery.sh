@@ -79,8 +79,20 @@ shot lesson7-sampling-wide "$(key lesson7)" F3 RIGHT RIGHT RIGHT RIGHT RIGHT RIG
 shot lesson7-quantisation "$(key lesson7)" F4
 shot lesson7-quantisation-coarse "$(key lesson7)" F4 UP UP UP UP
 shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
+shot lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
 # shellcheck disable=SC2046
 shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+# Lesson 9's resolution experiment: the same signal in 8 and in 2 bits.
+shot lesson9-bits-8 "$(key lesson9)" + + +
+shot lesson9-bits-2 "$(key lesson9)" - - -
+
+# The scheme for every pupil (b): the menu and the lessons that tell most
+# things apart by colour.
+shot menu-white-distinct f b
+shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
+shot lesson7-white-distinct f b "$(key lesson7)"
+# shellcheck disable=SC2046
+shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
 
 # The exercises: a task answered wrongly with its worked solution, and the
 # result of a round of five (round 4711, typed as a teacher would give it).

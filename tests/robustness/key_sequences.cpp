@@ -50,9 +50,9 @@ struct ScreenKeys {
 };
 
 // The exercises: a kind's key at one of the three levels starts a round;
-// a, r and n change the settings.
+// a changes the round size (r and n come among the other letters).
 std::vector<std::string> exerciseModeKeys() {
-    std::vector<std::string> keys = {"a", "r", "n"};
+    std::vector<std::string> keys = {"a"};
     for (char kind : std::string("1234567890"))
         for (const char* level : {"DOWN DOWN ", "DOWN DOWN UP ", "UP UP "})
             keys.push_back(level + std::string(1, kind));
@@ -68,6 +68,7 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"lesson6", {{"F4", "F5"}, true}},  // F5 sends the next key pressed
         {"lesson7", {{"F3", "F4"}}},
         {"lesson8", {{"F3", "F4"}}},
+        {"lesson9", {{"+", "-"}}},  // the bits per sample
         {"exercises", {exerciseModeKeys(), true}},
         {"colour-selection", {{"c", "f", "s", "w", "RET"}}},
         {"exit-confirmation", {{"n", "N"}}},
