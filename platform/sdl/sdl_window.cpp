@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -57,13 +58,34 @@ void openVideo() {
     throw DisplayError("cannot open a window: " + causes);
 }
 
-// The largest whole-number scale whose window fits the desktop.
-int initialScale() {
+struct Fit {
+    int scale = 1;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+};
+
+// The largest whole-number scale whose window fits the desktop, or nothing
+// when the desktop does not say how large it is.
+std::optional<Fit> fittingScale() {
+    Fit fit;
+    if (SDL_GetDisplayUsableBounds(0, &fit.usable) != 0) return std::nullopt;
     // Leave room for the title bar and the frame of the window manager.
-    const int scale = std::min((usable.w - 16) / gfx::kWidth, (usable.h - 48) / gfx::kHeight);
-    return std::max(scale, 1);
+    fit.scale = std::max(
+        std::min((fit.usable.w - 16) / gfx::kWidth, (fit.usable.h - 48) / gfx::kHeight), 1);
+    return fit;
+}
+
+// The scale the window opens with: the one asked for (0: the largest that
+// fits), but never a window larger than the desktop can show.
+int openingScale(int asked) {
+    const std::optional<Fit> fit = fittingScale();
+    if (!fit) return asked < 1 ? 1 : asked;
+    if (asked < 1) return fit->scale;
+    if (asked > fit->scale)
+        std::fprintf(stderr,
+                     "digitrans: --scale %d would not fit the desktop (%d x %d); the window "
+                     "opens %d times enlarged\n",
+                     asked, fit->usable.w, fit->usable.h, fit->scale);
+    return std::min(asked, fit->scale);
 }
 
 // The window's icon, the one the desktop files are drawn from too.
@@ -134,7 +156,7 @@ SdlWindow::SdlWindow(int scale, bool fullScreen) {
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    if (scale < 1) scale = initialScale();
+    scale = openingScale(scale);
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                gfx::kWidth * scale, gfx::kHeight * scale, SDL_WINDOW_RESIZABLE);
     bool fresh = false;

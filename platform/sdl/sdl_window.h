@@ -20,7 +20,8 @@ namespace sdl {
 
 class SdlWindow {
 public:
-    // `scale` 0 opens the largest window that fits the desktop; throws
+    // `scale` 0 opens the largest window that fits the desktop; a larger
+    // scale than fits is cut down to that, with a line on stderr. Throws
     // DisplayError.
     explicit SdlWindow(int scale = 0, bool fullScreen = false);
     ~SdlWindow();
