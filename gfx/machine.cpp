@@ -240,6 +240,14 @@ void Machine::present() {
     lastPresent_ = platform_.now();
 }
 
+// The frame shown before a wait is complete; what is drawn after it, in
+// answer to a key, goes out when it is complete too (at the next wait), not
+// half-way at the first check: the 16 ms count from the end of the wait.
+void Machine::waitForKeys(double seconds) {
+    platform_.waitKeys(*this, seconds);
+    lastPresent_ = platform_.now();
+}
+
 // Long drawings show their progress: at least every 16 ms a frame goes out.
 // The clock is read only every 64 calls, so the primitives stay cheap.
 void Machine::presentIfDue() {

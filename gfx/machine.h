@@ -174,6 +174,7 @@ private:
     std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
     bool runPendingHandlers();
+    void waitForKeys(double seconds);
     void presentIfDue();
     void plot(int x, int y, int colour) { surface_.set(x, y, colour); }
     void plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style);
