@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gfx/cp437.h"
+#include "gfx/flood_fill.h"
 #include "gfx/font_kit.h"
 #include "gfx/numbers.h"
 #include "gfx/platform.h"
@@ -198,9 +199,7 @@ private:
     std::array<Trap, 32> traps_{};
     bool keyArrived_ = false;
 
-    std::vector<uint32_t> paintStamps_;
-    std::vector<int> paintStack_;
-    uint32_t paintStamp_ = 0;
+    FloodFill flood_;
 
     uint32_t seed_ = 0;
     double lastPresent_ = 0;
