@@ -13,19 +13,26 @@ namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
-        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--] TOKEN...\n"
+        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--type-ahead]\n"
+        "                        [--] TOKEN...\n"
         "       digitrans-script --list-screens\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
-        "        wait=SECONDS, shot=FILE\n"
-        "--list-screens prints the table of screens: each name with its menu key (- for none)\n",
+        "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
+        "--type-ahead types each key at its time, whether or not the program asks for one\n"
+        "--list-screens prints the table of screens: each name with the tokens of the menu\n"
+        "               keys that open it (- for none)\n",
         out);
 }
 
-// One line per screen: its name and its menu key. The gallery reads it.
+// One line per screen: its name and the tokens of its menu keys, "-" for a
+// screen no key of the menu opens. The gallery reads it.
 void printScreenTable() {
-    for (const screens::ScreenRow& row : program::screenTable())
-        std::printf("%.*s %c\n", static_cast<int>(row.id.name.size()), row.id.name.data(),
-                    row.menuKey ? row.menuKey : '-');
+    for (const screens::ScreenRow& row : program::screenTable()) {
+        std::string line(row.id.name);
+        for (char key : row.menu.keys) line += " " + headless::tokenOfKey(key);
+        if (row.menu.keys.empty()) line += " -";
+        std::printf("%s\n", line.c_str());
+    }
 }
 
 }  // namespace
@@ -63,6 +70,8 @@ int main(int argc, char** argv) {
                              text.c_str());
                 return 2;
             }
+        } else if (arg == "--type-ahead") {
+            options.typeAhead = true;
         } else if (arg == "--list-screens") {
             printScreenTable();
             return 0;

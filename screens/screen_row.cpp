@@ -12,10 +12,9 @@ const ScreenRow* rowOf(std::span<const ScreenRow> table, Screen id) {
     return row == table.end() ? nullptr : &*row;
 }
 
-const ScreenRow* rowOfMenuKey(std::span<const ScreenRow> table, char key) {
-    if (key == 0) return nullptr;
+const ScreenRow* rowOfMenuKey(std::span<const ScreenRow> table, std::string_view key) {
     const auto row = std::find_if(table.begin(), table.end(),
-                                  [key](const ScreenRow& r) { return r.menuKey == key; });
+                                  [key](const ScreenRow& r) { return r.menu.chosenBy(key); });
     return row == table.end() ? nullptr : &*row;
 }
 

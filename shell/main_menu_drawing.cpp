@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 
 #include "screens/globals.h"
 #include "screens/glyphs.h"
+#include "screens/key_areas.h"
 #include "shell/main_menu.h"
 #include "shell/notes.h"
 
@@ -9,47 +11,16 @@ namespace shell {
 
 namespace {
 
-struct MenuText {
-    int y;
-    int x;
-    int font;
-    std::string_view text;
-};
-
-// The entries and their key labels. Topics 2 and 3 go on in sub-lines of
-// font 35 with the key label on their last line; topics 4 and 5 share the
-// heading at y 111. The trailing blanks belong to the strings.
-constexpr MenuText kMenuTexts[] = {
-    {30, 30, 31, "*  Unterschied zwischen analoger und digitaler Übertragung"_cp},
-    {30, 470, 31, "=   1"_cp},
-    {45, 30, 31, "*  Was ist eine Binärzahl ? - Binärcodes"_cp},
-    {57, 35, 35, "   + Umwandlung Dezimalzahl <---> Binärzahl"_cp},
-    {57, 470, 31, "=   2"_cp},
-    {72, 30, 31, "*  Was ist eine Hexadezimalzahl ? - 2-stelliger Hexcode"_cp},
-    {84, 35, 35, "   + Umwandlung Dezimalzahl <---> Hexadezimalzahl"_cp},
-    {96, 47, 35, "   mit interaktiver Hexa-Binär-Signaldarstellung"_cp},
-    {96, 470, 31, "=   3"_cp},
-    {111, 30, 31, "*  Rechnen mit Dualzahlen "_cp},
-    {123, 35, 35, "   Addition und Subtraktion von Dualzahlen - negative Dualzahlen"_cp},
-    {123, 470, 31, "=   4"_cp},
-    {138, 35, 35, "   Multiplikation und Division von Dualzahlen"_cp},
-    {138, 470, 31, "=   5"_cp},
-    {153, 30, 31, "*  verschiedene Binärcodes"_cp},
-    {153, 470, 31, "=   6"_cp},
-    {168, 30, 31, "*  Grundsätze und Störungen bei der Digitalisierung von Signalen"_cp},
-    {168, 470, 31, "=   7"_cp},
-    {183, 30, 31, "*  Funktionsablauf und Signale beim digitalen Übertragungsweg"_cp},
-    {183, 470, 31, "=   8"_cp},
-    {198, 30, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"_cp},
-    {198, 470, 31, "=   9"_cp},
-    {225, 80, 31, "*  ENDE                            "_cp},
-    {280, 80, 31, "*  Farbauswahl                     "_cp},
-    {300, 80, 31, "*  allgemeine Hinweise             "_cp},
-    {320, 80, 31, "*  Hinweise zum Ausdrucken         "_cp},
-    {225, 470, 31, "=   0  oder RETURN <┘"_cp},
-    {280, 470, 31, "=   f"_cp},
-    {300, 470, 31, "=   F1"_cp},
-    {320, 470, 31, "=   F2"_cp},
+// The notes are not screens of their own but the menu's F1 and F2 handlers,
+// so their entries belong to the menu rather than to the table of screens.
+// The menu reads no key for them: F1 and F2 are trapped.
+constexpr screens::MenuEntry kNotesEntries[] = {
+    {.lines = {{80, 300, 31, "*  allgemeine Hinweise             "_cp}},
+     .keyLabel = "=   F1"_cp,
+     .keys = {}},
+    {.lines = {{80, 320, 31, "*  Hinweise zum Ausdrucken         "_cp}},
+     .keyLabel = "=   F2"_cp,
+     .keys = {}},
 };
 
 void drawBars(screens::App& app) {
@@ -81,12 +52,33 @@ void drawFrameLines(screens::App& app) {
     m.line(0, 463, 639, 463, colour);
 }
 
+void drawEntry(screens::App& app, const screens::MenuEntry& entry) {
+    const screens::MenuLine* last = entry.lastLine();
+    if (!last) return;
+    const int colour = app.c.colWhite;
+    for (int i = 0; i < entry.lineCount(); ++i) {
+        const screens::MenuLine& line = entry.lines[i];
+        app.m.drawText(line.y, line.x, colour, line.font, 1, line.text);
+    }
+    app.m.drawText(last->y, screens::MenuEntry::kKeyLabelX, colour,
+                   screens::MenuEntry::kKeyLabelFont, 1, entry.keyLabel);
+    // The whole entry, its lines and its label, is a place to click or tap
+    // for the key its label names first.
+    int left = screens::MenuEntry::kKeyLabelX;
+    for (int i = 0; i < entry.lineCount(); ++i) left = std::min(left, entry.lines[i].x);
+    screens::addEntryArea(app.m, left, entry.lines[0].y - 1, last->y + 12,
+                          screens::MenuEntry::kKeyLabelX, screens::MenuEntry::kKeyLabelFont, 1,
+                          entry.keyLabel);
+}
+
 void drawEntries(screens::App& app) {
-    for (const MenuText& t : kMenuTexts)
-        app.m.drawText(t.y, t.x, app.c.colWhite, t.font, 1, t.text);
+    for (const screens::ScreenRow& row : app.screens) drawEntry(app, row.menu);
+    for (const screens::MenuEntry& entry : notesMenuEntries()) drawEntry(app, entry);
 }
 
 }  // namespace
+
+std::span<const screens::MenuEntry> notesMenuEntries() { return kNotesEntries; }
 
 void drawMainMenu(screens::App& app) {
     gfx::Machine& m = app.m;

@@ -5,7 +5,8 @@
 # run of the program from the start, so each picture shows exactly what a
 # learner sees after pressing those keys. The screens and their menu keys
 # come from the program's table of screens (digitrans-script --list-screens):
-# every screen that a digit of the menu opens gets a shot as it opens.
+# every screen that a key of the menu opens gets a shot as it opens, named
+# after the screen and taken with the first of its keys.
 #     tools/make-gallery.sh --list [DIGITRANS-SCRIPT]
 # prints each shot as a line "NAME TOKEN..." instead (the browser test
 # types the same keys).
@@ -33,11 +34,11 @@ shot() {
 
 screen_table=$("$runner" --list-screens)
 
-# The menu key of a screen of the table.
+# The first menu key of a screen of the table, as a token.
 key() {
     local found
-    found=$(awk -v name="$1" '$1 == name { print $2 }' <<<"$screen_table")
-    [ -n "$found" ] || { echo "make-gallery: no screen named $1" >&2; exit 1; }
+    found=$(awk -v name="$1" '$1 == name && $2 != "-" { print $2 }' <<<"$screen_table")
+    [ -n "$found" ] || { echo "make-gallery: no screen named $1 that the menu opens" >&2; exit 1; }
     printf '%s' "$found"
 }
 
@@ -48,18 +49,17 @@ repeat() {
 
 # The shell.
 shot menu-white-colour
-shot colour-selection f
 shot menu-full-colour f RET
 shot menu-black-colour f f
 shot menu-white-mono f s
 shot menu-black-mono f w
 shot notes-general F1
 shot notes-printing F2
-shot exit-question RET
 
-# Every lesson as it opens.
-while read -r name menu_key; do
-    case $menu_key in [1-9]) shot "$name" "$menu_key" ;; esac
+# Every screen of the table that the menu opens (the lessons, the colour
+# selection, the exit question), as it opens.
+while read -r name menu_key _; do
+    [ "$menu_key" = - ] || shot "$name" "$menu_key"
 done <<<"$screen_table"
 
 # The lessons in their main states.
@@ -79,5 +79,17 @@ shot lesson7-sampling-wide "$(key lesson7)" F3 RIGHT RIGHT RIGHT RIGHT RIGHT RIG
 shot lesson7-quantisation "$(key lesson7)" F4
 shot lesson7-quantisation-coarse "$(key lesson7)" F4 UP UP UP UP
 shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
+shot lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
 # shellcheck disable=SC2046
 shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+# Lesson 9's resolution experiment: the same signal in 8 and in 2 bits.
+shot lesson9-bits-8 "$(key lesson9)" + + +
+shot lesson9-bits-2 "$(key lesson9)" - - -
+
+# The scheme for every pupil (b): the menu and the lessons that tell most
+# things apart by colour.
+shot menu-white-distinct f b
+shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
+shot lesson7-white-distinct f b "$(key lesson7)"
+# shellcheck disable=SC2046
+shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)

@@ -14,12 +14,13 @@
 namespace headless {
 
 // One token of a script: a key (as a KeyPress plus its token name), a
-// pause of virtual time, or a screenshot.
+// click on a surface pixel, a pause of virtual time, or a screenshot.
 struct ScriptStep {
-    enum class Kind { Key, Wait, Shot };
+    enum class Kind { Key, Click, Wait, Shot };
     Kind kind = Kind::Key;
     gfx::KeyPress key;
-    std::string token;   // the key token as written, for the trace
+    std::string token;   // the key or click token as written, for the trace
+    int x = 0, y = 0;    // Click
     double seconds = 0;  // Wait
     std::string file;    // Shot
 };
@@ -31,6 +32,10 @@ struct ScriptError : std::runtime_error {
 // Parses the tokens; throws ScriptError naming the first unknown token.
 std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens);
 
+// The token that types the one-character key `code` (a code page 437 code):
+// its name ("RET", "SPACE", ...) or the character in UTF-8.
+std::string tokenOfKey(char code);
+
 // What one run may hold: the trace file grows while the program runs and
 // is refused past kMaxTraceFileBytes; a trace kept in memory is refused
 // past kMaxKeptRecords. Everything else a run holds is of a fixed size.
@@ -39,6 +44,10 @@ inline constexpr std::size_t kMaxKeptRecords = 2'000'000;
 
 struct ScriptOptions {
     double gapSeconds = 0.5;
+    // false: a key is handed over when the program asks for one and has
+    // none; true: each key arrives at its virtual time, whether the
+    // program asks or is still drawing (TypeAheadPlatform).
+    bool typeAhead = false;
     std::string pngFile{};    // written at the end when not empty
     std::string traceFile{};  // written while the program runs when not empty
     bool keepTrace = true;    // the result holds the trace

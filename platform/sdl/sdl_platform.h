@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "gfx/platform.h"
 #include "platform/sdl/desktop_options.h"
@@ -13,6 +14,7 @@ union SDL_Event;
 
 namespace sdl {
 
+class SdlPointer;
 class SdlTones;
 class SdlWindow;
 class WindowPictures;
@@ -31,6 +33,8 @@ public:
     void tone(int hz, double seconds) override;
     // Hides the window and lets the queued tones play out.
     void finishTones() override;
+    // Kept to be saved beside the next screen picture.
+    void resultShown(const std::string& json) override { result_ = json; }
 
     bool audible() const;
     const SdlWindow& window() const { return *window_; }
@@ -39,14 +43,16 @@ private:
     // Handles one event; true when it handed a key to the sink.
     bool handle(const SDL_Event& event, gfx::KeySink& sink);
     bool drainEvents(gfx::KeySink& sink);
-    void afterEvents();
+    void afterEvents(const gfx::KeySink& sink);
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlTones> tones_;
+    std::unique_ptr<SdlPointer> pointer_;
     std::unique_ptr<WindowPictures> pictures_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool closed_ = false;
     bool needsRedraw_ = false;
+    std::string result_;  // what the screen shows as a finished result
 };
 
 }  // namespace sdl

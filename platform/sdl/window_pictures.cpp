@@ -23,11 +23,11 @@ WindowPictures::WindowPictures(const DesktopOptions& options, UserPlaces places)
       places_(std::move(places)),
       noticeEnds_(kNever) {}
 
-PictureOutcome WindowPictures::take(SdlWindow& window, double now) {
+PictureOutcome WindowPictures::take(SdlWindow& window, double now, const std::string& resultJson) {
     PictureOutcome outcome;
     if (const gfx::Surface* shown = window.shownFrame()) {
         const PictureRequest request{folder_.empty() ? picturesFolder(places_) : folder_, scale_,
-                                     platform::localTimeNow()};
+                                     platform::localTimeNow(), resultJson};
         outcome = saveScreenPicture(*shown, request);
     } else {
         outcome.notice = "Bild nicht gespeichert: Es wird noch nichts angezeigt.";
@@ -35,9 +35,13 @@ PictureOutcome WindowPictures::take(SdlWindow& window, double now) {
     // Started from a terminal, the outcome is there too (a full screen
     // shows no title).
     std::fprintf(stderr, "digitrans: %s\n", outcome.notice.c_str());
-    window.setTitle("digitrans – " + outcome.notice);
-    noticeEnds_ = now + kNoticeSeconds;
+    announce(window, outcome.notice, now);
     return outcome;
+}
+
+void WindowPictures::announce(SdlWindow& window, const std::string& notice, double now) {
+    window.setTitle("digitrans – " + notice);
+    noticeEnds_ = now + kNoticeSeconds;
 }
 
 void WindowPictures::expire(SdlWindow& window, double now) {

@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include <vector>
+
+#include "app/screen_table.h"
 #include "gfx/cp437.h"
 #include "screens/globals.h"
+#include "shell/main_menu.h"
 #include "tests/support/program_fonts.h"
 
 namespace {
@@ -25,26 +29,16 @@ struct MenuText {
     std::string_view text;
 };
 
+// The menu's entries: those of the table's rows and of the notes.
+std::vector<screens::MenuEntry> menuEntries() {
+    std::vector<screens::MenuEntry> entries;
+    for (const screens::ScreenRow& row : program::screenTable()) entries.push_back(row.menu);
+    for (const screens::MenuEntry& entry : shell::notesMenuEntries()) entries.push_back(entry);
+    return entries;
+}
+
 TEST_F(FontLayout, MenuAndColourChoicesEndBeforeTheirKeyLabels) {
-    const MenuText entries[] = {
-        {30, 31, "*  Unterschied zwischen analoger und digitaler Übertragung"_cp},
-        {30, 31, "*  Was ist eine Binärzahl ? - Binärcodes"_cp},
-        {35, 35, "   + Umwandlung Dezimalzahl <---> Binärzahl"_cp},
-        {30, 31, "*  Was ist eine Hexadezimalzahl ? - 2-stelliger Hexcode"},
-        {35, 35, "   + Umwandlung Dezimalzahl <---> Hexadezimalzahl"},
-        {47, 35, "   mit interaktiver Hexa-Binär-Signaldarstellung"_cp},
-        {30, 31, "*  Rechnen mit Dualzahlen "},
-        {35, 35, "   Addition und Subtraktion von Dualzahlen - negative Dualzahlen"},
-        {35, 35, "   Multiplikation und Division von Dualzahlen"},
-        {30, 31, "*  verschiedene Binärcodes"_cp},
-        {30, 31, "*  Grundsätze und Störungen bei der Digitalisierung von Signalen"_cp},
-        {30, 31, "*  Funktionsablauf und Signale beim digitalen Übertragungsweg"_cp},
-        {30, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"},
-        {80, 31, "*  ENDE                            "},
-        {80, 31, "*  Farbauswahl                     "},
-        {80, 31, "*  allgemeine Hinweise             "},
-        {80, 31, "*  Hinweise zum Ausdrucken         "},
-    };
+    const auto entries = menuEntries();
     // The lines of the colour selection share the labels' column.
     const MenuText colourChoices[] = {
         {30, 31, "* Farbdarstellung in vollen Farben                        "},
@@ -54,15 +48,23 @@ TEST_F(FontLayout, MenuAndColourChoicesEndBeforeTheirKeyLabels) {
         {30, 31, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
     };
     // A blank's width of room before the labels at x 470.
-    for (const MenuText& e : entries) EXPECT_LT(rightEnd(e.x, e.font, 1, e.text), 466) << e.text;
+    for (const screens::MenuEntry& e : entries)
+        for (int i = 0; i < e.lineCount(); ++i)
+            EXPECT_LT(rightEnd(e.lines[i].x, e.lines[i].font, 1, e.lines[i].text), 466)
+                << e.lines[i].text;
     for (const MenuText& e : colourChoices)
         EXPECT_LT(rightEnd(e.x, e.font, 1, e.text), 466) << e.text;
     EXPECT_LT(rightEnd(470, 31, 1, "=  RETURN = "), 558) << "into the RETURN symbol";
 
-    // The labels stay left of the prompt at x 552 or within the screen.
-    for (std::string_view label : {"=   1", "=   9", "=   f", "=   F1", "=   F2"})
-        EXPECT_LT(rightEnd(470, 31, 1, label), 552) << label;
-    EXPECT_LE(rightEnd(470, 31, 1, "=   0  oder RETURN <┘"_cp), 638);
+    // The labels that share rows with the prompt (cell row 9: y 128 to 143,
+    // from x 552) stay left of it, all others within the screen. A line of
+    // the fonts is at most 16 pixels high.
+    for (const screens::MenuEntry& e : entries) {
+        if (e.keyLabel.empty()) continue;
+        const int y = e.lastLine()->y;
+        const bool besidePrompt = y + 16 > 128 && y < 144;
+        EXPECT_LE(rightEnd(470, 31, 1, e.keyLabel), besidePrompt ? 551 : 638) << e.keyLabel;
+    }
 }
 
 TEST_F(FontLayout, FooterCaptionLeavesRoomForTheRegisteredSignAndTheVersionTag) {

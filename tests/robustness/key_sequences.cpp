@@ -3,12 +3,36 @@
 #include <iterator>
 #include <map>
 
+#include "app/screen_table.h"
+#include "platform/headless/script.h"
+
 namespace robustness {
 
 namespace {
 
-const std::vector<std::string> kMenuKeys = {"1", "2", "3", "4",  "5",  "6",  "7",
-                                            "8", "9", "f", "F1", "F2", "RET"};
+// What a visit starts with in the main menu: one of the keys of a row of the
+// table of screens, or F1 or F2 for the notes, which are the menu's own.
+struct MenuChoice {
+    std::string screen;  // empty for the notes
+    std::vector<std::string> keys;
+};
+
+const std::vector<MenuChoice>& menuChoices() {
+    static const std::vector<MenuChoice> choices = [] {
+        std::vector<MenuChoice> c;
+        for (const screens::ScreenRow& row : program::screenTable()) {
+            if (row.menu.keys.empty()) continue;
+            MenuChoice choice{std::string(row.id.name), {}};
+            for (char key : row.menu.keys) choice.keys.push_back(headless::tokenOfKey(key));
+            c.push_back(choice);
+        }
+        c.push_back({"", {"F1"}});
+        c.push_back({"", {"F2"}});
+        return c;
+    }();
+    return choices;
+}
+
 const std::vector<std::string> kCursorKeys = {"UP", "DOWN", "LEFT", "RIGHT"};
 const std::vector<std::string> kModeLetters = {"a", "s", "n", "m", "d", "j", "h",
                                                "A", "S", "N", "M", "D", "J", "H"};
@@ -16,9 +40,9 @@ const std::vector<std::string> kDigits = {"0", "1", "2", "3", "4", "5", "6", "7"
 const std::vector<std::string> kHexDigits = {"0", "7", "9", "a", "c", "f", "A", "B", "F", "g"};
 const std::vector<std::string> kNumberExtras = {"-", ".", "BS", ",", "+", "e"};
 
-// The keys that change something on the screen a menu key opens (mode
-// letters and function keys), and whether its modes read typed numbers or
-// only cursor keys.
+// The keys that change something on a screen the menu opens (mode letters
+// and function keys), and whether its modes read typed numbers or only
+// cursor keys, by the screen's name in the table.
 struct ScreenKeys {
     std::vector<std::string> modeKeys;
     bool readsNumbers = false;
@@ -26,15 +50,16 @@ struct ScreenKeys {
 
 const std::map<std::string, ScreenKeys>& keysOfScreens() {
     static const std::map<std::string, ScreenKeys> keys = {
-        {"2", {{"F4", "F5"}, true}},
-        {"3", {{"d", "h", "D", "H"}, true}},
-        {"4", {{"a", "s", "n"}}},
-        {"5", {{"m", "d"}, true}},
-        {"6", {{"F4", "F5"}, true}},  // F5 sends the next key pressed
-        {"7", {{"F3", "F4"}}},
-        {"8", {{"F3", "F4"}}},
-        {"f", {{"c", "f", "s", "w", "RET"}}},
-        {"RET", {{"n", "N"}}},
+        {"lesson2", {{"F4", "F5"}, true}},
+        {"lesson3", {{"d", "h", "D", "H"}, true}},
+        {"lesson4", {{"a", "s", "n"}}},
+        {"lesson5", {{"m", "d"}, true}},
+        {"lesson6", {{"F4", "F5"}, true}},  // F5 sends the next key pressed
+        {"lesson7", {{"F3", "F4"}}},
+        {"lesson8", {{"F3", "F4"}}},
+        {"lesson9", {{"+", "-"}}},  // the bits per sample
+        {"colour-selection", {{"c", "f", "s", "w", "RET"}}},
+        {"exit-confirmation", {{"n", "N"}}},
     };
     return keys;
 }
@@ -110,9 +135,9 @@ void KeySequences::appendModeSession(std::vector<std::string>& keys, const std::
 }
 
 void KeySequences::appendVisit(std::vector<std::string>& keys) {
-    const std::string& menuKey = pick(kMenuKeys);
-    keys.push_back(menuKey);
-    const auto screen = keysOfScreens().find(menuKey);
+    const MenuChoice& choice = menuChoices()[below(static_cast<uint32_t>(menuChoices().size()))];
+    keys.push_back(pick(choice.keys));
+    const auto screen = keysOfScreens().find(choice.screen);
     for (uint32_t chunks = 2 + below(10); chunks > 0; --chunks) {
         const uint32_t kind = below(20);
         if (kind < 9 && screen != keysOfScreens().end())

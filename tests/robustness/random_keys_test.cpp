@@ -110,7 +110,7 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
     // give or take chance, and print how far.
     std::printf("seed %u, %d runs: runs visiting and keys taken per screen\n", seed, runs);
     for (const screens::ScreenRow& row : program::screenTable()) {
-        if (row.menuKey == 0) continue;
+        if (row.menu.keys.empty()) continue;
         const Screen s = row.id;
         std::printf("  %-20s %6d %8d\n", screenName(s).c_str(), runsVisiting[s], keysTaken[s]);
         if (!holdToQuotas) continue;

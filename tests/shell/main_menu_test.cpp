@@ -3,6 +3,7 @@
 #include "app/screen_table.h"
 #include "screens/globals.h"
 #include "shell/main_menu.h"
+#include "shell/shell_screens.h"
 #include "tests/shell/shell_trace.h"
 #include "tests/support/program_fonts.h"
 #include "tests/support/screen_run.h"
@@ -19,34 +20,77 @@ const std::string_view kColourSelectionFirstLine =
 const std::string_view kExitQuestion =
     "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "_cp;
 
-TEST(MenuTransfer, LettersFirstThenTheKeyValueWithNonDigitsCountingAsZero) {
+// Keys that no row of the table has, so that the menu asks whether to leave.
+// A test that needs such a "free" key takes one of these; should a row ever
+// claim one, FreeKeysOpenNoRow says so before the tests that rely on it fail
+// for a puzzling reason.
+const std::string kFreeKeys[] = {"x", "c", " ", "\x1b", gfx::key::Up, gfx::key::function(3)};
+
+TEST(MenuTransfer, FreeKeysOpenNoRow) {
+    for (const std::string& key : kFreeKeys)
+        EXPECT_EQ(screens::rowOfMenuKey(program::screenTable(), key), nullptr)
+            << cp437::toUtf8(key) << " opens a row now: choose other free keys";
+}
+
+TEST(MenuTransfer, EveryKeyOfARowOpensItsScreenAndAnyOtherKeyAsksFirst) {
+    const auto table = program::screenTable();
+    for (const screens::ScreenRow& row : table)
+        for (char key : row.menu.keys)
+            EXPECT_EQ(shell::menuTransfer(table, std::string(1, key)), row.id)
+                << cp437::toUtf8(std::string(1, key));
+    for (const std::string& key : kFreeKeys)
+        EXPECT_EQ(shell::menuTransfer(table, key), Screen::ExitConfirmation) << cp437::toUtf8(key);
+
+    // The keys the footer and the guide name.
     const struct {
         std::string key;
-        std::optional<Screen> next;
-    } cases[] = {
-        {"f", Screen::ColourSelection},
-        {"F", Screen::ColourSelection},
-        {"\r", Screen::ExitConfirmation},
-        {"0", Screen::ExitConfirmation},
-        {"x", Screen::ExitConfirmation},
-        {"c", Screen::ExitConfirmation},
-        {" ", Screen::ExitConfirmation},
-        {"\x1b", Screen::ExitConfirmation},
-        {gfx::key::Up, Screen::ExitConfirmation},
-        {gfx::key::function(3), Screen::ExitConfirmation},
-        {"1", Screen{"lesson1"}},
-        {"2", Screen{"lesson2"}},
-        {"3", Screen{"lesson3"}},
-        {"4", Screen{"lesson4"}},
-        {"5", Screen{"lesson5"}},
-        {"6", Screen{"lesson6"}},
-        {"7", Screen{"lesson7"}},
-        {"8", Screen{"lesson8"}},
-        {"9", Screen{"lesson9"}},
+        Screen next;
+    } named[] = {
+        {"f", Screen::ColourSelection},   {"F", Screen::ColourSelection},
+        {"\r", Screen::ExitConfirmation}, {"0", Screen::ExitConfirmation},
+        {"1", Screen{"lesson1"}},         {"9", Screen{"lesson9"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(shell::menuTransfer(program::screenTable(), c.key), c.next)
-            << cp437::toUtf8(c.key);
+    for (const auto& c : named)
+        EXPECT_EQ(shell::menuTransfer(table, c.key), c.next) << cp437::toUtf8(c.key);
+
+    // Without a row for the exit question, a key of no row keeps the menu.
+    EXPECT_EQ(shell::menuTransfer(table.first(1), "x"), std::nullopt);
+}
+
+// A screen is one row: the menu draws its entry and any of its keys, a
+// letter as well as a digit, opens it.
+TEST(MainMenu, DrawsTheEntryOfANewRowAndOpensItByEachOfItsKeys) {
+    constexpr std::string_view kOpened = "opened";
+    const auto opened = [](screens::App& app) {
+        app.m.drawText(400, 10, 1, 31, 1, kOpened);
+        return Screen::End;
+    };
+    const screens::ScreenRow rows[] = {
+        {.id = Screen::MainMenu, .run = shell::mainMenu},
+        {.id = {"extra"},
+         .run = opened,
+         .menu = {.lines = {{30, 240, 31, "*  Zusatz"}, {35, 252, 35, "   zweite Zeile"}},
+                  .keyLabel = "=   u",
+                  .keys = "uU"}},
+    };
+    for (const char* key : {"u", "U"}) {
+        const auto result =
+            headless::runScript(headless::parseScript({key}), {}, [&](gfx::Machine& m) {
+                screens::App app(m, rows);
+                program::runScreens(app, Screen::MainMenu);
+                return 0;
+            });
+        const auto menu = afterKey(result.trace, -1);
+        const auto* line = findText(menu, "   zweite Zeile");
+        const auto* label = findText(menu, "=   u");
+        ASSERT_NE(findText(menu, "*  Zusatz"), nullptr);
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(std::pair(line->x, line->y), std::pair(35, 252));
+        EXPECT_EQ(line->font, 35);
+        EXPECT_EQ(std::pair(label->x, label->y), std::pair(470, 252)) << "on the last line";
+        EXPECT_NE(findText(afterKey(result.trace, 0), kOpened), nullptr) << key;
+    }
 }
 
 // The key is read at once, then one more blink cycle runs before the next
@@ -63,7 +107,7 @@ TEST(MainMenu, AKeyTakesEffectAfterOneFurtherBlinkCycle) {
         {"ESC", kExitQuestion},
         {"SPACE", kExitQuestion},
         {"UP", kExitQuestion},
-        {"x", kExitQuestion},
+        {"x", kExitQuestion},  // a free key, see kFreeKeys
     };
     for (const auto& c : cases) {
         const auto result = testing_support::runProgram({c.token});

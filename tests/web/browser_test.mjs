@@ -227,6 +227,47 @@ async function checkShot(browser, url, shot, work, failures) {
     return page;
 }
 
+// Keys sent at once after the menu key arrive while the lesson is still
+// opening; each must be handled once it is ready, as digitrans-script shows
+// the same keys handed over one at a time.
+const kTypedAhead = [
+    { name: 'typed-ahead-lesson9', tokens: ['9', 'UP', 'UP'] },
+    { name: 'typed-ahead-lesson8', tokens: ['8', 'DOWN', 'RIGHT'] },
+    { name: 'typed-ahead-lesson2', tokens: ['2', 'DOWN', 'LEFT'] },
+];
+
+async function writeTypedAheadReferences(runner, work) {
+    const run = promisify(execFile);
+    await Promise.all(kTypedAhead.map((shot) => {
+        shot.reference = join(work, `${shot.name}.png`);
+        return run(runner, ['--gap', String(kGapSeconds), '--png', shot.reference, '--', ...shot.tokens]);
+    }));
+}
+
+// A typed-ahead shot in one variant as a job for runAtOnce.
+function typedAheadJob(browser, variant, shot, work, failures) {
+    return async () => {
+        const page = await openProgram(browser, variant.url);
+        try {
+            await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu');
+            for (const token of shot.tokens) await pressKey(page, token);
+            await page.report((r) => r.kind === 'ask' && r.keys === shot.tokens.length, 'ask after the keys');
+            await sleep(kGapSeconds);
+            const d = differences(readPng(shot.reference), await screenAtNextAsk(page));
+            if (d.count > 0) {
+                const file = join(work, `${shot.name}-${variant.name === 'file://' ? 'file' : 'server'}-browser.png`);
+                await saveShot(page, file);
+                failures.push(`${variant.name}: ${shot.tokens.join(' ')} typed at once: ${d.count} pixels ` +
+                              `differ at (${d.left}, ${d.top}); browser ${file}, reference ${shot.reference}`);
+            }
+        } catch (e) {
+            failures.push(`${variant.name}: ${shot.name}: ${e.message}`);
+        } finally {
+            await page.close();
+        }
+    };
+}
+
 // CPU seconds of every renderer process, by process id.
 async function rendererSeconds(browser) {
     const { processInfo } = await browser.send('SystemInfo.getProcessInfo');
@@ -354,6 +395,7 @@ async function main() {
     try {
         for (const variant of variants) await measure(browser, variant, failures);
         await measureRedraws(browser, variants[0], failures);
+        await writeTypedAheadReferences(options.runner, options.work);
         const started = Date.now();
         // The single file in a browser without its own decompression.
         const unpacking = { name: 'file:// with inflate.js', url: variants[1].url.replace('#test', '#test-inflate') };
@@ -364,6 +406,7 @@ async function main() {
             ...variants.flatMap((variant) => byLength.map((shot) => shotJob(browser, variant, shot, options.work, failures))),
             shotJob(browser, unpacking, shots[0], options.work, failures),
             ...variants.map((variant) => () => checkEnd(browser, variant, failures)),
+            ...variants.flatMap((variant) => kTypedAhead.map((shot) => typedAheadJob(browser, variant, shot, options.work, failures))),
         ]);
         console.log(`screens and ends checked in ${((Date.now() - started) / 1000).toFixed(0)} s, ` +
                     `${kPagesAtOnce} pages at a time`);
