@@ -41,7 +41,17 @@ void Machine::clearScreen() {
     surface_.pixels.fill(0);
     row_ = col_ = 1;
     record({.op = "clearScreen"});
+    if (resultShown_) {
+        resultShown_ = false;
+        platform_.resultShown({});
+    }
     presentIfDue();
+}
+
+void Machine::showResult(const std::string& json) {
+    resultShown_ = !json.empty();
+    record({.op = "result", .text = json});
+    platform_.resultShown(json);
 }
 
 void Machine::setColour(int foreground) { foreground_ = foreground & 15; }

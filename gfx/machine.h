@@ -149,6 +149,13 @@ public:
     // Shows the surface now (the machine also does this at every wait).
     void present();
 
+    // --- the host -----------------------------------------------------------
+    // The screen shows a finished result (see Platform::resultShown) until
+    // it is cleared.
+    void showResult(const std::string& json);
+    // The learner's name as the host knows it, or empty.
+    std::string hostLearnerName() { return platform_.learnerName(); }
+
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }
     const Palette& palette() const { return surface_.palette; }
@@ -196,6 +203,7 @@ private:
     std::deque<int> pendingTraps_;
     std::array<Trap, 32> traps_{};
     bool keyArrived_ = false;
+    bool resultShown_ = false;
 
     std::vector<uint32_t> paintStamps_;
     std::vector<int> paintStack_;

@@ -103,6 +103,17 @@ public:
 
     // Lets the queued tones play out (the program is about to end).
     virtual void finishTones() {}
+
+    // The screen now shows a finished piece of work, described by a JSON
+    // document (an exercise round's result), or shows none any more (an
+    // empty document). The browser page hands it to the school's learning
+    // platform; the desktop saves it beside a screen picture. Must return
+    // at once.
+    virtual void resultShown(const std::string& json) { (void)json; }
+
+    // The learner's name where the host knows it (a learning platform's),
+    // else empty. Must return at once.
+    virtual std::string learnerName() { return {}; }
 };
 
 // Thrown by a platform to end the program from wherever it is waiting: the

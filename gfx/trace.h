@@ -12,11 +12,13 @@
 namespace gfx {
 
 struct TraceRecord {
-    std::string op;  // clearScreen, drawText, printText, tone, beep, key, exit
+    std::string op;  // clearScreen, drawText, printText, tone, beep, key, result, exit
     int y = 0, x = 0, colour = 0, font = 0, spacing = 0;  // drawText
     int row = 0, col = 0;                                 // printText (and colour)
     int hz = 0, ticks = 0;                                // tone
-    std::string text{};  // code page 437 for drawText/printText; the token for key
+    // Code page 437 for drawText/printText; the token for key; UTF-8 JSON
+    // for result.
+    std::string text{};
 
     bool operator==(const TraceRecord&) const = default;
 };

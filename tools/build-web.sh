@@ -4,13 +4,16 @@
 # OUTDIR/digitrans.html is the whole program in one file: it opens from the
 # disk, a USB stick or an e-mail attachment, with no network. OUTDIR/site/
 # (index.html, digitrans.js, digitrans.wasm) is the same for a web server.
-# The build itself goes to OUTDIR/build. Needs Debian's emscripten and node.
+# OUTDIR/digitrans-scorm12.zip is the single file as a SCORM 1.2 package for
+# a school's learning platform (platform/web/scorm/imsmanifest.xml).
+# The build itself goes to OUTDIR/build. Needs Debian's emscripten, node and
+# zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build-web}")
 build=$out/build
 
-for tool in emcmake em++ node; do
+for tool in emcmake em++ node zip; do
     if ! command -v "$tool" >/dev/null; then
         echo "build-web: $tool is missing (tools/install-deps.sh installs it)" >&2
         exit 1
@@ -29,4 +32,12 @@ mkdir -p "$out/site"
 cp "$build/single/digitrans.html" "$out/digitrans.html"
 cp "$build/site/digitrans.html" "$out/site/index.html"
 cp "$build/site/digitrans.js" "$build/site/digitrans.wasm" "$out/site/"
-echo "build-web: $out/digitrans.html and $out/site/" >&2
+# The package's files get one fixed time, so that the same page gives the
+# same zip.
+package=$build/scorm
+rm -rf "$package" "$out/digitrans-scorm12.zip"
+mkdir -p "$package"
+cp platform/web/scorm/imsmanifest.xml "$out/digitrans.html" "$package/"
+touch -d "@${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}" "$package"/*
+(cd "$package" && TZ=UTC zip -q -X -9 "$out/digitrans-scorm12.zip" imsmanifest.xml digitrans.html)
+echo "build-web: $out/digitrans.html, $out/site/ and $out/digitrans-scorm12.zip" >&2

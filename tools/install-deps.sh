@@ -14,6 +14,8 @@ PACKAGES=(
     clang-16 libclang-rt-16-dev
     # The browser build and its test.
     emscripten nodejs chromium
+    # The learning platform's package and its test.
+    zip unzip libxml2-utils
 )
 
 missing=()
@@ -21,6 +23,9 @@ for package in "${PACKAGES[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [ "$status" = installed ] || missing+=("$package")
 done
+# npm installs the learning platform's runtime that the browser test embeds
+# (tests/web/lms, from its lock file). Some builds of nodejs bring their own.
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if ! command -v apt-get >/dev/null; then

@@ -28,6 +28,11 @@ std::string traceRecordJson(const gfx::TraceRecord& r) {
         j["ticks"] = r.ticks;
     } else if (r.op == "key") {
         j["key"] = r.text;
+    } else if (r.op == "result") {
+        // The document the screen shows, as it is (UTF-8 JSON); none once
+        // the screen no longer shows it.
+        j["result"] = r.text.empty() ? nlohmann::ordered_json()
+                                     : nlohmann::ordered_json::parse(r.text, nullptr, false);
     }
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

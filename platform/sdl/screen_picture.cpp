@@ -27,6 +27,19 @@ std::string reason(int error, const std::filesystem::path& folder) {
     }
 }
 
+// The result file beside the picture: the same name with .json.
+void saveResultBeside(PictureOutcome& outcome, const PictureRequest& request) {
+    std::filesystem::path file = outcome.file;
+    file.replace_extension(".json");
+    try {
+        output::replaceFile(file, request.resultJson);
+        outcome.resultFile = file;
+        outcome.notice += " (Ergebnis in " + file.filename().string() + ")";
+    } catch (const output::FileError& e) {
+        outcome.notice += "; Ergebnis nicht gespeichert: " + reason(e.error, request.folder);
+    }
+}
+
 }  // namespace
 
 PictureOutcome saveScreenPicture(const gfx::Surface& shown, const PictureRequest& request) {
@@ -47,6 +60,7 @@ PictureOutcome saveScreenPicture(const gfx::Surface& shown, const PictureRequest
     } catch (const std::bad_alloc&) {
         outcome.notice = "Bild nicht gespeichert: Der Arbeitsspeicher reicht nicht aus.";
     }
+    if (outcome.saved && !request.resultJson.empty()) saveResultBeside(outcome, request);
     return outcome;
 }
 

@@ -65,7 +65,7 @@ bool SdlPlatform::handle(const SDL_Event& event, gfx::KeySink& sink) {
                 return false;
             }
             if (isPictureKey(key, modifiers)) {
-                if (!event.key.repeat) pictures_->take(*window_, now());
+                if (!event.key.repeat) pictures_->take(*window_, now(), result_);
                 return false;
             }
             const auto press = keyOfKeyDown(key, modifiers);

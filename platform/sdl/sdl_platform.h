@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "gfx/platform.h"
 #include "platform/sdl/desktop_options.h"
@@ -31,6 +32,8 @@ public:
     void tone(int hz, double seconds) override;
     // Hides the window and lets the queued tones play out.
     void finishTones() override;
+    // Kept to be saved beside the next screen picture.
+    void resultShown(const std::string& json) override { result_ = json; }
 
     bool audible() const;
     const SdlWindow& window() const { return *window_; }
@@ -47,6 +50,7 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool closed_ = false;
     bool needsRedraw_ = false;
+    std::string result_;  // what the screen shows as a finished result
 };
 
 }  // namespace sdl

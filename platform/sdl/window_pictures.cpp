@@ -23,11 +23,11 @@ WindowPictures::WindowPictures(const DesktopOptions& options, UserPlaces places)
       places_(std::move(places)),
       noticeEnds_(kNever) {}
 
-PictureOutcome WindowPictures::take(SdlWindow& window, double now) {
+PictureOutcome WindowPictures::take(SdlWindow& window, double now, const std::string& resultJson) {
     PictureOutcome outcome;
     if (const gfx::Surface* shown = window.shownFrame()) {
         const PictureRequest request{folder_.empty() ? picturesFolder(places_) : folder_, scale_,
-                                     platform::localTimeNow()};
+                                     platform::localTimeNow(), resultJson};
         outcome = saveScreenPicture(*shown, request);
     } else {
         outcome.notice = "Bild nicht gespeichert: Es wird noch nichts angezeigt.";

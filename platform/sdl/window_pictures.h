@@ -26,8 +26,9 @@ class WindowPictures {
 public:
     WindowPictures(const DesktopOptions& options, UserPlaces places);
 
-    // Saves what the window shows and puts the outcome into its title.
-    PictureOutcome take(SdlWindow& window, double now);
+    // Saves what the window shows (and the result it shows, if any) and
+    // puts the outcome into its title.
+    PictureOutcome take(SdlWindow& window, double now, const std::string& resultJson = {});
     // Puts the plain title back once the notice has been up long enough.
     void expire(SdlWindow& window, double now);
     // When the notice is due to go (infinite when there is none).

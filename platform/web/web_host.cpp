@@ -4,6 +4,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
+
 // clang-format off
 EM_JS(void, webPutImage, (const uint32_t* rgba, int x, int y, int w, int h), {
     Module.digitransHost.putImage(HEAPU8.buffer, rgba, x, y, w, h);
@@ -31,6 +33,19 @@ EM_JS(void, webScreenShown, (), {
 
 EM_JS(void, webTone, (int hz, double seconds), {
     Module.digitransHost.tone(hz, seconds);
+});
+
+EM_JS(void, webResultShown, (const char* json), {
+    Module.digitransHost.resultShown(UTF8ToString(json));
+});
+
+// The name as UTF-8 in memory the program frees.
+EM_JS(char*, webLearnerName, (), {
+    const name = Module.digitransHost.learnerName();
+    const size = lengthBytesUTF8(name) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(name, copy, size);
+    return copy;
 });
 
 EM_JS(void, webProgramEnded, (int status), {
@@ -61,6 +76,15 @@ bool keyRequested(bool willWait) { return webKeyRequested(willWait ? 1 : 0) != 0
 void screenShown() { webScreenShown(); }
 
 void tone(int hz, double seconds) { webTone(hz, seconds); }
+
+void resultShown(const std::string& json) { webResultShown(json.c_str()); }
+
+std::string learnerName() {
+    char* name = webLearnerName();
+    std::string copy = name ? name : "";
+    std::free(name);
+    return copy;
+}
 
 void programEnded(int status) { webProgramEnded(status); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gfx/frame_rgb.h"
 #include "gfx/platform.h"
@@ -33,6 +34,13 @@ void screenShown();
 
 // Queues a square-wave tone after the ones already queued.
 void tone(int hz, double seconds);
+
+// The screen shows a finished result (a JSON document; empty: none any
+// more), for the page to report to the school's learning platform.
+void resultShown(const std::string& json);
+
+// The learner's name as the learning platform knows it, or empty.
+std::string learnerName();
 
 // The program has ended with `status`.
 void programEnded(int status);

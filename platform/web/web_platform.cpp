@@ -76,4 +76,8 @@ void WebPlatform::keyBufferEmpty(gfx::KeySink& sink, bool willWait) {
 
 void WebPlatform::tone(int hz, double seconds) { host::tone(hz, seconds); }
 
+void WebPlatform::resultShown(const std::string& json) { host::resultShown(json); }
+
+std::string WebPlatform::learnerName() { return host::learnerName(); }
+
 }  // namespace web

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "gfx/frame_rgb.h"
 #include "gfx/platform.h"
@@ -23,6 +24,8 @@ public:
     void keyBufferEmpty(gfx::KeySink& sink, bool willWait) override;
     double now() override;
     void tone(int hz, double seconds) override;
+    void resultShown(const std::string& json) override;
+    std::string learnerName() override;
 
 private:
     void show(const gfx::Surface& surface);

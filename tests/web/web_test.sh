@@ -4,6 +4,7 @@
 #     web_test.sh size    OUTDIR                   checks its size
 #     web_test.sh inflate OUTDIR                   checks the page's own gzip unpacking
 #     web_test.sh browser OUTDIR DIGITRANS-SCRIPT  runs it in headless Chromium
+#     web_test.sh lms     OUTDIR                   its SCORM package in a learning platform
 # Without emscripten, node or chromium (tools/install-deps.sh installs them)
 # they report themselves skipped (exit status 77).
 set -euo pipefail
@@ -15,6 +16,7 @@ out=$2
 chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
 needed=(emcmake em++ node)
 [ "$mode" = browser ] && needed+=("${chromium:-chromium}")
+[ "$mode" = lms ] && needed+=("${chromium:-chromium}" npm unzip xmllint)
 for tool in "${needed[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
@@ -32,5 +34,7 @@ case $mode in
         exec node "$here/browser_test.mjs" --site "$out/site" --single "$out/digitrans.html" \
             --runner "$3" --gallery "$source_dir/tools/make-gallery.sh" --chromium "$chromium" \
             --work "$out/browser-test" ;;
+    lms)
+        exec node "$here/lms_test.mjs" --out "$out" --chromium "$chromium" --work "$out/lms-test" ;;
     *) echo "web_test.sh: unknown mode $mode" >&2; exit 2 ;;
 esac

@@ -3,6 +3,8 @@
 file(READ ${TEMPLATE} page)
 file(READ ${CSS} css)
 file(READ ${JS} js)
+file(READ ${LMS_JS} lms_js)
 string(REPLACE "/*@PAGE_CSS@*/\n" "${css}" page "${page}")
 string(REPLACE "/*@PAGE_JS@*/\n" "${js}" page "${page}")
+string(REPLACE "/*@LMS_SCRIPT@*/\n" "${lms_js}" page "${page}")
 file(WRITE ${OUT} "${page}")

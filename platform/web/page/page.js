@@ -302,6 +302,7 @@ var Module = (function () {
 
     function programEnded(status) {
         ended = true;
+        if (window.digitransLms) window.digitransLms.finish();
         test.ended = status;
         report('ended');
         if (document.fullscreenElement) document.exitFullscreen();
@@ -376,6 +377,11 @@ var Module = (function () {
             screenShown: screenShown,
             tone: tone,
             programEnded: programEnded,
+            // The school's learning platform, where there is one (lms.js).
+            resultShown: (json) => {
+                if (json && window.digitransLms) window.digitransLms.reportRound(JSON.parse(json));
+            },
+            learnerName: () => (window.digitransLms ? window.digitransLms.learnerName() : ''),
         },
     };
 })();

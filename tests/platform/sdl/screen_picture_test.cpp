@@ -105,6 +105,40 @@ TEST(ScreenPictures, TheKeysSaveTheShownScreenPixelForPixelAndReachNoScreen) {
         << title;
 }
 
+// A screen that shows a finished result (an exercise round's) gets it
+// saved beside the picture, for a teacher who collects results without a
+// learning platform; once the screen no longer shows it, a picture comes
+// alone.
+TEST(ScreenPictures, AResultOnTheScreenIsSavedBesideThePicture) {
+    testing_support::TempDir dir("screen-pictures-result");
+    sdl::SdlPlatform platform(picturesInto(dir.path()));
+    platform.present(screen());
+    const std::string result = R"({"kind":"dual-dezimal","right":7,"total":10})";
+    platform.resultShown(result);
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
+    Collected sink;
+    platform.pollKeys(sink);
+
+    auto files = picturesIn(dir.path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].extension(), ".json");
+    EXPECT_EQ(files[1].extension(), ".png");
+    EXPECT_EQ(files[0].stem(), files[1].stem());
+    std::ifstream in(files[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), result);
+    EXPECT_NE(titleOf(platform).find("Ergebnis in " + files[0].filename().string()),
+              std::string::npos)
+        << titleOf(platform);
+
+    platform.resultShown({});
+    for (const fs::path& file : files) fs::remove(file);
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
+    platform.pollKeys(sink);
+    files = picturesIn(dir.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension(), ".png");
+}
+
 TEST(ScreenPictures, APictureNeverReplacesAnother) {
     testing_support::TempDir dir("screen-pictures-taken");
     // Names for this second and the next two are taken already, whatever

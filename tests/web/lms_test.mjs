@@ -1,0 +1,225 @@
+// The SCORM 1.2 package in a learning platform: its manifest, the files it
+// carries, and the page inside a platform page that offers the SCORM
+// runtime that platforms embed (scorm-again, from the lock file in lms/).
+// Headless Chromium loads the platform page from 127.0.0.1 with the
+// package's launch page in a frame, and the test reads what the page
+// reported into the runtime: the learner's name, each round's interactions,
+// the best score and its status against the mastery score, the commits, the
+// session time and the finish.
+//
+//     node lms_test.mjs --out OUTDIR --chromium CHROMIUM --work DIR
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, rmSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { Chromium } from './chromium.mjs';
+import { serve } from './static_server.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const failures = [];
+function expect(condition, what) {
+    if (!condition) failures.push(what);
+}
+
+function parseArguments(argv) {
+    const options = {};
+    for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
+    for (const name of ['out', 'chromium', 'work']) {
+        if (!options[name]) throw new Error(`--${name} is missing`);
+    }
+    return options;
+}
+
+// The manifest as a platform reads it: well-formed, SCORM 1.2, one
+// organisation with one item whose resource is a SCO launched by a file
+// that is in the package.
+function checkPackage(zip, sco) {
+    const listed = execFileSync('unzip', ['-Z1', zip], { encoding: 'utf8' }).trim().split('\n');
+    expect(listed.includes('imsmanifest.xml'), `the zip has no imsmanifest.xml at its top: ${listed}`);
+    execFileSync('unzip', ['-q', '-o', zip, '-d', sco]);
+    const manifest = join(sco, 'imsmanifest.xml');
+    execFileSync('xmllint', ['--noout', manifest]);
+    const xpath = (path) =>
+        execFileSync('xmllint', ['--xpath', path, manifest], { encoding: 'utf8' }).trim();
+    const element = (name) => `*[local-name()='${name}']`;
+    expect(xpath(`string(//${element('metadata')}/${element('schema')})`) === 'ADL SCORM', 'schema is not ADL SCORM');
+    expect(xpath(`string(//${element('metadata')}/${element('schemaversion')})`) === '1.2', 'schema version is not 1.2');
+    expect(xpath(`count(//${element('organization')})`) === '1', 'not exactly one organisation');
+    expect(xpath(`count(//${element('item')})`) === '1', 'not exactly one item');
+    const defaultOrganisation = xpath(`string(//${element('organizations')}/@default)`);
+    const organisation = xpath(`string(//${element('organization')}/@identifier)`);
+    expect(defaultOrganisation === organisation, `default organisation ${defaultOrganisation} is not ${organisation}`);
+    const reference = xpath(`string(//${element('item')}/@identifierref)`);
+    const resource = xpath(`string(//${element('resource')}/@identifier)`);
+    expect(reference !== '' && reference === resource, `the item points to ${reference}, the resource is ${resource}`);
+    expect(xpath(`string(//${element('resource')}/@*[local-name()='scormtype'])`) === 'sco', 'the resource is no SCO');
+    expect(xpath(`string(//${element('item')}/${element('masteryscore')})`) === '60', 'mastery score is not 60');
+    const launch = xpath(`string(//${element('resource')}/@href)`);
+    expect(listed.includes(launch), `the launch file ${launch} is not in the zip`);
+    const files = xpath(`//${element('resource')}/${element('file')}/@href`).match(/"[^"]*"/g) || [];
+    for (const file of files) expect(listed.includes(file.slice(1, -1)), `${file} is not in the zip`);
+    const title = xpath(`string(//${element('organization')}/${element('title')})`);
+    expect(/Übertragungstechnik/.test(title), `the title is not the German one: ${title}`);
+}
+
+// scorm-again as the lock file names it, installed beside the test's files.
+function installRuntime(work, root) {
+    const runtime = join(work, 'runtime');
+    mkdirSync(runtime, { recursive: true });
+    for (const file of ['package.json', 'package-lock.json']) copyFileSync(join(here, 'lms', file), join(runtime, file));
+    execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--ignore-scripts', '--loglevel=error'], {
+        cwd: runtime, stdio: ['ignore', 'inherit', 'inherit'],
+    });
+    mkdirSync(join(root, 'scorm-again'), { recursive: true });
+    copyFileSync(join(runtime, 'node_modules/scorm-again/dist/scorm12.min.js'), join(root, 'scorm-again/scorm12.min.js'));
+    copyFileSync(join(here, 'lms', 'lms.html'), join(root, 'lms.html'));
+}
+
+async function openPlatform(browser, url) {
+    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+    const page = {
+        errors: [],
+        send: (method, params) => browser.send(method, params, sessionId),
+        async evaluate(expression) {
+            const { result, exceptionDetails } = await this.send('Runtime.evaluate', {
+                expression, returnByValue: true, awaitPromise: true,
+            });
+            if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+            return result.value;
+        },
+        // An expression on the package frame's window (its page forbids eval).
+        inFrame(expression) {
+            return this.evaluate(`document.getElementById('sco').contentWindow.${expression}`);
+        },
+        async until(expression, what, seconds = 30) {
+            const end = Date.now() + seconds * 1000;
+            while (Date.now() < end) {
+                try {
+                    if (await this.evaluate(expression)) return;
+                } catch {
+                    // the frame is still loading
+                }
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+            throw new Error(`no ${what} within ${seconds} s`);
+        },
+        close: () => browser.send('Target.closeTarget', { targetId }),
+    };
+    browser.onEvent((method, params, from) => {
+        if (from !== sessionId) return;
+        if (method === 'Runtime.exceptionThrown') {
+            page.errors.push(params.exceptionDetails.exception?.description || params.exceptionDetails.text);
+        } else if (method === 'Runtime.consoleAPICalled' && (params.type === 'error' || params.type === 'warning')) {
+            page.errors.push(params.args.map((a) => a.value ?? a.description).join(' '));
+        }
+    });
+    await page.send('Runtime.enable');
+    await page.send('Page.navigate', { url });
+    const frame = "document.getElementById('sco').contentWindow";
+    await page.until(`${frame}.digitransTest && ${frame}.digitransTest.asks > 0`, 'menu in the frame');
+    return page;
+}
+
+const cmi = (path) => `JSON.parse(JSON.stringify(window.API.cmi))${path}`;
+
+// A finished round as the program hands it to the page.
+function round(right, total, number) {
+    const tasks = [];
+    for (let i = 0; i < total; ++i) {
+        const correct = i < right;
+        tasks.push({ type: i === 0 ? 'true-false' : 'fill-in', prompt: `Aufgabe ${i + 1}`,
+                     answer: i === 0 ? (correct ? 'j' : 'n') : correct ? '1011' : '1010',
+                     expected: i === 0 ? 'j' : '1011', correct, seconds: 12.5 });
+    }
+    return { kind: 'dezimal-dual', level: 2, round: number, right, total, tasks };
+}
+
+async function checkReports(browser, origin) {
+    const page = await openPlatform(browser, `${origin}/lms.html`);
+    try {
+        expect((await page.evaluate('window.lmsCalls.join()')).startsWith('LMSInitialize'), 'LMSInitialize was not called first');
+        expect(await page.evaluate(cmi('.core.lesson_status')) === 'incomplete', 'status is not "incomplete" before the first round');
+        expect(await page.inFrame('digitransLms.learnerName()') === 'Erika Muster', 'the name is not "Erika Muster"');
+
+        await page.inFrame(`digitransLms.reportRound(${JSON.stringify(round(7, 10, 4711))})`);
+        const core = await page.evaluate(cmi('.core'));
+        expect(core.score.raw === '70' && core.score.min === '0' && core.score.max === '100',
+               `score after 7 of 10: ${JSON.stringify(core.score)}`);
+        expect(core.lesson_status === 'passed', `status after 70 %: ${core.lesson_status}`);
+        const interactions = await page.evaluate(cmi('.interactions'));
+        expect(Object.keys(interactions).length === 10, `${Object.keys(interactions).length} interactions after the first round`);
+        const first = interactions['0'], second = interactions['1'], last = interactions['9'];
+        expect(first.id === 'dezimal-dual-stufe2-runde4711-aufgabe1', `id ${first.id}`);
+        expect(first.type === 'true-false' && first.student_response === 't' &&
+               first.correct_responses['0'].pattern === 't' && first.result === 'correct',
+               `the yes/no task: ${JSON.stringify(first)}`);
+        expect(second.type === 'fill-in' && second.student_response === '1011' && second.result === 'correct',
+               `a right task: ${JSON.stringify(second)}`);
+        expect(last.student_response === '1010' && last.correct_responses['0'].pattern === '1011' &&
+               last.result === 'wrong', `a wrong task: ${JSON.stringify(last)}`);
+        expect(/^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/.test(first.latency), `latency ${first.latency}`);
+        expect(await page.evaluate("window.lmsCalls.filter((c) => c === 'LMSCommit').length") >= 1, 'no LMSCommit');
+
+        // A worse round adds its tasks but keeps the best score.
+        await page.inFrame(`digitransLms.reportRound(${JSON.stringify(round(3, 5, 815))})`);
+        expect(await page.evaluate(cmi('.core.score.raw')) === '70', 'a worse round lowered the score');
+        expect(Object.keys(await page.evaluate(cmi('.interactions'))).length === 15, 'the second round\'s tasks are missing');
+        const saved = JSON.parse(await page.evaluate(cmi('.suspend_data')));
+        expect(saved.best === 70 && saved.rounds === 2, `suspend data ${JSON.stringify(saved)}`);
+
+        // Leaving the page reports the time and finishes.
+        await page.evaluate(`window.API.on('LMSSetValue.cmi.core.session_time', (e, v) => { window.sessionTime = v; })`);
+        await page.evaluate(`document.getElementById('sco').src = 'about:blank'`);
+        await page.until("window.lmsCalls.includes('LMSFinish')", 'LMSFinish after leaving');
+        const time = await page.evaluate('window.sessionTime');
+        expect(/^\d{4}:\d{2}:\d{2}\.\d{2}$/.test(time), `session time ${time}`);
+        expect(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    } finally {
+        await page.close();
+    }
+}
+
+// The platform's own mastery score decides the status; a platform without a
+// learner's name leaves the name empty.
+async function checkMasteryAndName(browser, origin) {
+    const page = await openPlatform(browser, `${origin}/lms.html?mastery=80&ohne-name`);
+    try {
+        expect(await page.inFrame('digitransLms.learnerName()') === '', 'a name without one from the platform');
+        await page.inFrame(`digitransLms.reportRound(${JSON.stringify(round(7, 10, 1))})`);
+        expect(await page.evaluate(cmi('.core.lesson_status')) === 'failed', '70 % passed a mastery score of 80');
+        await page.inFrame(`digitransLms.reportRound(${JSON.stringify(round(4, 5, 2))})`);
+        expect(await page.evaluate(cmi('.core.lesson_status')) === 'passed', '80 % did not pass a mastery score of 80');
+        expect(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    } finally {
+        await page.close();
+    }
+}
+
+async function main() {
+    const options = parseArguments(process.argv.slice(2));
+    const root = join(options.work, 'root');
+    rmSync(options.work, { recursive: true, force: true });
+    mkdirSync(join(root, 'sco'), { recursive: true });
+    checkPackage(join(options.out, 'digitrans-scorm12.zip'), join(root, 'sco'));
+    installRuntime(options.work, root);
+
+    const server = await serve(root);
+    const browser = Chromium.launch(options.chromium);
+    try {
+        await checkReports(browser, server.origin);
+        await checkMasteryAndName(browser, server.origin);
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+    console.log(`learning platform: ${failures.length} failures`);
+    for (const failure of failures) console.log(`FAIL ${failure}`);
+    process.exitCode = failures.length ? 1 : 0;
+}
+
+main().catch((e) => {
+    console.error(e.stack || String(e));
+    process.exitCode = 1;
+});
