@@ -115,12 +115,16 @@ done
 mono lesson8 "$(key lesson8)"
 for name in shot mono; do
     "$name" lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
+    "$name" lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
 done
 
 mono lesson9 "$(key lesson9)"
 for name in shot mono; do
     # shellcheck disable=SC2046
     "$name" lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+    # The resolution experiment: the same signal in 8 and in 2 bits.
+    "$name" lesson9-bits-8 "$(key lesson9)" + + +
+    "$name" lesson9-bits-2 "$(key lesson9)" - - -
 done
 # The first key without a task shows the program caption; the next leaves.
 shot lesson9-leaving "$(key lesson9)" RET

@@ -13,10 +13,8 @@ namespace {
 
 using screens::kRadiansPerDegree;
 
-// Code words of -17 .. 17: 5-bit dual words with 29-pixel pulses.
-constexpr std::array<std::string_view, 35> kCodeWords = {
-    "U29R2D29R13U29R2D29",             // -17
-    "U29R5D29R12",                     // -16
+// Code words of -15 .. 15: 5-bit two's-complement words with 29-pixel pulses.
+constexpr std::array<std::string_view, 2 * kLargestCode + 1> kCodeWords = {
     "U29R2D29R10U29R2D29R2",           // -15
     "U29R2D29R7U29R2D29R5",            // -14
     "U29R2D29R7U29R5D29R2",            // -13
@@ -48,8 +46,6 @@ constexpr std::array<std::string_view, 35> kCodeWords = {
     "R4U29R5D29R4U29R2D29R2",          // 13
     "R4U29R8D29R5",                    // 14
     "R4U29R11D29R2",                   // 15
-    "R2U29R2D29R13",                   // 16
-    "R2U29R2D29R10U29R2D29",           // 17
 };
 
 }  // namespace
@@ -67,13 +63,17 @@ float sampleValue(const PathParameters& p, int k) {
     return -amplitude * std::sin(kf * delta * frequency * kRadiansPerDegree);
 }
 
-float sampleVolts(float w) { return -w / 3.333f; }
+float sampleVolts(float w) { return -w / kPixelsPerVolt; }
 
-int quantisedVolts(float volts) { return gfx::roundHalfEven(volts); }
+QuantisedSample quantise(float volts) {
+    const int rounded = gfx::roundHalfEven(volts);
+    const int limited = std::clamp(rounded, -kLargestCode, kLargestCode);
+    return {.volts = limited, .overdriven = limited != rounded};
+}
 
 std::string_view pathCodeWordFigure(int value) {
-    if (value < -17 || value > 17) return {};
-    return kCodeWords[static_cast<std::size_t>(value + 17)];
+    if (value < -kLargestCode || value > kLargestCode) return {};
+    return kCodeWords[static_cast<std::size_t>(value + kLargestCode)];
 }
 
 void shortenSampleInterval(PathParameters& p) {

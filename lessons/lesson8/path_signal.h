@@ -19,14 +19,25 @@ float inputSignal(const PathParameters& p, int i, float t);
 // The signal at sampling instant k (t = k * Δ).
 float sampleValue(const PathParameters& p, int k);
 
-// The sample's voltage: 3.333 pixels are one volt.
+// 3.333 pixels are one volt.
+inline constexpr float kPixelsPerVolt = 3.333f;
+
+// The voltage of a value in pixels (negative above the zero line).
 float sampleVolts(float w);
 
-// The quantised voltage: the nearest whole volt, halves to the even one,
-// as every quantisation of the program rounds.
-int quantisedVolts(float volts);
+// The 5-bit code covers -15 .. +15 V, the range the PCM lessons name.
+inline constexpr int kLargestCode = 15;
 
-// The figure string of the code word of -17..17; empty otherwise.
+// A sample after the quantiser: the nearest whole volt (halves to the even
+// one, as every quantisation of the program rounds), limited to the code's
+// range. `overdriven` tells that the limit cut the value.
+struct QuantisedSample {
+    int volts = 0;
+    bool overdriven = false;
+};
+QuantisedSample quantise(float volts);
+
+// The figure string of the code word of -15..15; empty otherwise.
 std::string_view pathCodeWordFigure(int value);
 
 // The parameter changes of the six keys, each within its bounds.

@@ -4,12 +4,19 @@
 
 #include "gfx/figure.h"
 #include "lessons/lesson8/path_signal.h"
+#include "lessons/lesson8/path_values.h"
 
 namespace lesson8 {
 
 namespace {
 
 constexpr int kAxisX = 335;
+// The parameter line stands under the caption of A, where the input signal
+// only crosses it on its flanks.
+constexpr int kParametersY = 93;
+// Synchronising pulse (2 + 2 pixels) and code word (17 pixels).
+constexpr int kPulseAndWordWidth = 21;
+constexpr int kFrameRight = 639;
 
 struct Diagram {
     int top, bottom;           // the vertical axis
@@ -43,8 +50,10 @@ void drawCaptions(Lesson8& l) {
     caption(83, c.colRed, "analoges Eingangssignal ");
     caption(119, c.colLightGreen, "Sampling-Impulse (1)");
     caption(220, c.colMagenta, "Ausgangssignal nach S&H");
-    caption(252, c.colLightBlue, "Spannungswerte vor und");
-    caption(260, c.colLightBlue, "nach der Quantisierung in V :");
+    // One row higher than the stairs' room would suggest: the values below
+    // take three rows.
+    caption(244, c.colLightBlue, "Spannungswerte vor und");
+    caption(252, c.colLightBlue, "nach der Quantisierung in V :");
     caption(324, c.colWhite, "PCM-Code mit Synchronsignal am Senderausgang");
     caption(398, c.colMagenta, "analoges Treppensignal am");
     caption(407, c.colMagenta, "Ausgang des D/A-Umsetzers");
@@ -103,15 +112,15 @@ void drawSampleCode(Lesson8& l, int k, float w) {
     gfx::Machine& m = l.m;
     const int x = k == 0 ? 336 : l.p.sampleInterval * k + kAxisX;
     const float volts = sampleVolts(w);
-    const int code = quantisedVolts(volts);
+    const QuantisedSample q = quantise(volts);
     m.draw(gfx::fig::colour(l.c.colYellow));
     m.draw(gfx::fig::moveTo(x, 319));
     m.draw("U29R2D29R2");
     m.draw(gfx::fig::colour(l.c.colWhite));
-    drawPathCodeWord(l, code);
-    m.drawText(270, x - 15, l.c.colLightBlue, 32, 0, gfx::formatNumber("###.#", volts));
-    m.drawText(280, x + 2, l.c.colLightBlue, 32, 0,
-               gfx::formatNumber("###", static_cast<float>(code)));
+    drawPathCodeWord(l, q.volts);
+    // A code word that runs into the frame is cut there; its values would
+    // have no room beside their neighbours and are left out with it.
+    if (x + kPulseAndWordWidth < kFrameRight) drawSampleValues(l, k, x, volts, q);
 }
 
 void drawPathSignals(Lesson8& l) {
@@ -128,6 +137,7 @@ void drawPathSignals(Lesson8& l) {
     drawSamplingPulses(l);
     drawAxes(l, kD, c.colWhite);
     drawStaircasePass(l);
+    drawPathParameters(l, kParametersY);
     // The staircases reach the right edge of the frame: draw it again, and
     // the left edge with it. Texts are cut at the screen edge here, so the
     // left half needs no repair and stays as it was drawn.

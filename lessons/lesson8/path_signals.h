@@ -11,7 +11,7 @@ void drawPathSignals(Lesson8& l);
 // Synchronising pulse, code word and the two values of sample k (value w).
 void drawSampleCode(Lesson8& l, int k, float w);
 
-// The code word of value from the pen position; nothing outside -17..17.
+// The code word of value from the pen position; nothing outside -15..15.
 void drawPathCodeWord(Lesson8& l, int value);
 
 }  // namespace lesson8

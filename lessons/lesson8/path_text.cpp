@@ -10,11 +10,11 @@ void drawPathText(Lesson8& l) {
     constexpr std::string_view kSending[] = {
         "Mit jedem Takt entnimmt die S&H-Schaltung dem Signal eine"_cp,
         "Probe und hält sie als Kondensatorladung bis zum nächsten"_cp,
-        "Takt fest. Die Quantisierungsstufe rundet Zwischenwerte auf"_cp,
-        "oder ab. Der A/D-Umsetzer bildet daraus den PCM-Code an"_cp,
-        "parallelen Ausgängen. Der Parallel-Serien-Umsetzer liest ihn"_cp,
-        "seriell aus, sodass für die Übertragung eine Leitung genügt. Im"_cp,
-        "Multiplexer werden Taktimpulse für die Impulsaufbereitung im"_cp,
+        "Takt fest. Die Quantisierung rundet auf ganze Volt und begrenzt"_cp,
+        "auf -15 bis +15 V; übersteuerte Werte sind markiert. Der A/D-"_cp,
+        "Umsetzer bildet daraus den PCM-Code an parallelen Ausgängen."_cp,
+        "Der P/S-Umsetzer liest ihn seriell aus; so genügt eine Leitung."_cp,
+        "Im Multiplexer werden Taktimpulse für die Impulsaufbereitung im"_cp,
         "Empfänger eingemischt. Der Impulsgenerator steuert die Stufen."_cp,
     };
     screens::drawTextBlock(m, {.x = 4, .y = 154, .lineStep = 11, .font = 35, .lines = kSending},

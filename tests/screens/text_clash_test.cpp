@@ -80,7 +80,6 @@ struct Accepted {
 };
 constexpr Accepted kAccepted[] = {
     {0, 268, "lesson 1: five-character sample values 22 pixels apart"},
-    {0, 270, "lesson 8: five-character sample values 21 pixels apart"},
     {575, 429, "lesson 1: the µ stands in the blanks behind 125"},
     {393, 441, "lesson 1: the µ stands in the blanks behind 22,7"},
     {518, 135, "lesson 4: the value box of the fixed sentence ends two columns before \"wird\""},

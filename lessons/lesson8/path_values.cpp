@@ -1,0 +1,60 @@
+#include "lessons/lesson8/path_values.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gfx/cp437.h"
+#include "gfx/numbers.h"
+
+namespace lesson8 {
+
+namespace {
+
+constexpr int kFont = 32;
+constexpr int kUpperVoltsY = 262, kLowerVoltsY = 271, kCodeY = 280;
+
+// A real with a decimal comma and `decimals` places.
+std::string germanDecimal(float value, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    std::string s(buffer);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+}  // namespace
+
+void drawSampleValues(Lesson8& l, int k, int x, float volts, QuantisedSample q) {
+    gfx::Machine& m = l.m;
+    const int blue = l.c.colLightBlue;
+    // The first sample stands at the axis of C, which reaches down to the
+    // upper row: the even samples take the lower one.
+    const std::string before = gfx::formatNumber("###.#", volts);
+    m.drawText(k % 2 == 0 ? kLowerVoltsY : kUpperVoltsY, x - 15, blue, kFont, 0, before);
+
+    const std::string after = gfx::formatNumber("###", static_cast<float>(q.volts));
+    const int afterX = x + 2;
+    if (!q.overdriven) {
+        m.drawText(kCodeY, afterX, blue, kFont, 0, after);
+        return;
+    }
+    // Inverted: background-coloured digits on a red field one pixel wider
+    // than their ink on every side.
+    const auto digits = after.find_first_not_of(' ');
+    const int inkLeft = afterX + m.kit().textWidth(kFont, 0, after.substr(0, digits));
+    const int inkRight = afterX + m.kit().textWidth(kFont, 0, after) - 2;
+    m.line(inkLeft - 1, kCodeY - 1, inkRight + 1, kCodeY + 7, l.c.colRed, gfx::LineKind::FilledBox);
+    m.drawText(kCodeY, afterX, l.c.colBackground, kFont, 0, after);
+}
+
+std::string pathParametersText(const PathParameters& p) {
+    return "Usignal " + germanDecimal(p.signalAmplitude / kPixelsPerVolt, 1) + " V   fsignal " +
+           germanDecimal(p.signalFrequency, 2) + std::string("°/Pixel   Abtastabstand "_cp) +
+           std::to_string(p.sampleInterval) + " Pixel";
+}
+
+void drawPathParameters(Lesson8& l, int y) {
+    l.m.drawText(y, 340, l.c.colWhite, kFont, 0, pathParametersText(l.p));
+}
+
+}  // namespace lesson8
