@@ -128,3 +128,11 @@ for name in shot mono; do
 done
 # The first key without a task shows the program caption; the next leaves.
 shot lesson9-leaving "$(key lesson9)" RET
+
+# The scheme for every pupil (b): the menu and the lessons that tell most
+# things apart by colour.
+shot menu-white-distinct f b
+shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
+shot lesson7-white-distinct f b "$(key lesson7)"
+# shellcheck disable=SC2046
+shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
