@@ -16,6 +16,11 @@ export class Chromium {
             '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
             '--disable-backgrounding-occluded-windows',
             `--user-data-dir=${profile}`,
+            // Several pages run at once and all but one count as hidden tabs:
+            // their timers, which carry every wait of the program, must not
+            // be slowed down for it.
+            '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+            '--disable-backgrounding-occluded-windows',
         ];
         // Chromium refuses to run as root inside its sandbox.
         if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');
