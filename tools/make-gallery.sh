@@ -67,6 +67,7 @@ shot lesson2-all-signals "$(key lesson2)" F5
 shot lesson2-conversion "$(key lesson2)" F4 1 0 2 4 RET DOWN DOWN
 shot lesson3-dec-to-hex "$(key lesson3)" d 6 5 RET
 shot lesson3-both-results "$(key lesson3)" d 6 5 RET RET h 7 F
+shot lesson3-refused "$(key lesson3)" d 2 5 6 RET
 # shellcheck disable=SC2046
 shot lesson4-solved "$(key lesson4)" a $(repeat LEFT 8) x s $(repeat LEFT 8) x n DOWN DOWN DOWN
 shot lesson5-multiplication "$(key lesson5)" m 2 5 5 RET 1 5 RET
