@@ -62,6 +62,12 @@ void Machine::setColour(int foreground, int background) {
     presentIfDue();
 }
 
+void Machine::setPalette(int index, int code) {
+    surface_.palette.reg[static_cast<std::size_t>(index & 15)] =
+        static_cast<uint8_t>(((code % 64) + 64) % 64);
+    presentIfDue();
+}
+
 int Machine::point(int x, int y) const { return Surface::inside(x, y) ? surface_.at(x, y) : -1; }
 
 // Pixel i of the line from (x1, y1) lies i steps along the major axis and

@@ -52,6 +52,8 @@ inline std::string function(int n) {
 
 class Machine final : private KeySink {
 public:
+    // Presses the program has not looked at yet, trapped or not; a press
+    // that arrives when it is full is dropped.
     static constexpr int kKeyBufferSize = 15;
     static constexpr double kTicksPerSecond = 18.2;
 
@@ -64,6 +66,8 @@ public:
     void clearScreen();
     void setColour(int foreground);
     void setColour(int foreground, int background);
+    // Gives colour index `index` (0 .. 15) the EGA colour `code` (0 .. 63).
+    void setPalette(int index, int code);
     int foreground() const { return foreground_; }
 
     // `line` with both points; `lineTo` starts at the last referenced point.
@@ -177,6 +181,7 @@ private:
     const Surface* drawnSurface() const override { return &surface_; }
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
+    void takeTrappedKeys();
     void pumpKeys();
     std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
@@ -199,7 +204,7 @@ private:
     int penAngle_ = 0;
     int row_ = 1, col_ = 1;
 
-    std::deque<std::string> keys_;
+    std::deque<KeyPress> keys_;  // as they arrived, trapped or not
     std::deque<int> pendingTraps_;
     std::array<Trap, 32> traps_{};
     bool keyArrived_ = false;

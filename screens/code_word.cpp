@@ -2,12 +2,15 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "screens/pulse_figure.h"
 
 namespace screens {
 
 namespace {
+
+constexpr int kFrameWidth = 22;
 
 // The frames of -15 ... 15: the 5-bit two's complement as a pulse figure
 // (kCodeWordPulse: 4 pixels per bit, 1 bits 40 pixels above the base line,
@@ -25,6 +28,23 @@ const std::array<std::string, 31>& codeWordFigures() {
     return figures;
 }
 
+// The frames of every other word length, built once: index value + largest.
+const std::vector<std::string>& nBitFigures(int bits) {
+    static const auto figures = [] {
+        std::array<std::vector<std::string>, kMaxCodeBits + 1> out;
+        for (int n = kMinCodeBits; n <= kMaxCodeBits; ++n) {
+            const int width = codeWordBitWidth(n);
+            const PulseShape shape{width, 40, kFrameWidth - n * width};
+            const unsigned mask = (1u << n) - 1u;
+            for (int value = -largestCodeValue(n); value <= largestCodeValue(n); ++value)
+                out[static_cast<std::size_t>(n)].push_back(
+                    pulseFigure(static_cast<unsigned>(value) & mask, n, shape));
+        }
+        return out;
+    }();
+    return figures[static_cast<std::size_t>(bits)];
+}
+
 }  // namespace
 
 std::string_view codeWordFigure(int value) {
@@ -32,8 +52,21 @@ std::string_view codeWordFigure(int value) {
     return codeWordFigures()[static_cast<std::size_t>(value + 15)];
 }
 
+std::string_view codeWordFigure(int value, int bits) {
+    if (bits == 5) return codeWordFigure(value);
+    if (bits < kMinCodeBits || bits > kMaxCodeBits) return {};
+    const int largest = largestCodeValue(bits);
+    if (value < -largest || value > largest) return {};
+    return nBitFigures(bits)[static_cast<std::size_t>(value + largest)];
+}
+
 void drawCodeWord(gfx::Machine& m, int value) {
     const std::string_view figure = codeWordFigure(value);
+    if (!figure.empty()) m.draw(figure);
+}
+
+void drawCodeWord(gfx::Machine& m, int value, int bits) {
+    const std::string_view figure = codeWordFigure(value, bits);
     if (!figure.empty()) m.draw(figure);
 }
 

@@ -18,6 +18,15 @@ void repeatWhileTrappedKeys(gfx::Machine& m, const std::function<void()>& pass) 
     } while (!m.keyWaiting());
 }
 
+void repeatWhileLessonKeys(gfx::Machine& m, const std::function<void()>& pass,
+                           const std::function<bool(std::string_view key)>& takeKey) {
+    for (;;) {
+        pass();
+        m.waitKeyPress();
+        if (m.keyWaiting() && !takeKey(m.readKey())) return;
+    }
+}
+
 Screen leaveLesson(App& app) {
     app.m.flushKeys();
     drawFooterCaption(app);

@@ -21,6 +21,13 @@ void drawKeyCap(gfx::Machine& m, int x, int y, std::string_view arrow, int colou
 // and is left waiting.
 void repeatWhileTrappedKeys(gfx::Machine& m, const std::function<void()>& pass);
 
+// The same for a lesson that also takes some ordinary keys: a key that
+// arrives in the buffer is read and offered to takeKey; if it takes it
+// (returns true) the loop goes on with the next pass, otherwise that key
+// ends the loop, already read.
+void repeatWhileLessonKeys(gfx::Machine& m, const std::function<void()>& pass,
+                           const std::function<bool(std::string_view key)>& takeKey);
+
 // The usual end of a lesson, after the key that ends it has arrived (it
 // may still be waiting): discard the waiting keys, show the footer caption
 // and switch the traps off; wait for the next key, whichever it is, and

@@ -21,11 +21,13 @@ constexpr PanelText kSchemeTexts[] = {
     {390, 30, "* Hintergrund schwarz, sonst farbig "_cp},
     {405, 30, "* Hintergrund weiß, Schrift und Darstellungen grau - einfarbig"_cp},
     {420, 30, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
+    {435, 30, "* Hintergrund weiß, kontrastreich, bei Farbsehschwäche lesbar"_cp},
     {360, 470, "=  RETURN = "_cp},
     {375, 470, "=  c "_cp},
     {390, 470, "=  f "_cp},
     {405, 470, "=  s "_cp},
     {420, 470, "=  w "_cp},
+    {435, 470, "=  b "_cp},
 };
 
 void clearSelectionPanel(screens::App& app) {
@@ -44,21 +46,6 @@ std::string readSchemeKey(screens::App& app) {
     return screens::readKeyBlinking(
         app.m, screens::BlinkingPrompt::erasedGlyphs(560, 390, app.c.colRed, app.c.colLightGreen,
                                                      app.c.colBackground));
-}
-
-// Case-sensitive: a capital letter keeps the scheme in force.
-void applySchemeOfKey(screens::App& app, std::string_view key) {
-    if (key == "c") {
-        applySchemeWhiteColour(app);
-    } else if (key == "f") {
-        applySchemeBlackColour(app);
-    } else if (key == "s") {
-        applySchemeWhiteMono(app);
-    } else if (key == "w") {
-        applySchemeBlackMono(app);
-    } else if (key == "\r") {
-        applySchemeFullColour(app);
-    }
 }
 
 }  // namespace

@@ -83,3 +83,14 @@ shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN 
 shot lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
 # shellcheck disable=SC2046
 shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+# Lesson 9's resolution experiment: the same signal in 8 and in 2 bits.
+shot lesson9-bits-8 "$(key lesson9)" + + +
+shot lesson9-bits-2 "$(key lesson9)" - - -
+
+# The scheme for every pupil (b): the menu and the lessons that tell most
+# things apart by colour.
+shot menu-white-distinct f b
+shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
+shot lesson7-white-distinct f b "$(key lesson7)"
+# shellcheck disable=SC2046
+shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)

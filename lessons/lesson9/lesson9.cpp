@@ -17,19 +17,22 @@ screens::Screen enterLesson9(screens::App& app) {
     for (int n : {gfx::trap::Up, gfx::trap::Left, gfx::trap::Right, gfx::trap::Down})
         m.keyTrapOn(n);
 
-    PcmLesson lesson;  // A = 25, F = 2.2 on every entry
+    PcmLesson lesson;  // A = 25, F = 2.2, 5 bits on every entry
 
     m.clearScreen();
     drawLesson9Frame(app);
     drawPcmNotes(app);
     drawLesson9Footer(app);
 
-    // The cursor keys change the signal and redraw the diagrams; any other
-    // key starts the way out.
-    screens::repeatWhileTrappedKeys(m, [&] {
-        drawPcmDiagrams(app, lesson);
-        installPcmKeyHandlers(m, lesson);
-    });
+    // The cursor keys change the signal, + and - the bits per sample, and
+    // each redraws the diagrams; any other key starts the way out.
+    screens::repeatWhileLessonKeys(
+        m,
+        [&] {
+            drawPcmDiagrams(app, lesson);
+            installPcmKeyHandlers(m, lesson);
+        },
+        [&](std::string_view key) { return takePcmKey(lesson, key); });
     return screens::leaveLesson(app);
 }
 

@@ -1,5 +1,7 @@
 #include "lessons/lesson9/pcm_diagram_parts.h"
 
+#include "screens/code_word.h"
+
 namespace lesson9 {
 
 namespace {
@@ -44,11 +46,12 @@ void drawPcmAxes(gfx::Machine& m) {
             if (d.timeTicks) m.line(x, d.zeroLine - 1, x, d.zeroLine + 1, ink);
 }
 
-void drawPcmPulseGrid(gfx::Machine& m, const screens::ColourScheme& c) {
+void drawPcmPulseGrid(gfx::Machine& m, const screens::ColourScheme& c, int bits) {
+    const int bitWidth = screens::codeWordBitWidth(bits);
     for (int x = kAxisX + kFrameWidth; x <= 639; x += kFrameWidth)
         m.line(x, 112, x, 142, c.colLightGreen, gfx::LineKind::Plain, gfx::kDottedLine);
     for (int frameStart = kAxisX; frameStart <= 620; frameStart += kFrameWidth)
-        for (int x = frameStart; x <= frameStart + 20; x += 4)
+        for (int x = frameStart; x <= frameStart + bits * bitWidth; x += bitWidth)
             m.line(x, 255, x, 295, c.colDarkGray, gfx::LineKind::Plain, gfx::kDottedLine);
 }
 

@@ -16,10 +16,16 @@ void drawPcmAxes(gfx::Machine& m);
 
 // The four diagram titles and their cell-text letters at the left edge;
 // leaves the foreground at colDarkGray.
-void drawPcmLabels(gfx::Machine& m, const screens::ColourScheme& c);
+// The PCM title names the word length.
+void drawPcmLabels(gfx::Machine& m, const screens::ColourScheme& c, int bits);
 
-// Dotted sampling pulses and the dotted bit cells of the PCM frames.
-void drawPcmPulseGrid(gfx::Machine& m, const screens::ColourScheme& c);
+// Dotted sampling pulses and the dotted bit cells of the PCM frames, as
+// wide as the bits of the current word length.
+void drawPcmPulseGrid(gfx::Machine& m, const screens::ColourScheme& c, int bits);
+
+// The quantised samples held from one sampling instant to the next, in
+// the PAM diagram (light blue): the staircase that the code words stand for.
+void drawQuantisedStaircase(gfx::Machine& m, const screens::ColourScheme& c, const PcmLesson& s);
 
 // One pass along the time axis: the analog signal, and at every sampling
 // instant its PCM frame and PAM pulse; the dotted copy of the signal in

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lessons/lesson9/pcm_diagram_parts.h"
+#include "lessons/lesson9/resolution_panel.h"
 
 namespace lesson9 {
 
@@ -22,12 +23,14 @@ void drawPcmDiagrams(screens::App& app, PcmLesson& s) {
     drawPcmFrameBorders(m, c);
     m.setColour(c.colDarkGray);
     drawPcmAxes(m);
-    drawPcmLabels(m, c);
-    drawPcmPulseGrid(m, c);
+    drawPcmLabels(m, c, s.bits);
+    drawPcmPulseGrid(m, c, s.bits);
+    if (s.showsResolution) drawQuantisedStaircase(m, c, s);
     drawPcmSignal(m, c, s);
 
     m.drawText(23, 460, c.colRed, 32, 1,
                "z.B. -> " + s.amplitudeText + "Vss / " + s.frequencyText + "kHz");
+    if (s.showsResolution) drawResolutionPanel(app, s);
 }
 
 }  // namespace lesson9

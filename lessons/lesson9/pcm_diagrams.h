@@ -8,7 +8,8 @@
 namespace lesson9 {
 
 // Recomputes the two value texts from A and F and redraws the whole area
-// above the value-row caption.
+// above the value-row caption; in the resolution experiment also its
+// figures, the caption and the footer.
 void drawPcmDiagrams(screens::App& app, PcmLesson& s);
 
 }  // namespace lesson9

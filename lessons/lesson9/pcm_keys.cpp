@@ -1,5 +1,9 @@
 #include "lessons/lesson9/pcm_keys.h"
 
+#include <algorithm>
+
+#include "lessons/lesson9/quantisation.h"
+
 namespace lesson9 {
 
 void raiseAmplitude(PcmLesson& s) {
@@ -22,6 +26,28 @@ void raiseFrequency(PcmLesson& s) {
 void lowerFrequency(PcmLesson& s) {
     s.frequency -= kFrequencyStep;
     if (s.frequency < kMinFrequency) s.frequency = kMinFrequency;
+}
+
+void addBit(PcmLesson& s) {
+    s.bits = std::min(s.bits + 1, kMaxBits);
+    s.showsResolution = true;
+}
+
+void removeBit(PcmLesson& s) {
+    s.bits = std::max(s.bits - 1, kMinBits);
+    s.showsResolution = true;
+}
+
+bool takePcmKey(PcmLesson& s, std::string_view key) {
+    if (key == "+") {
+        addBit(s);
+        return true;
+    }
+    if (key == "-") {
+        removeBit(s);
+        return true;
+    }
+    return false;
 }
 
 void installPcmKeyHandlers(gfx::Machine& m, PcmLesson& s) {

@@ -1,5 +1,7 @@
 #include "lessons/lesson9/pcm_diagram_parts.h"
 
+#include <string>
+
 namespace lesson9 {
 
 namespace {
@@ -13,7 +15,7 @@ void printLetter(gfx::Machine& m, int row, std::string_view letter) {
 
 }  // namespace
 
-void drawPcmLabels(gfx::Machine& m, const screens::ColourScheme& c) {
+void drawPcmLabels(gfx::Machine& m, const screens::ColourScheme& c, int bits) {
     m.setColour(c.colRed);
     m.drawText(23, 40, c.colRed, 32, 1,
                "analoges NF-Signal  -  wertkontinuierlich und zeitkontinuierlich"_cp);
@@ -36,9 +38,9 @@ void drawPcmLabels(gfx::Machine& m, const screens::ColourScheme& c) {
     printLetter(m, 13, "M");
 
     m.setColour(c.colWhite);
-    m.drawText(
-        241, 40, c.colWhite, 32, 1,
-        "Puls-Code-Modulation: Samples im 5-Bit-Zweierkomplement - wertdiskret und zeitdiskret"_cp);
+    std::string pcmTitle = "Puls-Code-Modulation: Samples im " + std::to_string(bits);
+    pcmTitle += "-Bit-Zweierkomplement - wertdiskret und zeitdiskret"_cp;
+    m.drawText(241, 40, c.colWhite, 32, 1, pcmTitle);
     printLetter(m, 17, "P");
     printLetter(m, 18, "C");
     printLetter(m, 19, "M");

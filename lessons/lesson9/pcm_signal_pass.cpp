@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gfx/figure.h"
+#include "lessons/lesson9/quantisation.h"
 #include "screens/code_word.h"
 #include "screens/pcm_pass.h"
 
@@ -11,23 +12,21 @@ namespace lesson9 {
 
 namespace {
 
-constexpr float kAxisX = 20.0f;
-constexpr float kSamplingInterval = 22.0f;
-constexpr float kLastT = 619.0f;
-constexpr float kDotInterval = 3.0f;
 constexpr int kLastFrame = 29;  // at x = 636; its value has no room below it
 constexpr float kAnalogZero = 63.0f;
 constexpr float kPamZero = 196.0f;
 
-// The code word of the sample and the sample voltage under it. A pixel of
-// height is 0.5 V, and y grows downwards, so the voltage is -v / 2.
+// The code word of the sample and its value in steps under it (in volts
+// with the 1 V steps of 5 bits). A pixel of height is 0.5 V, and y grows
+// downwards, so the voltage is -v / 2.
 void drawPcmFrame(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s, float v) {
-    s.codeValue = gfx::roundHalfEven(-v / 2.0f);
+    s.codeValue = quantisedCode(-v / 2.0f, s.bits);
     ++s.frameIndex;
     m.draw(gfx::fig::colour(c.colWhite));
     m.draw(gfx::fig::moveTo(22 * s.frameIndex - 2, 294));
-    screens::drawCodeWord(m, s.codeValue);
-    if (s.frameIndex != kLastFrame)
+    screens::drawCodeWord(m, s.codeValue, s.bits);
+    const bool printed = everyValuePrinted(s.bits) || s.frameIndex % 2 == 1;
+    if (s.frameIndex != kLastFrame && printed)
         m.drawText(300, 22 * s.frameIndex + 1, c.colLightBlue, 32, 1,
                    gfx::numberToString(static_cast<float>(s.codeValue)));
 }
@@ -41,14 +40,26 @@ void drawPamPulse(gfx::Machine& m, const screens::ColourScheme& c, float x, floa
 
 }  // namespace
 
+void drawQuantisedStaircase(gfx::Machine& m, const screens::ColourScheme& c, const PcmLesson& s) {
+    constexpr int kRightEnd = 638;  // the frame's edge stays white
+    const float step = quantisationStep(s.bits);
+    int x = 20;
+    int previous = static_cast<int>(kPamZero);
+    for (const float volts : sampleVoltages(s)) {
+        // Two pixels a volt, upwards.
+        const int level =
+            static_cast<int>(kPamZero) -
+            gfx::roundHalfEven(2.0f * step * static_cast<float>(quantisedCode(volts, s.bits)));
+        m.line(x, previous, x, level, c.colLightBlue);
+        m.line(x, level, std::min(x + 22, kRightEnd), level, c.colLightBlue);
+        previous = level;
+        x += 22;
+    }
+}
+
 void drawPcmSignal(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s) {
     s.frameIndex = 0;
-    screens::runPcmPass({.axisX = kAxisX,
-                         .lastT = kLastT,
-                         .sampleInterval = kSamplingInterval,
-                         .dotInterval = kDotInterval,
-                         .amplitude = s.amplitude,
-                         .frequency = s.frequency},
+    screens::runPcmPass(pcmPassOf(s),
                         {.signal = [&](float x, float v) { m.pset(x, kAnalogZero + v, c.colRed); },
                          .sample = [&](float, float v) { drawPcmFrame(m, c, s, v); },
                          .dot = [&](float x, float v) { m.pset(x, kPamZero + v, c.colRed); },

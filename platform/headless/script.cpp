@@ -11,6 +11,7 @@
 #include "gfx/cp437.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/trace_json.h"
+#include "platform/headless/type_ahead_platform.h"
 #include "platform/output/file_output.h"
 #include "platform/output/png_encoder.h"
 
@@ -128,7 +129,7 @@ private:
         try {
             write();
         } catch (const output::FileError& e) {
-            throw ScriptError("cannot write the trace '" + name_ + "': " + std::strerror(e.error));
+            throw ScriptError("cannot write the trace '" + name_ + "': " + e.reason);
         }
     }
 
@@ -141,9 +142,11 @@ private:
 
 }  // namespace
 
-ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
-                       const std::function<int(gfx::Machine&)>& program) {
-    HeadlessPlatform platform(steps, options.gapSeconds, options.stepLimit);
+namespace {
+
+template <typename ScriptedPlatform>
+ScriptResult runOn(ScriptedPlatform& platform, const ScriptOptions& options,
+                   const std::function<int(gfx::Machine&)>& program) {
     auto machine = std::make_unique<gfx::Machine>(platform);
     machine->enableTrace(true);
     TraceOutput traceOutput(options, machine->trace());
@@ -166,12 +169,24 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
     return result;
 }
 
+}  // namespace
+
+ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
+                       const std::function<int(gfx::Machine&)>& program) {
+    if (options.typeAhead) {
+        TypeAheadPlatform platform(steps, options.gapSeconds, options.stepLimit);
+        return runOn(platform, options, program);
+    }
+    HeadlessPlatform platform(steps, options.gapSeconds, options.stepLimit);
+    return runOn(platform, options, program);
+}
+
 void writePng(const gfx::Surface& surface, const std::string& file) {
     try {
         const std::vector<unsigned char> png = output::encodePng(output::imageOfSurface(surface));
         output::replaceFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
     } catch (const output::FileError& e) {
-        throw ScriptError("cannot write the screenshot '" + file + "': " + std::strerror(e.error));
+        throw ScriptError("cannot write the screenshot '" + file + "': " + e.reason);
     } catch (const output::PngError& e) {
         throw ScriptError("cannot write the screenshot '" + file + "': " + e.what());
     }

@@ -43,6 +43,10 @@ inline constexpr std::size_t kMaxKeptRecords = 2'000'000;
 
 struct ScriptOptions {
     double gapSeconds = 0.5;
+    // false: a key is handed over when the program asks for one and has
+    // none; true: each key arrives at its virtual time, whether the
+    // program asks or is still drawing (TypeAheadPlatform).
+    bool typeAhead = false;
     std::string pngFile{};    // written at the end when not empty
     std::string traceFile{};  // written while the program runs when not empty
     bool keepTrace = true;    // the result holds the trace

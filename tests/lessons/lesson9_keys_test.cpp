@@ -1,4 +1,4 @@
-// Bounds of the four cursor-key handlers of lesson 9.
+// Bounds of the key handlers of lesson 9.
 #include <gtest/gtest.h>
 
 #include "lessons/lesson9/pcm_keys.h"
@@ -60,3 +60,21 @@ TEST(Lesson9Keys, HeldKeysEndExactlyOnTheBounds) {
 }
 
 }  // namespace
+
+// + and - step the bits per sample between 2 and 8 and open the experiment;
+// every other key is left to end the lesson.
+TEST(Lesson9Keys, PlusAndMinusStepTheBitsWithinTwoToEight) {
+    PcmLesson s;
+    EXPECT_FALSE(lesson9::takePcmKey(s, "x"));
+    EXPECT_FALSE(lesson9::takePcmKey(s, "="));
+    EXPECT_FALSE(s.showsResolution);
+    EXPECT_EQ(s.bits, 5);
+    EXPECT_TRUE(lesson9::takePcmKey(s, "+"));
+    EXPECT_TRUE(s.showsResolution);
+    EXPECT_EQ(s.bits, 6);
+    for (int i = 0; i < 5; ++i) lesson9::takePcmKey(s, "+");
+    EXPECT_EQ(s.bits, 8);
+    for (int i = 0; i < 9; ++i) lesson9::takePcmKey(s, "-");
+    EXPECT_EQ(s.bits, 2);
+    EXPECT_EQ(s.amplitude, 25.0f);
+}

@@ -25,6 +25,11 @@ std::vector<std::string> times(int n, const std::string& key) {
     return std::vector<std::string>(static_cast<std::size_t>(n), key);
 }
 
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct LessonRun {
     headless::ScriptResult result;
     const gfx::Surface& surface() const { return result.surface; }
@@ -262,21 +267,164 @@ TEST(Lesson9Screen, LeavingTakesTwoKeyPresses) {
 // The notes stay inside their area: clear of the heading's underline, of
 // the right edge of the frame and of the footer line, with the catchwords
 // clear of the column of explanations.
+// The notes, and the figures of the resolution experiment in their place
+// at its longest texts.
 TEST(Lesson9Screen, NotesFitTheirArea) {
-    const auto run = runLesson({});
-    const gfx::Surface& s = run.surface();
-    const int background = s.at(2, 400);
-    int inked = 0;
-    for (int y = 338; y <= 462; ++y)
-        for (int x = 1; x <= 638; ++x) {
-            if (s.at(x, y) == background) continue;
-            ++inked;
-            ASSERT_GE(y, 340) << "at " << x << "," << y;
-            ASSERT_LE(y, 460) << "at " << x << "," << y;
-            ASSERT_LE(x, 634) << "at " << x << "," << y;
-            ASSERT_FALSE(x >= 78 && x < 84) << "at " << x << "," << y;
+    const std::vector<std::vector<std::string>> settings = {
+        {},
+        times(3, "+"),
+        times(3, "-"),
+        {"+", "-"},
+        {"UP", "UP", "UP", "UP", "UP", "+"},
+        joined(times(50, "DOWN"), {"+"}),
+    };
+    for (const auto& keys : settings) {
+        SCOPED_TRACE(keys.size());
+        const auto run = runLesson(keys);
+        const gfx::Surface& s = run.surface();
+        const int background = s.at(2, 400);
+        int inked = 0;
+        for (int y = 338; y <= 462; ++y)
+            for (int x = 1; x <= 638; ++x) {
+                if (s.at(x, y) == background) continue;
+                ++inked;
+                ASSERT_GE(y, 338) << "at " << x << "," << y;
+                ASSERT_LE(y, 460) << "at " << x << "," << y;
+                ASSERT_LE(x, 634) << "at " << x << "," << y;
+                ASSERT_FALSE(x >= 78 && x < 84) << "at " << x << "," << y;
+            }
+        EXPECT_GT(inked, 2000);
+        // The value-row caption stays within the frame.
+        for (int y = 311; y <= 321; ++y)
+            for (int x = 636; x <= 638; ++x) ASSERT_EQ(s.at(x, y), background) << x << "," << y;
+    }
+}
+
+// --- the resolution experiment: + and - change the bits per sample -------
+
+// The code word of a frame of n-bit words, read back from the screen.
+std::string codeWordOnScreen(const gfx::Surface& s, int frame, int bits) {
+    const int width = 20 / bits;
+    return testing_support::pulseLevels(s, kWhite, 22 * frame - 2 + width / 2, width, bits, 254,
+                                        294);
+}
+
+std::string twosComplement(int value, int bits) {
+    std::string out;
+    for (int bit = bits - 1; bit >= 0; --bit) out += ((value >> bit) & 1) ? '1' : '0';
+    return out;
+}
+
+bool anyTextStartsWith(const Records& records, const std::string& start) {
+    return std::any_of(records.begin(), records.end(), [&](const gfx::TraceRecord& r) {
+        return r.op == "drawText" && r.text.rfind(start, 0) == 0;
+    });
+}
+
+// The words follow the word length, each the two's complement of the value
+// printed under it (under every second frame from 6 bits on), and the
+// title names the length; at 2 bits the full amplitude is clipped to +-1.
+TEST(Lesson9Screen, EveryFrameCodesItsValueInTheChosenBits) {
+    struct Case {
+        std::vector<std::string> keys;
+        int bits;
+    };
+    const Case cases[] = {
+        {times(3, "-"), 2},
+        {joined(times(10, "UP"), times(3, "-")), 2},
+        {times(2, "-"), 3},
+        {{"-"}, 4},
+        {{"+"}, 6},
+        {times(2, "+"), 7},
+        {joined(times(10, "UP"), times(5, "+")), 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits after " << c.keys.size() << " keys");
+        const auto run = runLesson(c.keys);
+        const Records redraw = lastRedraw(run.records());
+        EXPECT_TRUE(anyTextStartsWith(
+            redraw, "Puls-Code-Modulation: Samples im " + std::to_string(c.bits) + "-Bit-"));
+        const int largest = (1 << (c.bits - 1)) - 1;
+        int printed = 0;
+        for (int frame = 1; frame <= 28; ++frame) {
+            const std::string text = valueText(redraw, frame);
+            if (text.empty()) {
+                EXPECT_TRUE(c.bits >= 6 && frame % 2 == 0) << "frame " << frame;
+                continue;
+            }
+            ++printed;
+            const int value = std::stoi(text);
+            EXPECT_LE(std::abs(value), largest) << "frame " << frame;
+            EXPECT_EQ(codeWordOnScreen(run.surface(), frame, c.bits), twosComplement(value, c.bits))
+                << "frame " << frame;
         }
-    EXPECT_GT(inked, 2000);
+        EXPECT_EQ(printed, c.bits >= 6 ? 14 : 28);
+    }
+}
+
+TEST(Lesson9Screen, TheExperimentShowsTheFiguresOfTheWordLength) {
+    struct Case {
+        std::vector<std::string> keys;
+        std::vector<std::string> starts;
+    };
+    const Case cases[] = {
+        {times(3, "+"),
+         {"n = 8 Bit je Abtastwert:  2", " = 256", " = 0,125 V",
+          std::string("größter Quantisierungsfehler"_cp), "0,0625 V", ";  Codewerte -127 bis +127",
+          "15,875 V", "gemessen an den 29 Abtastwerten: 47,5 dB", " n + 1,76 dB = 49,9 dB",
+          " 8 Bit = 327,3 kbit/s",
+          "Codewerte (jeder zweite) der quantisierten Samples in Stufen:  Spannung = Codewert "}},
+        {joined(times(10, "UP"), times(9, "+")), {"gemessen an den 29 Abtastwerten: 48,4 dB"}},
+        {times(3, "-"),
+         {"n = 2 Bit", " = 8,0 V", "gemessen an den 29 Abtastwerten: 9,8 dB",
+          " n + 1,76 dB = 13,8 dB", " 2 Bit = 81,8 kbit/s"}},
+        // Back at 5 bits the steps are volts again.
+        {{"+", "-"},
+         {"n = 5 Bit", " = 1,0 V", "gemessen an den 29 Abtastwerten: 29,4 dB",
+          "Spannungswerte der quantisierten und digitalisierten Samples in V"}},
+        {joined(times(50, "DOWN"), {"+"}), {"gemessen an den 29 Abtastwerten: kein Signal;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.keys.size() << " keys, " << c.keys.back());
+        const auto run = runLesson(c.keys);
+        const Records& records = run.records();
+        const auto last = std::find_if(records.rbegin(), records.rend(), isValueCaption);
+        const Records after(last.base(), records.end());
+        for (const std::string& start : c.starts)
+            EXPECT_TRUE(anyTextStartsWith(after, start)) << start;
+    }
+}
+
+// Nothing of the experiment before its first key; the same diagrams at 5
+// bits after it; its keys stop at 2 and 8 bits and keep the lesson open.
+TEST(Lesson9Screen, ResolutionKeysKeepToTheirRange) {
+    const auto entry = runLesson({});
+    EXPECT_FALSE(anyTextStartsWith(entry.records(), "n = "));
+    EXPECT_FALSE(anyTextStartsWith(entry.records(), "Bitzahl"));
+
+    const auto there = runLesson({"+", "-"});
+    EXPECT_TRUE(anyTextStartsWith(there.records(), "Bitzahl = + / -"));
+    for (int y = 241; y <= 310; ++y)
+        for (int x = 1; x <= 638; ++x)
+            ASSERT_EQ(there.surface().at(x, y), entry.surface().at(x, y)) << x << "," << y;
+
+    EXPECT_TRUE(anyTextStartsWith(lastRedraw(runLesson(times(9, "+")).records()),
+                                  "Puls-Code-Modulation: Samples im 8-Bit-"));
+    EXPECT_TRUE(anyTextStartsWith(lastRedraw(runLesson(times(9, "-")).records()),
+                                  "Puls-Code-Modulation: Samples im 2-Bit-"));
+    const auto records = runLesson(times(9, "-")).records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), isValueCaption), 10);
+}
+
+// The staircase of the quantised samples in the PAM diagram: at 2 bits the
+// second sample (9.35 V) is one step of 8 V, 16 pixels above the zero line,
+// held until the next sampling instant.
+TEST(Lesson9Screen, TheStaircaseHoldsTheQuantisedSample) {
+    constexpr int kLightBlueInk = kLightBlue;
+    const auto run = runLesson(times(3, "-"));
+    for (int x = 43; x <= 63; ++x) EXPECT_EQ(run.surface().at(x, 180), kLightBlueInk) << x;
+    const auto entry = runLesson({});
+    for (int x = 43; x <= 63; ++x) EXPECT_NE(entry.surface().at(x, 180), kLightBlueInk) << x;
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"lesson6", {{"F4", "F5"}, true}},  // F5 sends the next key pressed
         {"lesson7", {{"F3", "F4"}}},
         {"lesson8", {{"F3", "F4"}}},
+        {"lesson9", {{"+", "-"}}},  // the bits per sample
         {"colour-selection", {{"c", "f", "s", "w", "RET"}}},
         {"exit-confirmation", {{"n", "N"}}},
     };
