@@ -154,6 +154,19 @@ const Correction kCorrections[] = {
      295,
      "Dezimalzahl = 1.Hex.Zahl * 16  +   2.Hex.Zahl * 1 =",
      "Dezimalzahl = 1.Hex.Ziffer * 16  +   2.Hex.Ziffer * 1 ="},
+    {"MsbStandsLeftAndGoesFirstHere", {"2"}, 355, 212, "und wird zuletzt", "hier und bei PCM"},
+    {"LsbGoesFirstOnTheSerialInterfaceOnly",
+     {"2"},
+     470,
+     212,
+     "und wird zuerst",
+     "an der seriellen Schnitt-"},
+    {"TelephoneBandEndsAtThreePointFourKilohertz",
+     {"7"},
+     4,
+     338,
+     "Samplingraten in der Praxis: Telefon => fmax=4kHz => fs=8kHz",
+     "Samplingraten in der Praxis: Telefon => fmax=3,4kHz => fs=8kHz"},
 };
 
 class CorrectedFixedText : public testing::TestWithParam<Correction> {};
