@@ -17,7 +17,7 @@ void printUsage(std::FILE* out) {
         "                        [--] TOKEN...\n"
         "       digitrans-script --list-screens\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
-        "        wait=SECONDS, shot=FILE\n"
+        "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
         "--type-ahead types each key at its time, whether or not the program asks for one\n"
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",

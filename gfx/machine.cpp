@@ -34,12 +34,14 @@ void Machine::openSurface() {
     lastX_ = kWidth / 2;
     lastY_ = kHeight / 2;
     row_ = col_ = 1;
+    areas_.clear();
     present();
 }
 
 void Machine::clearScreen() {
     surface_.pixels.fill(0);
     row_ = col_ = 1;
+    areas_.clear();
     record({.op = "clearScreen"});
     if (resultShown_) {
         resultShown_ = false;
@@ -119,6 +121,7 @@ void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind 
             const int right = std::min(std::max(ax, bx), kWidth - 1);
             const int top = std::max(std::min(ay, by), 0);
             const int bottom = std::min(std::max(ay, by), kHeight - 1);
+            areas_.removeOverlapping(ax, ay, bx, by);
             if (left > right) break;  // wholly left or right of the surface
             for (int y = top; y <= bottom; ++y) {
                 auto* row = &surface_.pixels[Surface::indexOf(0, y)];

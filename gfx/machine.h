@@ -22,6 +22,7 @@
 #include "gfx/font_kit.h"
 #include "gfx/numbers.h"
 #include "gfx/platform.h"
+#include "gfx/pointer_areas.h"
 #include "gfx/surface.h"
 #include "gfx/trace.h"
 #include "gfx/traps.h"
@@ -150,6 +151,16 @@ public:
     float random();
     double now() { return platform_.now(); }
 
+    // --- pointer areas (gfx/machine_pointer.cpp) -------------------------
+    // Makes the rectangle (inclusive corners) a place that types `key` when
+    // clicked or tapped, until the screen is cleared or a filled box covers
+    // part of it.
+    void addPointerArea(int x1, int y1, int x2, int y2, KeyPress key);
+    // The same for a key as readKey returns it (one character, or CHR$(0)
+    // and a scan code).
+    void addPointerArea(int x1, int y1, int x2, int y2, std::string_view key);
+    const PointerAreas& pointerAreaList() const { return areas_; }
+
     // Shows the surface now (the machine also does this at every wait).
     void present();
 
@@ -179,6 +190,10 @@ private:
     void keyPressed(KeyPress key) override;
     void scriptedKeyPressed(KeyPress key, std::string token) override;
     const Surface* drawnSurface() const override { return &surface_; }
+    bool pointerPressed(int x, int y) override;
+    bool scriptedPointerPressed(int x, int y, std::string token) override;
+    const PointerAreas* pointerAreas() const override { return &areas_; }
+    bool readingLine() const override { return readingLine_; }
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
     void takeTrappedKeys();
@@ -197,6 +212,8 @@ private:
     FontKit kit_;
     Trace trace_;
     bool tracing_ = false;
+    PointerAreas areas_;
+    bool readingLine_ = false;
 
     int foreground_ = 15;
     int lastX_ = 320, lastY_ = 240;

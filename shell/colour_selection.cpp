@@ -1,5 +1,6 @@
 #include <string>
 
+#include "screens/key_areas.h"
 #include "screens/prompt.h"
 #include "shell/colour_schemes.h"
 #include "shell/return_symbol.h"
@@ -14,6 +15,8 @@ struct PanelText {
     int x;
     std::string_view text;
 };
+
+constexpr int kEntryX = 30, kLabelX = 470;
 
 constexpr PanelText kSchemeTexts[] = {
     {360, 30, "* Farbdarstellung in vollen Farben                        "_cp},
@@ -38,6 +41,11 @@ void drawSelectionPanel(screens::App& app) {
     gfx::Machine& m = app.m;
     clearSelectionPanel(app);
     for (const PanelText& t : kSchemeTexts) m.drawText(t.y, t.x, app.c.colWhite, 31, 1, t.text);
+    // Each line is a place to click for its scheme's key.
+    for (const PanelText& label : kSchemeTexts)
+        if (label.x == kLabelX)
+            screens::addEntryArea(m, kEntryX, label.y - 1, label.y + 13, kLabelX, 31, 1,
+                                  label.text);
     drawReturnSymbol(m, 558, 360, app.c.colWhite);
     m.line(0, 463, 639, 463, app.c.colWhite);  // the top edge of the footer again
 }

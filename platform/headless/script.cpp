@@ -60,6 +60,18 @@ ScriptStep parseToken(const std::string& token) {
         step.kind = ScriptStep::Kind::Wait;
         return step;
     }
+    if (token.rfind("click=", 0) == 0) {
+        const std::string value = token.substr(6);
+        int used = 0;
+        const bool parsed = std::sscanf(value.c_str(), "%d,%d%n", &step.x, &step.y, &used) == 2 &&
+                            used == static_cast<int>(value.size());
+        if (!parsed || !gfx::Surface::inside(step.x, step.y))
+            throw ScriptError("click= needs a pixel X,Y of the screen (0-639,0-479): '" + token +
+                              "'");
+        step.kind = ScriptStep::Kind::Click;
+        step.token = token;
+        return step;
+    }
     if (token.rfind("shot=", 0) == 0) {
         step.file = token.substr(5);
         if (step.file.empty()) throw ScriptError("shot= needs a file name");

@@ -14,12 +14,13 @@
 namespace headless {
 
 // One token of a script: a key (as a KeyPress plus its token name), a
-// pause of virtual time, or a screenshot.
+// click on a surface pixel, a pause of virtual time, or a screenshot.
 struct ScriptStep {
-    enum class Kind { Key, Wait, Shot };
+    enum class Kind { Key, Click, Wait, Shot };
     Kind kind = Kind::Key;
     gfx::KeyPress key;
-    std::string token;   // the key token as written, for the trace
+    std::string token;   // the key or click token as written, for the trace
+    int x = 0, y = 0;    // Click
     double seconds = 0;  // Wait
     std::string file;    // Shot
 };

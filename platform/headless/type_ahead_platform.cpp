@@ -16,6 +16,7 @@ TypeAheadPlatform::TypeAheadPlatform(const std::vector<ScriptStep>& steps, doubl
     for (const ScriptStep& s : steps) {
         switch (s.kind) {
             case ScriptStep::Kind::Key:
+            case ScriptStep::Kind::Click:
                 timeline_.push_back({t, &s});
                 t += gapSeconds;
                 break;
@@ -41,7 +42,11 @@ bool TypeAheadPlatform::deliverDue(gfx::KeySink& sink) {
             if (const gfx::Surface* shown = sink.drawnSurface()) writePng(*shown, s.file);
             continue;
         }
-        sink.scriptedKeyPressed(s.key, s.token);
+        if (s.kind == ScriptStep::Kind::Click) {
+            sink.scriptedPointerPressed(s.x, s.y, s.token);
+        } else {
+            sink.scriptedKeyPressed(s.key, s.token);
+        }
         delivered = true;
     }
     return delivered;
