@@ -85,7 +85,7 @@ shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
 # Lesson 9's resolution experiment: the same signal in 8 and in 2 bits.
 shot lesson9-bits-8 "$(key lesson9)" + + +
 shot lesson9-bits-2 "$(key lesson9)" - - -
-# Lesson 8 with noise on the line: below the threshold (3 V) and above it.
+# Lesson 8 with noise on the line: below the threshold (2.5 V) and above it (6 V).
 shot lesson8-noise "$(key lesson8)" F5 +
 # shellcheck disable=SC2046
 shot lesson8-bit-errors "$(key lesson8)" F5 $(repeat + 8)
