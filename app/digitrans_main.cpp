@@ -17,14 +17,16 @@ void printUsage(std::FILE* out) {
         "A teaching program (in German) on the basics of digital signal transmission.\n"
         "\n"
         "  --fullscreen         start in full screen (Alt+Enter switches back)\n"
-        "  --scale N            open the window N times enlarged, N from 1 to 8\n"
-        "                       (default: the largest that fits the desktop)\n"
+        "  --scale N            open the window N times enlarged, N from 1 to 8, and\n"
+        "                       enlarge by whole numbers only (default: the largest\n"
+        "                       window that fits the desktop, the picture filling it)\n"
         "  --picture-dir DIR    save screen pictures in DIR (default: the pictures folder)\n"
         "  --picture-scale N    save screen pictures N times enlarged, N from 1 to 8\n"
         "\n"
-        "The keys of each screen are named in its footer. Ctrl+S or Print saves the\n"
-        "screen as a PNG picture, Alt+Enter switches between window and full screen;\n"
-        "closing the window ends the program.\n",
+        "The keys of each screen are named in its footer; a click on what the screen\n"
+        "shows as a key does what the key does. Ctrl+S or Print saves the screen as a\n"
+        "PNG picture, Ctrl+G switches between a filling and a whole-number picture,\n"
+        "Alt+Enter between window and full screen; closing the window ends the program.\n",
         out);
 }
 

@@ -13,10 +13,12 @@ namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
-        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--] TOKEN...\n"
+        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--type-ahead]\n"
+        "                        [--] TOKEN...\n"
         "       digitrans-script --list-screens\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
-        "        wait=SECONDS, shot=FILE\n"
+        "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
+        "--type-ahead types each key at its time, whether or not the program asks for one\n"
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
         out);
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
                              text.c_str());
                 return 2;
             }
+        } else if (arg == "--type-ahead") {
+            options.typeAhead = true;
         } else if (arg == "--list-screens") {
             printScreenTable();
             return 0;

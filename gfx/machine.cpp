@@ -34,12 +34,14 @@ void Machine::openSurface() {
     lastX_ = kWidth / 2;
     lastY_ = kHeight / 2;
     row_ = col_ = 1;
+    areas_.clear();
     present();
 }
 
 void Machine::clearScreen() {
     surface_.pixels.fill(0);
     row_ = col_ = 1;
+    areas_.clear();
     record({.op = "clearScreen"});
     if (resultShown_) {
         resultShown_ = false;
@@ -59,6 +61,12 @@ void Machine::setColour(int foreground) { foreground_ = foreground & 15; }
 void Machine::setColour(int foreground, int background) {
     foreground_ = foreground & 15;
     surface_.palette.reg[0] = static_cast<uint8_t>(((background % 64) + 64) % 64);
+    presentIfDue();
+}
+
+void Machine::setPalette(int index, int code) {
+    surface_.palette.reg[static_cast<std::size_t>(index & 15)] =
+        static_cast<uint8_t>(((code % 64) + 64) % 64);
     presentIfDue();
 }
 
@@ -113,6 +121,7 @@ void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind 
             const int right = std::min(std::max(ax, bx), kWidth - 1);
             const int top = std::max(std::min(ay, by), 0);
             const int bottom = std::min(std::max(ay, by), kHeight - 1);
+            areas_.removeOverlapping(ax, ay, bx, by);
             if (left > right) break;  // wholly left or right of the surface
             for (int y = top; y <= bottom; ++y) {
                 auto* row = &surface_.pixels[Surface::indexOf(0, y)];

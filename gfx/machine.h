@@ -22,6 +22,7 @@
 #include "gfx/font_kit.h"
 #include "gfx/numbers.h"
 #include "gfx/platform.h"
+#include "gfx/pointer_areas.h"
 #include "gfx/surface.h"
 #include "gfx/trace.h"
 #include "gfx/traps.h"
@@ -52,6 +53,8 @@ inline std::string function(int n) {
 
 class Machine final : private KeySink {
 public:
+    // Presses the program has not looked at yet, trapped or not; a press
+    // that arrives when it is full is dropped.
     static constexpr int kKeyBufferSize = 15;
     static constexpr double kTicksPerSecond = 18.2;
 
@@ -64,6 +67,8 @@ public:
     void clearScreen();
     void setColour(int foreground);
     void setColour(int foreground, int background);
+    // Gives colour index `index` (0 .. 15) the EGA colour `code` (0 .. 63).
+    void setPalette(int index, int code);
     int foreground() const { return foreground_; }
 
     // `line` with both points; `lineTo` starts at the last referenced point.
@@ -146,6 +151,16 @@ public:
     float random();
     double now() { return platform_.now(); }
 
+    // --- pointer areas (gfx/machine_pointer.cpp) -------------------------
+    // Makes the rectangle (inclusive corners) a place that types `key` when
+    // clicked or tapped, until the screen is cleared or a filled box covers
+    // part of it.
+    void addPointerArea(int x1, int y1, int x2, int y2, KeyPress key);
+    // The same for a key as readKey returns it (one character, or CHR$(0)
+    // and a scan code).
+    void addPointerArea(int x1, int y1, int x2, int y2, std::string_view key);
+    const PointerAreas& pointerAreaList() const { return areas_; }
+
     // Shows the surface now (the machine also does this at every wait).
     void present();
 
@@ -175,8 +190,13 @@ private:
     void keyPressed(KeyPress key) override;
     void scriptedKeyPressed(KeyPress key, std::string token) override;
     const Surface* drawnSurface() const override { return &surface_; }
+    bool pointerPressed(int x, int y) override;
+    bool scriptedPointerPressed(int x, int y, std::string token) override;
+    const PointerAreas* pointerAreas() const override { return &areas_; }
+    bool readingLine() const override { return readingLine_; }
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
+    void takeTrappedKeys();
     void pumpKeys();
     std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
@@ -192,6 +212,8 @@ private:
     FontKit kit_;
     Trace trace_;
     bool tracing_ = false;
+    PointerAreas areas_;
+    bool readingLine_ = false;
 
     int foreground_ = 15;
     int lastX_ = 320, lastY_ = 240;
@@ -199,7 +221,7 @@ private:
     int penAngle_ = 0;
     int row_ = 1, col_ = 1;
 
-    std::deque<std::string> keys_;
+    std::deque<KeyPress> keys_;  // as they arrived, trapped or not
     std::deque<int> pendingTraps_;
     std::array<Trap, 32> traps_{};
     bool keyArrived_ = false;

@@ -1,7 +1,12 @@
 // Keyboard, key traps, waiting, tones and the random generator.
 //
-// A key whose trap is on never enters the keyboard buffer: its handler is
-// queued and runs at the next key-reading operation, so a handler never
+// The keyboard buffer holds the presses as they arrived, in order, and a
+// press is looked at only when the program reaches a key-reading
+// operation. A key typed ahead, while a screen is still opening or while
+// the previous key is being handled, is thereby treated exactly as if it
+// had been pressed once the program was ready for it: with the traps in
+// force then. A press whose trap is on at that moment never reaches
+// readKey: its handler is queued and runs there, so a handler never
 // interrupts a drawing and every accepted key is followed by a complete
 // redraw in the screen's own loop.
 #include <cmath>
@@ -41,16 +46,21 @@ Machine::Trap* Machine::trapOf(int n) {
 
 void Machine::keyPressed(KeyPress key) {
     keyArrived_ = true;
-    const int n = trapNumberOf(key);
-    if (const Trap* t = trapOf(n); t != nullptr && t->on) {
-        pendingTraps_.push_back(n);
-        return;
-    }
     if (keys_.size() >= kKeyBufferSize) return;  // a full buffer drops the key
-    if (key.extended) {
-        keys_.push_back(key::extended(key.code));
-    } else {
-        keys_.push_back(std::string(1, static_cast<char>(key.code)));
+    keys_.push_back(key);
+}
+
+// Moves the presses at the front of the buffer whose trap is on now to the
+// queue of handlers, up to the first ordinary key: that one is what the
+// program reads next, and the presses behind it wait for the traps of
+// whatever follows it.
+void Machine::takeTrappedKeys() {
+    while (!keys_.empty()) {
+        const int n = trapNumberOf(keys_.front());
+        const Trap* t = trapOf(n);
+        if (t == nullptr || !t->on) return;
+        pendingTraps_.push_back(n);
+        keys_.pop_front();
     }
 }
 
@@ -58,6 +68,7 @@ void Machine::keyPressed(KeyPress key) {
 // own screen may read keys) is not entered again: its presses wait until it
 // has returned. A trap switched off meanwhile drops its presses.
 bool Machine::runPendingHandlers() {
+    takeTrappedKeys();
     bool ran = false;
     for (auto it = pendingTraps_.begin(); it != pendingTraps_.end();) {
         Trap& t = *trapOf(*it);  // only valid traps are queued
@@ -76,6 +87,7 @@ bool Machine::runPendingHandlers() {
             ~Reset() { flag = false; }
         } reset{t.running};
         handler();
+        takeTrappedKeys();           // with the traps the handler left
         it = pendingTraps_.begin();  // the handler may have changed the queue
     }
     return ran;
@@ -102,9 +114,9 @@ bool Machine::keyWaiting() {
 
 std::string Machine::readKey() {
     if (!keyWaiting()) return {};
-    std::string k = std::move(keys_.front());
+    const KeyPress k = keys_.front();
     keys_.pop_front();
-    return k;
+    return k.extended ? key::extended(k.code) : std::string(1, static_cast<char>(k.code));
 }
 
 void Machine::waitKeyPress() {

@@ -33,6 +33,8 @@
 
 namespace gfx {
 
+class PointerAreas;
+
 // A key press as the machine sees it: a code page 437 character, or a key
 // without a character named by its scan code.
 struct KeyPress {
@@ -62,6 +64,30 @@ public:
         (void)token;
         keyPressed(key);
     }
+
+    // A click or tap on the surface pixel (x, y): the key of the pointer
+    // area there goes in as if it were typed. False where there is none.
+    virtual bool pointerPressed(int x, int y) {
+        (void)x;
+        (void)y;
+        return false;
+    }
+
+    // A click that a script made: recorded in the trace under `token`, then
+    // delivered like pointerPressed.
+    virtual bool scriptedPointerPressed(int x, int y, std::string token) {
+        (void)token;
+        return pointerPressed(x, y);
+    }
+
+    // The places of the screen that stand for a key (gfx/pointer_areas.h),
+    // for a backend that shows a hand cursor over them or lists their keys.
+    // Null where there are none.
+    virtual const PointerAreas* pointerAreas() const { return nullptr; }
+
+    // Whether the program is reading a typed line (a number, mostly), so
+    // that a backend with keys of its own offers digits.
+    virtual bool readingLine() const { return false; }
 
     // What the program has drawn so far, presented or not: what a
     // screenshot shows that is taken while the program asks for a key.

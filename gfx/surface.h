@@ -10,10 +10,14 @@ namespace gfx {
 inline constexpr int kWidth = 640;
 inline constexpr int kHeight = 480;
 
+// The EGA codes of the 16 palette registers after start-up.
+inline constexpr std::array<uint8_t, 16> kStandardPalette{0,  1,  2,  3,  4,  5,  20, 7,
+                                                          56, 57, 58, 59, 60, 61, 62, 63};
+
 // 16 palette registers of 6-bit EGA colour codes: bits 0, 1, 2 are blue,
 // green, red at two thirds, bits 3, 4, 5 the same at one third.
 struct Palette {
-    std::array<uint8_t, 16> reg{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+    std::array<uint8_t, 16> reg = kStandardPalette;
 
     // 0xRRGGBB of an EGA colour code.
     static constexpr uint32_t rgbOfCode(int code) {

@@ -33,6 +33,15 @@ std::ostream& operator<<(std::ostream& out, const ColourScheme& c) {
         out << separator << name << '=' << value;
         separator = ", ";
     }
+    if (c.palette != gfx::kStandardPalette) {
+        out << ", palette";
+        separator = "=";
+        for (const uint8_t code : c.palette) {
+            out << separator << int(code);
+            separator = "/";
+        }
+    }
+    if (c.shapeCues) out << ", shapeCues";
     return out << '}';
 }
 

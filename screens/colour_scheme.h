@@ -4,7 +4,11 @@
 // EGA code of palette register 0.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <iosfwd>
+
+#include "gfx/surface.h"
 
 namespace screens {
 
@@ -29,6 +33,20 @@ struct ColourScheme {
     int colTitleBar = 0;
     int colTitleText = 0;
     int colFooterBar = 0;
+
+    // The EGA codes the scheme gives colour indices 1 to 15; index 0 shows
+    // colBackground.
+    std::array<uint8_t, 16> palette = gfx::kStandardPalette;
+    // Where two curves are told apart by colour alone, draw one of them
+    // with a second cue as well (dotted, with a dotted pointer to its label).
+    bool shapeCues = false;
+
+    // 0xRRGGBB of a slot's value as the screen shows it in this scheme.
+    uint32_t rgbOf(int slotValue) const {
+        const int index = slotValue & 15;
+        return gfx::Palette::rgbOfCode(index == 0 ? colBackground % 64
+                                                  : palette[static_cast<std::size_t>(index)]);
+    }
 
     bool operator==(const ColourScheme&) const = default;
 };

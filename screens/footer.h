@@ -29,6 +29,8 @@ inline FooterItem key(int x, std::string_view arrow) {
 // in order: texts at y 466 in font 31, colX44, spacing 1; separators from
 // y 463 to 479 in colWhite; key symbols (drawKeyCap) in colX44.
 // A footer that keeps a word at its left end starts its fill behind it.
+// Every hint that names a key, and every key symbol, is a place to click or
+// tap for that key (screens/key_areas.h); the fill forgets the old ones.
 void drawFooter(App& app, std::initializer_list<FooterItem> items, int fillRight = 553,
                 int fillLeft = 1);
 

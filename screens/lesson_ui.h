@@ -11,7 +11,7 @@ namespace screens {
 
 // A cursor-key symbol in font 31, spacing 1: the arrow (one of the
 // glyph::kFont31Arrow glyphs) at (x + 2, y + 2), then the 11 x 11 key cap
-// at (x, y).
+// at (x, y). The cap is a place to click or tap for its cursor key.
 void drawKeyCap(gfx::Machine& m, int x, int y, std::string_view arrow, int colour);
 
 // The key loop of the lessons that trap their keys: runs pass (a redraw,

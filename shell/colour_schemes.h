@@ -1,6 +1,8 @@
-// The five colour schemes, named by their key in the colour selection, and
+// The six colour schemes, named by their key in the colour selection, and
 // the procedures that put one of them in force.
 #pragma once
+
+#include <string_view>
 
 #include "screens/app.h"
 
@@ -126,6 +128,35 @@ inline constexpr screens::ColourScheme kSchemeBlackMono{
     .colFooterBar = 0,
 };
 
+// White background, colours picked from the surface's 64 so that the pairs
+// and texts of shell/colour_roles.h stay apart and legible for normal vision
+// and under protanopia, deuteranopia and tritanopia, with strong contrast for
+// projectors (b). Written by tools/colour_vision/pick_distinct_colours.cpp.
+inline constexpr screens::ColourScheme kSchemeWhiteDistinct{
+    .colWhite = 1,
+    .colBackground = 63,
+    .colYellow = 2,
+    .colBlue = 3,
+    .colRed = 4,
+    .colGreen = 5,
+    .colMagenta = 3,
+    .colBrown = 4,
+    .colDarkGray = 3,
+    .colLightBlue = 6,
+    .colLightGreen = 6,
+    .colX17 = 7,
+    .colX18 = 8,
+    .colX19 = 9,
+    .colX20 = 10,
+    .colX21 = 11,
+    .colX44 = 12,
+    .colTitleBar = 6,
+    .colTitleText = 15,
+    .colFooterBar = 15,
+    .palette = {0, 0, 49, 56, 4, 5, 57, 30, 35, 29, 44, 22, 20, 61, 62, 63},
+    .shapeCues = true,
+};
+
 // Each sets every slot. All but the first also set the foreground and the
 // screen background at once; the full-colour scheme leaves that to the next
 // drawing of the main menu.
@@ -134,5 +165,10 @@ void applySchemeWhiteColour(screens::App& app);
 void applySchemeBlackColour(screens::App& app);
 void applySchemeWhiteMono(screens::App& app);
 void applySchemeBlackMono(screens::App& app);
+void applySchemeWhiteDistinct(screens::App& app);
+
+// Puts the scheme of a colour selection key in force ("\r", "c", "f", "s",
+// "w", "b", case-sensitive) and says whether the key named one.
+bool applySchemeOfKey(screens::App& app, std::string_view key);
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "screens/key_areas.h"
 #include "screens/prompt.h"
 #include "shell/colour_schemes.h"
 #include "shell/return_symbol.h"
@@ -15,17 +16,21 @@ struct PanelText {
     std::string_view text;
 };
 
+constexpr int kEntryX = 30, kLabelX = 470;
+
 constexpr PanelText kSchemeTexts[] = {
     {360, 30, "* Farbdarstellung in vollen Farben                        "_cp},
     {375, 30, "* Hintergrund weiß,    sonst farbig für Farbdruck "_cp},
     {390, 30, "* Hintergrund schwarz, sonst farbig "_cp},
     {405, 30, "* Hintergrund weiß, Schrift und Darstellungen grau - einfarbig"_cp},
     {420, 30, "* Hintergrund schwarz, Schrift und Darstellungen weiß - einfarbig"_cp},
+    {435, 30, "* Hintergrund weiß, kontrastreich, bei Farbsehschwäche lesbar"_cp},
     {360, 470, "=  RETURN = "_cp},
     {375, 470, "=  c "_cp},
     {390, 470, "=  f "_cp},
     {405, 470, "=  s "_cp},
     {420, 470, "=  w "_cp},
+    {435, 470, "=  b "_cp},
 };
 
 void clearSelectionPanel(screens::App& app) {
@@ -36,6 +41,11 @@ void drawSelectionPanel(screens::App& app) {
     gfx::Machine& m = app.m;
     clearSelectionPanel(app);
     for (const PanelText& t : kSchemeTexts) m.drawText(t.y, t.x, app.c.colWhite, 31, 1, t.text);
+    // Each line is a place to click for its scheme's key.
+    for (const PanelText& label : kSchemeTexts)
+        if (label.x == kLabelX)
+            screens::addEntryArea(m, kEntryX, label.y - 1, label.y + 13, kLabelX, 31, 1,
+                                  label.text);
     drawReturnSymbol(m, 558, 360, app.c.colWhite);
     m.line(0, 463, 639, 463, app.c.colWhite);  // the top edge of the footer again
 }
@@ -44,21 +54,6 @@ std::string readSchemeKey(screens::App& app) {
     return screens::readKeyBlinking(
         app.m, screens::BlinkingPrompt::erasedGlyphs(560, 390, app.c.colRed, app.c.colLightGreen,
                                                      app.c.colBackground));
-}
-
-// Case-sensitive: a capital letter keeps the scheme in force.
-void applySchemeOfKey(screens::App& app, std::string_view key) {
-    if (key == "c") {
-        applySchemeWhiteColour(app);
-    } else if (key == "f") {
-        applySchemeBlackColour(app);
-    } else if (key == "s") {
-        applySchemeWhiteMono(app);
-    } else if (key == "w") {
-        applySchemeBlackMono(app);
-    } else if (key == "\r") {
-        applySchemeFullColour(app);
-    }
 }
 
 }  // namespace

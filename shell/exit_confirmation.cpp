@@ -23,11 +23,24 @@ void playClosingTones(gfx::Machine& m) {
 
 // Written over whatever the lower panel shows; the RETURN symbol goes into
 // the blanks after "j oder".
+// The answers "j", the RETURN symbol and "n" are places to click or tap.
 void drawQuestion(screens::App& app) {
+    gfx::Machine& m = app.m;
     const int colour = app.c.colRed;
-    app.m.drawText(440, 50, colour, 31, 1,
-                   "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "_cp);
-    drawReturnSymbol(app.m, 425, 440, colour);
+    constexpr int kX = 50, kY = 440;
+    constexpr std::string_view kQuestion =
+        "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? "_cp;
+    m.drawText(kY, kX, colour, 31, 1, kQuestion);
+    drawReturnSymbol(m, 425, kY, colour);
+    const auto answerArea = [&](std::string_view answer) {
+        const std::size_t at = kQuestion.find(answer);
+        const int left = kX + m.kit().textWidth(31, 1, kQuestion.substr(0, at));
+        const int right = kX + m.kit().textWidth(31, 1, kQuestion.substr(0, at + 1));
+        m.addPointerArea(left - 4, kY - 2, right + 3, kY + 13, answer.substr(0, 1));
+    };
+    answerArea("j oder");
+    answerArea("n  ?");
+    m.addPointerArea(423, kY - 2, 445, kY + 13, gfx::key::Return);
 }
 
 std::string readAnswer(screens::App& app) {

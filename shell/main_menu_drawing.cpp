@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 
 #include "screens/globals.h"
 #include "screens/glyphs.h"
+#include "screens/key_areas.h"
 #include "shell/main_menu.h"
 #include "shell/notes.h"
 
@@ -60,6 +62,13 @@ void drawEntry(screens::App& app, const screens::MenuEntry& entry) {
     }
     app.m.drawText(last->y, screens::MenuEntry::kKeyLabelX, colour,
                    screens::MenuEntry::kKeyLabelFont, 1, entry.keyLabel);
+    // The whole entry, its lines and its label, is a place to click or tap
+    // for the key its label names first.
+    int left = screens::MenuEntry::kKeyLabelX;
+    for (int i = 0; i < entry.lineCount(); ++i) left = std::min(left, entry.lines[i].x);
+    screens::addEntryArea(app.m, left, entry.lines[0].y - 1, last->y + 12,
+                          screens::MenuEntry::kKeyLabelX, screens::MenuEntry::kKeyLabelFont, 1,
+                          entry.keyLabel);
 }
 
 void drawEntries(screens::App& app) {

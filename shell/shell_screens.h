@@ -9,7 +9,7 @@ namespace shell {
 // the screen to run next.
 screens::Screen mainMenu(screens::App& app);
 
-// Lets the learner choose one of the five colour schemes in the lower panel
+// Lets the learner choose one of the six colour schemes in the lower panel
 // of the menu; returns to the menu, which then draws itself in the new one.
 screens::Screen colourSelection(screens::App& app);
 

@@ -89,3 +89,11 @@ shot lesson9-bits-2 "$(key lesson9)" - - -
 shot lesson8-noise "$(key lesson8)" F5 +
 # shellcheck disable=SC2046
 shot lesson8-bit-errors "$(key lesson8)" F5 $(repeat + 8)
+
+# The scheme for every pupil (b): the menu and the lessons that tell most
+# things apart by colour.
+shot menu-white-distinct f b
+shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
+shot lesson7-white-distinct f b "$(key lesson7)"
+# shellcheck disable=SC2046
+shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)

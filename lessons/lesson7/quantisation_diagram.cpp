@@ -32,6 +32,11 @@ void drawAxes(screens::App& app) {
     for (int y = 245; y <= 285; y += 10) m.line(kLeft - 1, y, kLeft + 1, y, colour);
 }
 
+// Where a scheme asks for a second cue, the output after the D/A converter
+// is dashed: three columns drawn, two left out, so that it is told from the
+// original signal without its colour.
+bool inDash(gfx::Coord x) { return x % 5 < 3; }
+
 void drawCurves(screens::App& app, float stepWidth) {
     // The output after the D/A converter and the low pass is the signal
     // delayed by half a stair.
@@ -39,7 +44,8 @@ void drawCurves(screens::App& app, float stepWidth) {
     for (float t = 0; t <= kCurveEnd; t += kCurveStep) {
         const float row = quantisationSignalRow(t);
         app.m.pset(kLeft + t, row, app.c.colRed);
-        app.m.pset(kLeft + t + delay, row, app.c.colGreen);
+        const gfx::Coord x = kLeft + t + delay;
+        if (!app.c.shapeCues || inDash(x)) app.m.pset(x, row, app.c.colGreen);
     }
 }
 
@@ -67,8 +73,10 @@ void drawLabels(screens::App& app, float stepWidth) {
     m.line(536, 205, 555, 197, c.colWhite);
     m.drawText(215, 474, c.colGreen, 32, 0, "NF-Signal nach");
     m.drawText(224, 474, c.colGreen, 32, 0, "D/A-Wand.+Tiefpass");
-    // The pointer ends on the green curve, which moves with the stair width.
-    m.line(552, 223, 567 + stepWidth / 2, 218, c.colWhite);
+    // The pointer ends on the green curve, which moves with the stair width;
+    // it is dotted where the curve is dashed.
+    m.line(552, 223, 567 + stepWidth / 2, 218, c.colWhite, gfx::LineKind::Plain,
+           c.shapeCues ? gfx::kDottedLine : uint16_t{0xFFFF});
     m.drawText(245, 509, c.colMagenta, 32, 0, "Quantisier.rauschen");
     m.drawText(254, 527, c.colMagenta, 32, 0, "= Oberwellen");
 }

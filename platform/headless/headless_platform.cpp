@@ -45,6 +45,10 @@ void HeadlessPlatform::keyBufferEmpty(gfx::KeySink& sink, bool willWait) {
                 sink.scriptedKeyPressed(step.key, step.token);
                 due_ = now_ + gap_;
                 return;
+            case ScriptStep::Kind::Click:
+                sink.scriptedPointerPressed(step.x, step.y, step.token);
+                due_ = now_ + gap_;
+                return;
             case ScriptStep::Kind::Wait:
                 due_ = now_ + step.seconds;
                 return;  // the program runs on until it polls again

@@ -11,6 +11,7 @@
 #include "gfx/cp437.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/trace_json.h"
+#include "platform/headless/type_ahead_platform.h"
 #include "platform/output/file_output.h"
 #include "platform/output/png_encoder.h"
 
@@ -57,6 +58,18 @@ ScriptStep parseToken(const std::string& token) {
         if (value.empty() || *end != '\0' || !(step.seconds >= 0) || step.seconds > 1e6)
             throw ScriptError("wait= needs a number of seconds from 0 to 1000000: '" + token + "'");
         step.kind = ScriptStep::Kind::Wait;
+        return step;
+    }
+    if (token.rfind("click=", 0) == 0) {
+        const std::string value = token.substr(6);
+        int used = 0;
+        const bool parsed = std::sscanf(value.c_str(), "%d,%d%n", &step.x, &step.y, &used) == 2 &&
+                            used == static_cast<int>(value.size());
+        if (!parsed || !gfx::Surface::inside(step.x, step.y))
+            throw ScriptError("click= needs a pixel X,Y of the screen (0-639,0-479): '" + token +
+                              "'");
+        step.kind = ScriptStep::Kind::Click;
+        step.token = token;
         return step;
     }
     if (token.rfind("shot=", 0) == 0) {
@@ -128,7 +141,7 @@ private:
         try {
             write();
         } catch (const output::FileError& e) {
-            throw ScriptError("cannot write the trace '" + name_ + "': " + std::strerror(e.error));
+            throw ScriptError("cannot write the trace '" + name_ + "': " + e.reason);
         }
     }
 
@@ -141,9 +154,11 @@ private:
 
 }  // namespace
 
-ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
-                       const std::function<int(gfx::Machine&)>& program) {
-    HeadlessPlatform platform(steps, options.gapSeconds, options.stepLimit);
+namespace {
+
+template <typename ScriptedPlatform>
+ScriptResult runOn(ScriptedPlatform& platform, const ScriptOptions& options,
+                   const std::function<int(gfx::Machine&)>& program) {
     auto machine = std::make_unique<gfx::Machine>(platform);
     machine->enableTrace(true);
     TraceOutput traceOutput(options, machine->trace());
@@ -166,12 +181,24 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
     return result;
 }
 
+}  // namespace
+
+ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
+                       const std::function<int(gfx::Machine&)>& program) {
+    if (options.typeAhead) {
+        TypeAheadPlatform platform(steps, options.gapSeconds, options.stepLimit);
+        return runOn(platform, options, program);
+    }
+    HeadlessPlatform platform(steps, options.gapSeconds, options.stepLimit);
+    return runOn(platform, options, program);
+}
+
 void writePng(const gfx::Surface& surface, const std::string& file) {
     try {
         const std::vector<unsigned char> png = output::encodePng(output::imageOfSurface(surface));
         output::replaceFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
     } catch (const output::FileError& e) {
-        throw ScriptError("cannot write the screenshot '" + file + "': " + std::strerror(e.error));
+        throw ScriptError("cannot write the screenshot '" + file + "': " + e.reason);
     } catch (const output::PngError& e) {
         throw ScriptError("cannot write the screenshot '" + file + "': " + e.what());
     }

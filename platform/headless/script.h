@@ -14,12 +14,13 @@
 namespace headless {
 
 // One token of a script: a key (as a KeyPress plus its token name), a
-// pause of virtual time, or a screenshot.
+// click on a surface pixel, a pause of virtual time, or a screenshot.
 struct ScriptStep {
-    enum class Kind { Key, Wait, Shot };
+    enum class Kind { Key, Click, Wait, Shot };
     Kind kind = Kind::Key;
     gfx::KeyPress key;
-    std::string token;   // the key token as written, for the trace
+    std::string token;   // the key or click token as written, for the trace
+    int x = 0, y = 0;    // Click
     double seconds = 0;  // Wait
     std::string file;    // Shot
 };
@@ -43,6 +44,10 @@ inline constexpr std::size_t kMaxKeptRecords = 2'000'000;
 
 struct ScriptOptions {
     double gapSeconds = 0.5;
+    // false: a key is handed over when the program asks for one and has
+    // none; true: each key arrives at its virtual time, whether the
+    // program asks or is still drawing (TypeAheadPlatform).
+    bool typeAhead = false;
     std::string pngFile{};    // written at the end when not empty
     std::string traceFile{};  // written while the program runs when not empty
     bool keepTrace = true;    // the result holds the trace

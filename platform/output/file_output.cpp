@@ -14,8 +14,25 @@ namespace output {
 
 namespace {
 
-FileError failure(const std::string& doing, int error, const std::filesystem::path& about) {
-    return FileError(doing + " '" + about.string() + "': " + std::strerror(error), error, about);
+FileError failure(const std::string& doing, int error, const std::filesystem::path& about,
+                  std::string reason = {}) {
+    if (reason.empty()) reason = std::strerror(error);
+    return FileError(doing + " '" + about.string() + "': " + reason, error, about, reason);
+}
+
+// Why no file could be created in `folder`: the errno's own words mislead
+// where the folder exists but is none, or takes no files (/proc says ENOENT).
+std::string creationFailure(int error, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    const std::string name = "'" + folder.string() + "'";
+    if (error == ENOENT && !std::filesystem::exists(status))
+        return "the folder " + name + " does not exist";
+    if (error == ENOTDIR ||
+        (std::filesystem::exists(status) && !std::filesystem::is_directory(status)))
+        return name + " is not a folder";
+    if (error == ENOENT) return "the folder " + name + " takes no new files";
+    return "cannot create a file in " + name + ": " + std::strerror(error);
 }
 
 // The file mode a newly created file gets under the process's umask.
@@ -34,7 +51,10 @@ int createBeside(const std::filesystem::path& target, std::filesystem::path& cre
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) throw failure("cannot create a file in", errno, folder);
+    if (fd < 0) {
+        const int error = errno;
+        throw failure("cannot create a file in", error, folder, creationFailure(error, folder));
+    }
     created = name.data();
     return fd;
 }
@@ -112,20 +132,39 @@ bool linkWithoutReplacing(TempFile& temp, const std::filesystem::path& target) {
     return true;
 }
 
+// Opens a device or pipe for writing without waiting for a reader; the
+// writes that follow block as usual.
+int openExisting(const std::filesystem::path& file, bool pipe) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (pipe && error == ENXIO)
+            throw failure("cannot write", error, file, "no program reads from this pipe");
+        throw failure("cannot write", error, file);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw failure("cannot write", error, file);
+    }
+    return fd;
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(std::filesystem::path file) : file_(std::move(file)) {
+    if (file_.empty()) throw failure("cannot write", ENOENT, file_, "the file name is empty");
+    // Devices and pipes, also behind a link (/dev/stdout), are written to;
+    // opening them through the kernel keeps its protection of links in
+    // shared folders. Everything else, a link to a file included, gets a
+    // new file under the name given.
     struct stat st {};
     if (::stat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        fd_ = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd_ < 0) throw failure("cannot write", errno, file_);
+        fd_ = openExisting(file_, S_ISFIFO(st.st_mode));
         return;
     }
-    // A link is followed: the file it names is replaced, not the link.
-    std::error_code error;
-    target_ = std::filesystem::canonical(file_, error);
-    if (error) target_ = file_;
-    fd_ = createBeside(target_, temporary_);
+    fd_ = createBeside(file_, temporary_);
 }
 
 FileReplacement::~FileReplacement() {
@@ -154,8 +193,16 @@ void FileReplacement::commit() {
         return;
     }
     finish(fd, file_);
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
-        throw failure("cannot write", errno, file_);
+    // rename replaces the directory entry, a link as well, and never
+    // writes through it.
+    if (::rename(temporary_.c_str(), file_.c_str()) != 0) {
+        const int error = errno;
+        if (error == EPERM || error == EACCES)
+            throw failure("cannot write", error, file_,
+                          std::string(std::strerror(error)) +
+                              " (another user's file or link in a shared folder is not replaced)");
+        throw failure("cannot write", error, file_);
+    }
     committed_ = true;
 }
 

@@ -12,12 +12,19 @@
 
 namespace output {
 
-// What went wrong, with the errno that said so and the file it was about.
+// What went wrong, with the errno that said so, the file it was about and
+// the cause in words ("the folder '/proc' takes no new files"), which is
+// more than the errno's text where that would mislead.
 struct FileError : std::runtime_error {
-    FileError(const std::string& what, int errorNumber, std::filesystem::path about)
-        : std::runtime_error(what), error(errorNumber), path(std::move(about)) {}
+    FileError(const std::string& what, int errorNumber, std::filesystem::path about,
+              std::string cause)
+        : std::runtime_error(what),
+          error(errorNumber),
+          path(std::move(about)),
+          reason(std::move(cause)) {}
     int error;
     std::filesystem::path path;
+    std::string reason;
 };
 
 // A file written piece by piece that takes its name only when commit()
@@ -25,7 +32,12 @@ struct FileError : std::runtime_error {
 // that name stays as it was, and a replacement given up (destroyed
 // uncommitted, or failed) leaves nothing behind. A name that exists and is
 // no regular file (a device such as /dev/stdout, a pipe) is written
-// directly instead: it is never replaced. Every call throws FileError.
+// directly instead: it is never replaced; a pipe that nobody reads is an
+// error at once, not a wait. The name given is what is replaced: a
+// symbolic link there is replaced itself, and the file it points to is
+// never written (nor one it would point to once created), so a link that
+// someone else planted cannot redirect the output. Every call throws
+// FileError.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path file);
@@ -40,7 +52,6 @@ private:
     void flush();
 
     std::filesystem::path file_;
-    std::filesystem::path target_;     // the file replaced, links followed
     std::filesystem::path temporary_;  // empty when writing to the file directly
     int fd_ = -1;
     std::string buffer_;

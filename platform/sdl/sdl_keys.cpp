@@ -65,4 +65,8 @@ bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers) {
     return enter && (modifiers & KMOD_ALT) && !(modifiers & KMOD_MODE);
 }
 
+bool isFitToggle(SDL_Keycode key, Uint16 modifiers) {
+    return key == SDLK_g && (modifiers & KMOD_CTRL) && !(modifiers & (KMOD_ALT | KMOD_MODE));
+}
+
 }  // namespace sdl

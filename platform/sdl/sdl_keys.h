@@ -21,4 +21,8 @@ std::optional<gfx::KeyPress> keyOfKeyDown(SDL_Keycode key, Uint16 modifiers);
 // Alt+Enter switches between window and full screen.
 bool isFullScreenToggle(SDL_Keycode key, Uint16 modifiers);
 
+// Ctrl+G switches the picture between filling the window and whole-number
+// scales ("ganzzahlig").
+bool isFitToggle(SDL_Keycode key, Uint16 modifiers);
+
 }  // namespace sdl

@@ -8,6 +8,7 @@
 
 #include "platform/common/text_keys.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_pointer.h"
 #include "platform/sdl/sdl_tones.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_pictures.h"
@@ -19,10 +20,12 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) {
     // at its next wait, like closing the window.
     window_ = std::make_unique<SdlWindow>(options.scale, options.fullScreen);
     tones_ = std::make_unique<SdlTones>();
+    pointer_ = std::make_unique<SdlPointer>();
     pictures_ = std::make_unique<WindowPictures>(options, UserPlaces::ofThisProcess());
 }
 
 SdlPlatform::~SdlPlatform() {
+    pointer_.reset();
     tones_.reset();
     window_.reset();
     SDL_Quit();
@@ -47,7 +50,10 @@ void SdlPlatform::present(const gfx::Surface& surface) {
 bool SdlPlatform::handle(const SDL_Event& event, gfx::KeySink& sink) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; return false;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN: return pointer_->handle(event, *window_, sink);
         case SDL_WINDOWEVENT:
+            pointer_->handle(event, *window_, sink);
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -62,6 +68,17 @@ bool SdlPlatform::handle(const SDL_Event& event, gfx::KeySink& sink) {
             const Uint16 modifiers = event.key.keysym.mod;
             if (isFullScreenToggle(key, modifiers)) {
                 if (!event.key.repeat) window_->toggleFullScreen();
+                return false;
+            }
+            if (isFitToggle(key, modifiers)) {
+                if (!event.key.repeat) {
+                    window_->toggleFit();
+                    pictures_->announce(*window_,
+                                        window_->fit() == platform::Fit::Fill
+                                            ? "Bild: füllend"
+                                            : "Bild: scharf, ganzzahlig",
+                                        now());
+                }
                 return false;
             }
             if (isPictureKey(key, modifiers)) {
@@ -89,7 +106,7 @@ bool SdlPlatform::drainEvents(gfx::KeySink& sink) {
     return delivered;
 }
 
-void SdlPlatform::afterEvents() {
+void SdlPlatform::afterEvents(const gfx::KeySink& sink) {
     if (closed_) {
         window_->hide();
         throw gfx::ProgramEnd{};
@@ -98,19 +115,20 @@ void SdlPlatform::afterEvents() {
         needsRedraw_ = false;
         window_->redraw();
     }
+    pointer_->follow(*window_, sink);
     pictures_->expire(*window_, now());
 }
 
 void SdlPlatform::pollKeys(gfx::KeySink& sink) {
     drainEvents(sink);
-    afterEvents();
+    afterEvents(sink);
 }
 
 void SdlPlatform::waitKeys(gfx::KeySink& sink, double seconds) {
     const double until = now() + (seconds > 0 ? seconds : 0.0);  // also for NaN
     bool delivered = drainEvents(sink);
     while (!delivered && !closed_) {
-        afterEvents();
+        afterEvents(sink);
         // Wake up in time to take a notice out of the title.
         const double left = std::min(until, pictures_->noticeEnds()) - now();
         if (left <= 0) break;
@@ -120,7 +138,7 @@ void SdlPlatform::waitKeys(gfx::KeySink& sink, double seconds) {
         delivered = handle(event, sink);
         delivered = drainEvents(sink) || delivered;
     }
-    afterEvents();
+    afterEvents(sink);
 }
 
 void SdlPlatform::tone(int hz, double seconds) { tones_->queue(hz, seconds); }

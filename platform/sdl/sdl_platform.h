@@ -14,6 +14,7 @@ union SDL_Event;
 
 namespace sdl {
 
+class SdlPointer;
 class SdlTones;
 class SdlWindow;
 class WindowPictures;
@@ -42,10 +43,11 @@ private:
     // Handles one event; true when it handed a key to the sink.
     bool handle(const SDL_Event& event, gfx::KeySink& sink);
     bool drainEvents(gfx::KeySink& sink);
-    void afterEvents();
+    void afterEvents(const gfx::KeySink& sink);
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlTones> tones_;
+    std::unique_ptr<SdlPointer> pointer_;
     std::unique_ptr<WindowPictures> pictures_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool closed_ = false;

@@ -11,6 +11,7 @@
 
 #include "gfx/frame_rgb.h"
 #include "platform/common/app_icon.h"
+#include "platform/common/view_scaler.h"
 #include "platform/common/viewport.h"
 #include "platform/sdl/window_pictures.h"
 
@@ -57,13 +58,14 @@ void openVideo() {
     throw DisplayError("cannot open a window: " + causes);
 }
 
-// The largest whole-number scale whose window fits the desktop.
-int initialScale() {
+// The size of the window that opens: the largest the rule allows on the
+// usable desktop, or exactly `scale` times the surface.
+platform::Size initialSize(int scale) {
+    if (scale >= 1) return {gfx::kWidth * scale, gfx::kHeight * scale};
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {gfx::kWidth, gfx::kHeight};
     // Leave room for the title bar and the frame of the window manager.
-    const int scale = std::min((usable.w - 16) / gfx::kWidth, (usable.h - 48) / gfx::kHeight);
-    return std::max(scale, 1);
+    return platform::windowSizeFor(usable.w - 16, usable.h - 48);
 }
 
 // The window's icon, the one the desktop files are drawn from too.
@@ -77,52 +79,10 @@ void setIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
-template <int Scale>
-void widenRowBy(const uint32_t* in, int count, uint32_t* out) {
-    for (int x = 0; x < count; ++x)
-        for (int k = 0; k < Scale; ++k) out[x * Scale + k] = in[x];
-}
-
-// One row of pixels, each repeated `scale` times. The usual scales get a
-// loop of their own that the compiler can unroll.
-void widenRow(const uint32_t* in, int count, uint32_t* out, int scale) {
-    switch (scale) {
-        case 1: std::memcpy(out, in, std::size_t(count) * 4); return;
-        case 2: widenRowBy<2>(in, count, out); return;
-        case 3: widenRowBy<3>(in, count, out); return;
-        case 4: widenRowBy<4>(in, count, out); return;
-        default:
-            for (int x = 0; x < count; ++x)
-                for (int k = 0; k < scale; ++k) *out++ = in[x];
-    }
-}
-
-// Copies `area` of a 32-bit frame into a buffer of the same format, each
-// pixel as a `scale` x `scale` block, the area's corner going to (x0, y0).
-// Much cheaper than a general scaled blit for the whole numbers we scale by.
-void scaleCopy(const SDL_Surface* from, gfx::FrameRect area, SDL_Surface* to, int x0, int y0,
-               int scale) {
-    const bool lock = SDL_MUSTLOCK(to);
-    if (lock && SDL_LockSurface(to) != 0) return;
-    const std::size_t rowBytes = std::size_t(area.w) * std::size_t(scale) * 4;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const auto* in =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) +
-                                              std::ptrdiff_t(y) * from->pitch) +
-            area.x;
-        auto* first = static_cast<uint8_t*>(to->pixels) +
-                      std::ptrdiff_t(y0 + (y - area.y) * scale) * to->pitch +
-                      std::ptrdiff_t(x0) * 4;
-        widenRow(in, area.w, reinterpret_cast<uint32_t*>(first), scale);
-        for (int k = 1; k < scale; ++k)
-            std::memcpy(first + std::ptrdiff_t(k) * to->pitch, first, rowBytes);
-    }
-    if (lock) SDL_UnlockSurface(to);
-}
-
 }  // namespace
 
-SdlWindow::SdlWindow(int scale, bool fullScreen) {
+SdlWindow::SdlWindow(int scale, bool fullScreen)
+    : fit_(scale >= 1 ? platform::Fit::WholeNumber : platform::Fit::Fill) {
     // A window among others leaves the desktop's compositor and screen saver
     // alone; full screen keeps the screen on, like a presentation.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -134,9 +94,9 @@ SdlWindow::SdlWindow(int scale, bool fullScreen) {
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    if (scale < 1) scale = initialScale();
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               gfx::kWidth * scale, gfx::kHeight * scale, SDL_WINDOW_RESIZABLE);
+    const platform::Size size = initialSize(scale);
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                               size.h, SDL_WINDOW_RESIZABLE);
     bool fresh = false;
     SDL_Surface* buffer = window_ ? target(fresh) : nullptr;
     if (buffer) {
@@ -193,23 +153,49 @@ void SdlWindow::convert(const gfx::Surface& surface, gfx::FrameRect area) {
                          std::size_t(frame_->pitch) / 4);
 }
 
+const platform::ViewScaler& SdlWindow::scalerFor(int width, int height) {
+    const platform::View view = platform::viewOf(width, height, fit_);
+    if (!scaler_ || !(scaler_->view() == view)) scaler_.emplace(view);
+    return *scaler_;
+}
+
 SDL_Rect SdlWindow::paint(SDL_Surface* buffer, gfx::FrameRect area) {
-    const platform::Rect view = platform::viewport(buffer->w, buffer->h);
-    const int scale = view.w / gfx::kWidth;
-    // Shrunk views are drawn whole: their pixels do not map one to many.
-    if (scale < 1 || view.w != gfx::kWidth * scale) area = gfx::kWholeFrame;
-    SDL_Rect from{area.x, area.y, area.w, area.h};
-    SDL_Rect to = area == gfx::kWholeFrame
-                      ? SDL_Rect{view.x, view.y, view.w, view.h}
-                      : SDL_Rect{view.x + area.x * scale, view.y + area.y * scale, area.w * scale,
-                                 area.h * scale};
-    const SDL_Rect painted = to;
-    if (scale >= 1 && buffer->format->format == frame_->format->format) {
-        scaleCopy(frame_, area, buffer, to.x, to.y, scale);
-    } else {
-        SDL_BlitScaled(frame_, &from, buffer, &to);
+    const platform::ViewScaler& scaler = scalerFor(buffer->w, buffer->h);
+    const platform::Rect view = scaler.view().rect;
+    if (buffer->format->format != frame_->format->format) {
+        // Another depth: SDL converts, and scales with its own filter.
+        SDL_Rect to{view.x, view.y, view.w, view.h};
+        SDL_BlitScaled(frame_, nullptr, buffer, &to);
+        return to;
     }
-    return painted;
+    const bool lock = SDL_MUSTLOCK(buffer);
+    if (lock && SDL_LockSurface(buffer) != 0) return {};
+    const platform::Rect painted =
+        scaler.paint(static_cast<const uint32_t*>(frame_->pixels), std::size_t(frame_->pitch) / 4,
+                     area, static_cast<uint32_t*>(buffer->pixels), std::size_t(buffer->pitch) / 4);
+    if (lock) SDL_UnlockSurface(buffer);
+    return {painted.x, painted.y, painted.w, painted.h};
+}
+
+std::optional<platform::Point> SdlWindow::surfacePointAt(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    int pixelsW = w, pixelsH = h;
+    if (target_) {
+        pixelsW = target_->w;
+        pixelsH = target_->h;
+    }
+    // Mouse positions are in window units, the buffer in pixels; they differ
+    // on screens that scale windows.
+    const long long px = w > 0 ? static_cast<long long>(x) * pixelsW / w : x;
+    const long long py = h > 0 ? static_cast<long long>(y) * pixelsH / h : y;
+    return platform::surfacePointOf(platform::viewOf(pixelsW, pixelsH, fit_).rect,
+                                    static_cast<int>(px), static_cast<int>(py));
+}
+
+void SdlWindow::toggleFit() {
+    fit_ = fit_ == platform::Fit::Fill ? platform::Fit::WholeNumber : platform::Fit::Fill;
+    redraw();
 }
 
 void SdlWindow::show(const gfx::Surface& surface) {

@@ -1,5 +1,6 @@
-// The desktop window: the 640 x 480 surface scaled by whole numbers into
-// the middle of the window, black bars around it, full screen on request.
+// The desktop window: the 640 x 480 surface in the middle of the window,
+// as large as platform/common/viewport allows (or by whole numbers only),
+// black bars around it, full screen on request.
 //
 // Frames go to the window's own pixel buffer, and only the part that
 // changed since the last frame is converted, scaled and sent to the
@@ -10,17 +11,21 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "gfx/frame_rgb.h"
 #include "gfx/surface.h"
+#include "platform/common/view_scaler.h"
+#include "platform/common/viewport.h"
 #include "platform/sdl/display_error.h"
 
 namespace sdl {
 
 class SdlWindow {
 public:
-    // `scale` 0 opens the largest window that fits the desktop; throws
+    // `scale` 0 opens the largest window that fits the desktop and fills it;
+    // `scale` N opens N times the surface and keeps to whole numbers. Throws
     // DisplayError.
     explicit SdlWindow(int scale = 0, bool fullScreen = false);
     ~SdlWindow();
@@ -32,6 +37,12 @@ public:
     // Draws the whole frame again (the window was uncovered or resized).
     void redraw();
     void toggleFullScreen();
+    // Switches between filling the window and whole-number scales only.
+    void toggleFit();
+    platform::Fit fit() const { return fit_; }
+    // The surface pixel under a point of the window (window units, as mouse
+    // events give them), none on the bars.
+    std::optional<platform::Point> surfacePointAt(int x, int y) const;
     void hide();
     void setTitle(const std::string& title);
 
@@ -50,7 +61,10 @@ private:
     // Scales `area` of the frame into the window's buffer; returns the part
     // of the buffer it painted.
     SDL_Rect paint(SDL_Surface* buffer, gfx::FrameRect area);
+    const platform::ViewScaler& scalerFor(int width, int height);
 
+    platform::Fit fit_;
+    std::optional<platform::ViewScaler> scaler_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;  // 640 x 480 in the window's pixel format
     SDL_Surface* target_ = nullptr;

@@ -35,9 +35,13 @@ PictureOutcome WindowPictures::take(SdlWindow& window, double now, const std::st
     // Started from a terminal, the outcome is there too (a full screen
     // shows no title).
     std::fprintf(stderr, "digitrans: %s\n", outcome.notice.c_str());
-    window.setTitle("digitrans – " + outcome.notice);
-    noticeEnds_ = now + kNoticeSeconds;
+    announce(window, outcome.notice, now);
     return outcome;
+}
+
+void WindowPictures::announce(SdlWindow& window, const std::string& notice, double now) {
+    window.setTitle("digitrans – " + notice);
+    noticeEnds_ = now + kNoticeSeconds;
 }
 
 void WindowPictures::expire(SdlWindow& window, double now) {

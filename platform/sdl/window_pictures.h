@@ -29,6 +29,8 @@ public:
     // Saves what the window shows (and the result it shows, if any) and
     // puts the outcome into its title.
     PictureOutcome take(SdlWindow& window, double now, const std::string& resultJson = {});
+    // Puts another notice into the title for a while.
+    void announce(SdlWindow& window, const std::string& notice, double now);
     // Puts the plain title back once the notice has been up long enough.
     void expire(SdlWindow& window, double now);
     // When the notice is due to go (infinite when there is none).

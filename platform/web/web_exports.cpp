@@ -45,7 +45,7 @@ EMSCRIPTEN_KEEPALIVE int digitransKeyOfKeyDown(int length, unsigned modifiers) {
 // x, y, width and height of the screen in a window of the given size (device
 // pixels), as four ints.
 EMSCRIPTEN_KEEPALIVE int* digitransViewport(int width, int height) {
-    const platform::Rect r = platform::viewport(width, height);
+    const platform::Rect r = platform::viewOf(width, height, platform::Fit::WholeNumber).rect;
     viewportRect[0] = r.x;
     viewportRect[1] = r.y;
     viewportRect[2] = r.w;

@@ -85,6 +85,26 @@ TEST(KeyTraps, SwitchingATrapOffDropsItsWaitingPresses) {
     EXPECT_EQ(calls, 0);
 }
 
+// Keys that arrive while the program is busy (here: pausing) are looked at
+// in the order they were typed, each with the traps in force when the
+// program gets to it; a key behind an ordinary key waits for the traps
+// that follow that key.
+TEST(KeyTraps, AKeyTypedAheadMeetsTheTrapsInForceWhenTheProgramReachesIt) {
+    std::vector<std::string> log;
+    headless::ScriptOptions options;
+    options.typeAhead = true;
+    headless::runScript(headless::parseScript({"UP", "a", "UP"}), options, [&](gfx::Machine& m) {
+        m.delay(5);  // all three arrive with the trap off
+        m.keyTrapOn(gfx::trap::Up);
+        m.onKey(gfx::trap::Up, [&] { log.push_back("handler"); });
+        log.push_back(m.waitAndReadKey());
+        m.keyTrapOff(gfx::trap::Up);
+        log.push_back(m.waitAndReadKey() == gfx::key::Up ? "up read" : "?");
+        return 0;
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"handler", "a", "up read"}));
+}
+
 // Delivers a burst of keys at once, as a held-down key would.
 class BurstPlatform final : public gfx::Platform {
 public:

@@ -80,6 +80,26 @@ TEST(ScriptTime, APollThatDoesNotWaitGetsTheKeyOnceItIsDue) {
     EXPECT_NEAR(arrival, 0.5, 0.0015);
 }
 
+TEST(ScriptTime, TypedAheadKeysArriveOnTheirOwnClockWhileTheProgramPauses) {
+    std::vector<std::string> read;
+    headless::ScriptOptions options;
+    options.typeAhead = true;
+    const auto result = headless::runScript(headless::parseScript({"a", "wait=2", "b", "c"}),
+                                            options, [&](gfx::Machine& m) {
+                                                m.delay(1);  // a at 0.5
+                                                read.push_back(m.readKey());
+                                                read.push_back(m.readKey());  // b is due at 3
+                                                m.delay(3);                   // b at 3, c at 3.5
+                                                read.push_back(m.readKey());
+                                                read.push_back(m.readKey());
+                                                for (;;) m.waitAndReadKey();
+                                                return 0;
+                                            });
+    EXPECT_EQ(read, (std::vector<std::string>{"a", "", "b", "c"}));
+    // A gap after the program took c (a poll that found nothing costs 1 ms).
+    EXPECT_NEAR(result.virtualSeconds, 4.5, 0.0015);
+}
+
 TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
     const testing_support::TempDir temp("digitrans-script-test-unknown");
     const fs::path png = temp.path() / "never.png";

@@ -106,7 +106,7 @@ bool exponentPair(const testing_support::TextClash& c) {
 }
 
 TEST(TextClash, NoTextRunsIntoAnotherOnAnyScreenInAnyScheme) {
-    for (const std::string scheme : {"c", "RET", "f", "s", "w"}) {
+    for (const std::string scheme : {"c", "RET", "f", "s", "w", "b"}) {
         for (const Shot& shot : shots()) {
             std::vector<std::string> keys;
             if (scheme != "c") keys = {"f", scheme};

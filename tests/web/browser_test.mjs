@@ -227,6 +227,40 @@ async function checkShot(browser, url, shot, work, failures) {
     return page;
 }
 
+// Keys sent at once after the menu key arrive while the lesson is still
+// opening; each must be handled once it is ready, as digitrans-script shows
+// the same keys handed over one at a time.
+const kTypedAhead = [
+    { name: 'typed-ahead-lesson9', tokens: ['9', 'UP', 'UP'] },
+    { name: 'typed-ahead-lesson8', tokens: ['8', 'DOWN', 'RIGHT'] },
+    { name: 'typed-ahead-lesson2', tokens: ['2', 'DOWN', 'LEFT'] },
+];
+
+async function checkTypedAhead(browser, variant, runner, work, failures) {
+    for (const shot of kTypedAhead) {
+        const reference = join(work, `${shot.name}.png`);
+        execFileSync(runner, ['--gap', String(kGapSeconds), '--png', reference, '--', ...shot.tokens]);
+        const page = await openProgram(browser, variant.url);
+        try {
+            await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu');
+            for (const token of shot.tokens) await pressKey(page, token);
+            await page.report((r) => r.kind === 'ask' && r.keys === shot.tokens.length, 'ask after the keys');
+            await sleep(kGapSeconds);
+            const d = differences(readPng(reference), await screenAtNextAsk(page));
+            if (d.count > 0) {
+                const file = join(work, `${shot.name}-browser.png`);
+                await saveShot(page, file);
+                failures.push(`${variant.name}: ${shot.tokens.join(' ')} typed at once: ${d.count} pixels ` +
+                              `differ at (${d.left}, ${d.top}); browser ${file}, reference ${reference}`);
+            }
+        } catch (e) {
+            failures.push(`${variant.name}: ${shot.name}: ${e.message}`);
+        } finally {
+            await page.close();
+        }
+    }
+}
+
 // CPU seconds of every renderer process, by process id.
 async function rendererSeconds(browser) {
     const { processInfo } = await browser.send('SystemInfo.getProcessInfo');
@@ -326,6 +360,7 @@ async function main() {
         const unpacking = { name: 'file:// with inflate.js', url: variants[1].url.replace('#test', '#test-inflate') };
         await checkShots(browser, [unpacking], shots.slice(0, 1), options.work, failures);
         for (const variant of variants) await checkEnd(browser, variant, failures);
+        for (const variant of variants) await checkTypedAhead(browser, variant, options.runner, options.work, failures);
     } finally {
         await browser.close();
         await server.close();

@@ -83,6 +83,53 @@ TEST(FileOutput, AnExistingPipeIsWrittenToAndNotReplaced) {
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"pipe"});
 }
 
+// The name given is replaced, a symbolic link there included; what a link
+// points to is never written. In a shared folder (sticky, writable for
+// all) a link may have been planted by someone else to have the output
+// overwrite one of the user's files.
+TEST(FileOutput, ALinkIsReplacedItselfAndWhatItPointsToIsNeverWritten) {
+    testing_support::TempDir dir("file-output-links");
+    const fs::path shared = dir.path() / "shared", victim = dir.path() / "victim.txt";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    put(victim, "precious");
+    const struct {
+        const char* name;
+        fs::path pointsTo;
+    } links[] = {
+        {"planted.png", victim},             // to someone's file
+        {"dangling.png", "sub/target.png"},  // to a file that does not exist yet
+        {"loop.png", "loop.png"},            // to itself
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.name);
+        const fs::path file = shared / link.name;
+        fs::create_symlink(link.pointsTo, file);
+        output::replaceFile(file, "picture");
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_EQ(slurp(file), "picture");
+    }
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_FALSE(fs::exists(shared / "sub"));
+    EXPECT_EQ(namesIn(shared),
+              (std::vector<std::string>{"dangling.png", "loop.png", "planted.png"}));
+}
+
+// A pipe nobody reads would block the writer for ever: it is refused at
+// once, with the cause.
+TEST(FileOutput, APipeWithoutReaderIsRefusedAtOnce) {
+    testing_support::TempDir dir("file-output-lonely-pipe");
+    const fs::path pipe = dir.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    try {
+        output::FileReplacement replacement(pipe);
+        FAIL() << "no error";
+    } catch (const output::FileError& e) {
+        EXPECT_EQ(e.reason, "no program reads from this pipe");
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
 TEST(FileOutput, NewFilesTakeTheFirstFreeNameAndReplaceNothing) {
     testing_support::TempDir dir("file-output-new");
     put(dir.path() / "p-2.png", "older");
@@ -107,6 +154,30 @@ TEST(FileOutput, AMissingFolderIsReportedWithItsCause) {
     }
     EXPECT_THROW(output::replaceFile(dir.path() / "nowhere" / "f", "x"), output::FileError);
     EXPECT_TRUE(namesIn(dir.path()).empty());
+}
+
+// The errno alone would mislead: /proc answers ENOENT although it exists.
+TEST(FileOutput, AFolderThatTakesNoFilesOrIsNoneIsNamedAsSuch) {
+    testing_support::TempDir dir("file-output-no-folder");
+    put(dir.path() / "plain", "x");
+    const struct {
+        fs::path file;
+        std::string reason;
+    } cases[] = {
+        {dir.path() / "nowhere" / "f",
+         "the folder '" + (dir.path() / "nowhere").string() + "' does not exist"},
+        {dir.path() / "plain" / "f", "'" + (dir.path() / "plain").string() + "' is not a folder"},
+        {"/proc/version", "the folder '/proc' takes no new files"},
+        {"", "the file name is empty"},
+    };
+    for (const auto& c : cases) {
+        try {
+            output::replaceFile(c.file, "x");
+            ADD_FAILURE() << c.file << ": no error";
+        } catch (const output::FileError& e) {
+            EXPECT_EQ(e.reason, c.reason) << c.file;
+        }
+    }
 }
 
 TEST(FileOutput, AWriteThatRunsOutOfRoomLeavesNothingAndKeepsTheOldFile) {

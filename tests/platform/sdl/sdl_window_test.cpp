@@ -1,5 +1,5 @@
-// What the window shows: the surface through its palette, scaled by whole
-// numbers into the middle of the window, with black bars around it.
+// What the window shows: the surface through its palette, scaled into the
+// middle of the window, with black bars around it.
 #include "platform/sdl/sdl_window.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,29 @@ TEST(SdlWindow, ShowsTheSurfaceScaledAndLetterboxedAndUpdatesWhatChanged) {
     w.show(s);
     EXPECT_EQ(shownAt(w, 62, 20), 0x0000AAu);
     EXPECT_EQ(shownAt(w, 60 + 640, 20 + 480), 0x00AA00u);
+}
+
+// A laptop's 1366 x 768 gets the filled view (1.6 device pixels per pixel);
+// Ctrl+G's whole-number fit shows it once, in the middle.
+TEST(SdlWindow, FillsTheWindowOrKeepsToWholeNumbers) {
+    sdl::SdlWindow w;
+    gfx::Surface s;
+    s.palette.reg[0] = 63;
+    s.set(0, 0, 4);
+    SDL_SetWindowSize(w.window(), 1366, 768);
+    w.show(s);
+    EXPECT_EQ(w.fit(), platform::Fit::Fill);
+    EXPECT_EQ(shownAt(w, 170, 0), 0x000000u);
+    EXPECT_EQ(shownAt(w, 171, 0), 0xAA0000u);
+    EXPECT_EQ(shownAt(w, 174, 3), 0xFFFFFFu);
+    EXPECT_EQ(shownAt(w, 171 + 1023, 767), 0xFFFFFFu);
+    EXPECT_EQ(shownAt(w, 171 + 1024, 767), 0x000000u);
+
+    w.toggleFit();
+    EXPECT_EQ(shownAt(w, 362, 144), 0x000000u);
+    EXPECT_EQ(shownAt(w, 363, 144), 0xAA0000u);
+    EXPECT_EQ(shownAt(w, 364, 144), 0xFFFFFFu);
+    EXPECT_EQ(shownAt(w, 171, 0), 0x000000u);
 }
 
 }  // namespace
