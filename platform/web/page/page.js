@@ -30,6 +30,12 @@ var Module = (function () {
         firstFrameMs: null,
         ended: null,      // the exit status, once the program has ended
         tones: 0,         // tones put on the audio clock
+        // Per key, the canvas updates until the program next waited and
+        // the time from the key to the last of them: { puts, ms }.
+        keyFrames: [],
+        keyAt: null,
+        putsSinceKey: 0,
+        lastPutAt: null,
         shotWanted: false,
         shot: null,       // the canvas at the ask after shotWanted was set
         // The shot's RGBA bytes in base64, for the test to compare.
@@ -89,6 +95,10 @@ var Module = (function () {
         }
         context.putImageData(image, 0, 0, x, y, w, h);
         if (test.firstFrameMs === null) test.firstFrameMs = performance.now();
+        if (test.keyAt !== null) {
+            test.putsSinceKey++;
+            test.lastPutAt = performance.now();
+        }
     }
 
     // --- keyboard -----------------------------------------------------------
@@ -128,6 +138,11 @@ var Module = (function () {
         if (keys.length < kMaxQueuedKeys) keys.push(code & 0x1FF);
         test.keys++;
         test.asksSinceKey = 0;
+        if (testMode) {
+            test.keyAt = performance.now();
+            test.putsSinceKey = 0;
+            test.lastPutAt = null;
+        }
         if (wake) wake();
     }
     window.addEventListener('keydown', onKeyDown, true);
@@ -138,6 +153,13 @@ var Module = (function () {
 
     function waitForKey(seconds) {
         if (keys.length) return Promise.resolve();
+        if (test.keyAt !== null) {
+            test.keyFrames.push({
+                puts: test.putsSinceKey,
+                ms: test.lastPutAt === null ? null : test.lastPutAt - test.keyAt,
+            });
+            test.keyAt = null;
+        }
         return new Promise((resolve) => {
             const done = () => {
                 clearTimeout(timer);
