@@ -1,10 +1,8 @@
 // What lives for the whole run besides the machine: the colour scheme in
-// force, the last key of the menu and the table of screens. Every screen
-// gets it by reference.
+// force and the table of screens. Every screen gets it by reference.
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "gfx/machine.h"
 #include "screens/colour_scheme.h"
@@ -19,7 +17,6 @@ struct App {
 
     gfx::Machine& m;
     ColourScheme c;
-    std::string menuKey;                 // the key last read by the menu and several lessons
     std::span<const ScreenRow> screens;  // what the main menu can open
 };
 

@@ -11,10 +11,7 @@ std::string blinkingFooterKey(App& app, int x, int eraseRight) {
         app.m, BlinkingPrompt::inClearedBox(x, 466, eraseRight, app.c.colX44, app.c.colBackground));
 }
 
-std::string selectionKey(App& app) {
-    app.menuKey = blinkingFooterKey(app, 59, 68);
-    return app.menuKey;
-}
+std::string selectionKey(App& app) { return blinkingFooterKey(app, 59, 68); }
 
 Screen runSelection(App& app, const std::function<void()>& drawSelectionFooter,
                     std::initializer_list<ModeChoice> modes) {

@@ -54,7 +54,7 @@ screens::Screen enterLesson1(screens::App& app) {
 
     app.m.line(1, 464, 554, 478, app.c.colBackground, LineKind::FilledBox);
     screens::drawFooterCaption(app);
-    app.menuKey = app.m.waitAndReadKey();
+    app.m.waitAndReadKey();  // any key leaves
     screens::resetKeyTraps(app.m);
     return screens::Screen::MainMenu;
 }

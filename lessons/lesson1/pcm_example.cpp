@@ -134,8 +134,6 @@ void drawSignalPass(screens::App& app, const PcmSine& sine) {
 
 }  // namespace
 
-float pcmOffset(const PcmSine& sine, float t) { return screens::pcmSignalAt(passOf(sine), t); }
-
 void drawPcmExample(screens::App& app, const PcmSine& sine) {
     gfx::Machine& m = app.m;
     const auto& c = app.c;

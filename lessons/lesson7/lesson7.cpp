@@ -63,12 +63,8 @@ private:
                 m_.waitKeyPress();
                 continue;
             }
-            app_.menuKey = m_.readKey();
-            press(keyOf(app_.menuKey));
-            if (control_.mode == Mode::Leaving) {
-                app_.menuKey = m_.waitAndReadKey();
-                press(keyOf(app_.menuKey));
-            }
+            press(keyOf(m_.readKey()));
+            if (control_.mode == Mode::Leaving) press(keyOf(m_.waitAndReadKey()));
             if (control_.mode == Mode::MainMenu) return screens::Screen::MainMenu;
         }
     }

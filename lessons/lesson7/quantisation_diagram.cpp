@@ -33,9 +33,9 @@ void drawAxes(screens::App& app) {
 }
 
 // Where a scheme asks for a second cue, the output after the D/A converter
-// is dashed: three pixels drawn, two left out, so that it is told from the
+// is dashed: three columns drawn, two left out, so that it is told from the
 // original signal without its colour.
-bool inDash(float t) { return static_cast<int>(t) % 5 < 3; }
+bool inDash(gfx::Coord x) { return x % 5 < 3; }
 
 void drawCurves(screens::App& app, float stepWidth) {
     // The output after the D/A converter and the low pass is the signal
@@ -44,7 +44,8 @@ void drawCurves(screens::App& app, float stepWidth) {
     for (float t = 0; t <= kCurveEnd; t += kCurveStep) {
         const float row = quantisationSignalRow(t);
         app.m.pset(kLeft + t, row, app.c.colRed);
-        if (!app.c.shapeCues || inDash(t)) app.m.pset(kLeft + t + delay, row, app.c.colGreen);
+        const gfx::Coord x = kLeft + t + delay;
+        if (!app.c.shapeCues || inDash(x)) app.m.pset(x, row, app.c.colGreen);
     }
 }
 

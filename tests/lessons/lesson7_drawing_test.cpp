@@ -96,5 +96,29 @@ TEST(Lesson7Drawing, SpectrumFillsTellTheBandsApartInEveryScheme) {
     }
 }
 
+// The output after the D/A converter runs beside the original signal, half a
+// stair behind it. Where the scheme asks for a second cue it is dashed, so
+// that the two sines are told apart without their colours; elsewhere it is
+// drawn whole.
+TEST(Lesson7Drawing, TheDaOutputIsDashedOnlyWhereTheSchemeAsksForIt) {
+    const auto columnsWithCurve = [](char key) {
+        const screens::ColourScheme c = scheme(key);
+        const auto r = drawn(key, [](screens::App& app) { drawQuantisationDiagram(app, {}); });
+        int columns = 0;
+        for (int x = 475; x <= 630; ++x)  // the upper half wave, above the labels
+            for (int y = 130; y < 185; ++y)
+                if (r.surface.at(x, y) == (c.colGreen & 15)) {
+                    ++columns;
+                    break;
+                }
+        return columns;
+    };
+    const int whole = columnsWithCurve('c');
+    const int dashed = columnsWithCurve('b');
+    EXPECT_GT(whole, 60);
+    EXPECT_LT(dashed, whole * 3 / 4);  // three pixels of five
+    EXPECT_GT(dashed, whole / 2);
+}
+
 }  // namespace
 }  // namespace lesson7

@@ -76,6 +76,7 @@ screens::ColourScheme scheme(char key) {
         case 'f': return shell::kSchemeBlackColour;
         case 's': return shell::kSchemeWhiteMono;
         case 'w': return shell::kSchemeBlackMono;
+        case 'b': return shell::kSchemeWhiteDistinct;
         default: return shell::kSchemeFullColour;
     }
 }

@@ -296,6 +296,23 @@ void printFigures(const char* name, const ColourScheme& s) {
                 nameOf(worstText->text), rgbText(s.rgbOf(s.*worstText->text)).c_str(),
                 nameOf(worstText->ground), rgbText(s.rgbOf(s.*worstText->ground)).c_str(),
                 int(worstText->where.size()), worstText->where.data());
+
+    // The two figures the user documentation quotes for every scheme.
+    const auto da = worstDifference(s.rgbOf(s.colRed), s.rgbOf(s.colGreen));
+    std::printf("%s: lesson 7's original signal against its D/A output %.1f (%s)\n", name,
+                da.difference, std::string(colour_vision::nameOf(da.vision)).c_str());
+    const shell::TextOnGround* weakest = nullptr;
+    double onBackground = 1e9;
+    for (const auto& t : shell::kTextColours) {
+        if (t.ground != &ColourScheme::colBackground) continue;
+        const double c = contrastRatio(s.rgbOf(s.*t.text), s.rgbOf(s.colBackground));
+        if (c < onBackground) {
+            onBackground = c;
+            weakest = &t;
+        }
+    }
+    std::printf("%s: weakest text colour on the screen background %.2f:1 (%s %s)\n", name,
+                onBackground, nameOf(weakest->text), rgbText(s.rgbOf(s.*weakest->text)).c_str());
 }
 
 void printTable(const ColourScheme& s) {

@@ -38,6 +38,12 @@ var Module = (function () {
         firstFrameMs: null,
         ended: null,      // the exit status, once the program has ended
         tones: 0,         // tones put on the audio clock
+        // Per key, the canvas updates until the program next waited and
+        // the time from the key to the last of them: { puts, ms }.
+        keyFrames: [],
+        keyAt: null,
+        putsSinceKey: 0,
+        lastPutAt: null,
         shotWanted: false,
         shot: null,       // the canvas at the ask after shotWanted was set
         viewNow: () => view.slice(),  // where the screen sits in the canvas now
@@ -114,6 +120,10 @@ var Module = (function () {
     function putFrame(buffer, address, x, y, w, h) {
         frame = address;
         if (test.firstFrameMs === null) test.firstFrameMs = performance.now();
+        if (test.keyAt !== null) {
+            test.putsSinceKey++;
+            test.lastPutAt = performance.now();
+        }
     }
 
     function putView(buffer, address, width, x, y, w, h) {
@@ -154,6 +164,11 @@ var Module = (function () {
         if (keys.length < kMaxQueuedKeys) keys.push(code);
         test.keys++;
         test.asksSinceKey = 0;
+        if (testMode) {
+            test.keyAt = performance.now();
+            test.putsSinceKey = 0;
+            test.lastPutAt = null;
+        }
         if (wake) wake();
     }
 
@@ -212,6 +227,13 @@ var Module = (function () {
 
     function waitForKey(seconds) {
         if (keys.length) return Promise.resolve();
+        if (test.keyAt !== null) {
+            test.keyFrames.push({
+                puts: test.putsSinceKey,
+                ms: test.lastPutAt === null ? null : test.lastPutAt - test.keyAt,
+            });
+            test.keyAt = null;
+        }
         return new Promise((resolve) => {
             const done = () => {
                 clearTimeout(timer);
