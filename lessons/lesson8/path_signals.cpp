@@ -12,9 +12,6 @@ namespace lesson8 {
 namespace {
 
 constexpr int kAxisX = 335;
-// The parameter line stands under the caption of A, where the input signal
-// only crosses it on its flanks.
-constexpr int kParametersY = 93;
 // Synchronising pulse (2 + 2 pixels) and code word (17 pixels).
 constexpr int kPulseAndWordWidth = 21;
 constexpr int kFrameRight = screens::kLastX;
@@ -104,6 +101,8 @@ void drawStaircasePass(Lesson8& l) {
 
 }  // namespace
 
+void drawInputAxes(Lesson8& l) { drawAxes(l, kA, l.c.colRed); }
+
 void drawPathCodeWord(Lesson8& l, int value) {
     const std::string_view figure = pathCodeWordFigure(value);
     if (!figure.empty()) l.m.draw(figure);
@@ -128,7 +127,7 @@ void drawPathSignals(Lesson8& l) {
     gfx::Machine& m = l.m;
     const screens::ColourScheme& c = l.c;
     m.line(321, 18, 638, 443, c.colBackground, gfx::LineKind::FilledBox);
-    drawAxes(l, kA, c.colRed);
+    drawInputAxes(l);
     drawAxes(l, kC, c.colMagenta);
     drawAxes(l, kEF, c.colMagenta);
     m.drawText(372, 325, c.colGreen, 32, 0, "F");
