@@ -11,13 +11,23 @@ namespace sdl {
 
 namespace {
 
-enum Option { kFullScreen = 1000, kScale, kPictureScale, kPictureDir, kSeed, kHelp, kVersion };
+enum Option {
+    kFullScreen = 1000,
+    kScale,
+    kPictureScale,
+    kPictureDir,
+    kScheme,
+    kSeed,
+    kHelp,
+    kVersion
+};
 
 const option kOptions[] = {
     {"fullscreen", no_argument, nullptr, kFullScreen},
     {"scale", required_argument, nullptr, kScale},
     {"picture-scale", required_argument, nullptr, kPictureScale},
     {"picture-dir", required_argument, nullptr, kPictureDir},
+    {"scheme", required_argument, nullptr, kScheme},
     {"seed", required_argument, nullptr, kSeed},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
@@ -98,6 +108,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             case kPictureDir:
                 if (*optarg == '\0') return refuse("--picture-dir needs a folder");
                 line.options.pictureFolder = optarg;
+                break;
+            case kScheme:
+                if (*optarg == '\0') return refuse("--scheme needs a colour scheme");
+                line.options.scheme = optarg;
                 break;
             case kSeed:
                 line.options.seed = platform::parseRandomSeed(optarg);

@@ -29,12 +29,13 @@ TEST(DesktopOptions, NoneOpenTheFittingWindowWithPicturesInThePicturesFolder) {
 
 TEST(DesktopOptions, EveryOptionInBothSpellings) {
     const sdl::CommandLine line = parse({"--fullscreen", "--scale", "3", "--picture-dir=/tmp/x y",
-                                         "--picture-scale=8", "--seed=0"});
+                                         "--picture-scale=8", "--scheme", "RETURN", "--seed=0"});
     ASSERT_EQ(line.action, sdl::CommandLine::Action::Run) << line.error;
     EXPECT_TRUE(line.options.fullScreen);
     EXPECT_EQ(line.options.scale, 3);
     EXPECT_EQ(line.options.pictureScale, 8);
     EXPECT_EQ(line.options.pictureFolder, "/tmp/x y");
+    EXPECT_EQ(line.options.scheme, "RETURN");
     EXPECT_EQ(line.options.seed, 0u);
 
     const sdl::CommandLine other = parse(
@@ -68,6 +69,7 @@ TEST(DesktopOptions, RefusesWhatItCannotDoInOneLine) {
          "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--seed=-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
         {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
+        {{"--scheme="}, "--scheme needs a colour scheme"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
         {{"-x"}, "unknown option '-x'"},
