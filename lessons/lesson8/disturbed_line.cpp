@@ -29,6 +29,18 @@ void lowerNoise(LineDisturbance& d) {
     d.on = true;
 }
 
+bool takeNoiseKey(LineDisturbance& d, std::string_view key) {
+    if (key == "+") {
+        raiseNoise(d);
+        return true;
+    }
+    if (key == "-") {
+        lowerNoise(d);
+        return true;
+    }
+    return false;
+}
+
 unsigned wordBits(int value) { return static_cast<unsigned>(value) & 31u; }
 
 int wordValue(unsigned bits) {

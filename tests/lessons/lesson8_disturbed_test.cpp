@@ -115,8 +115,10 @@ TEST(Lesson8Line, KeysSetTheNoiseWithinItsRange) {
     for (int i = 0; i < 20; ++i) lesson8::lowerNoise(d);
     EXPECT_EQ(d.volts, 0.0f);
     lesson8::switchDisturbance(d);
-    lesson8::raiseNoise(d);  // + switches the noise on again
+    EXPECT_TRUE(lesson8::takeNoiseKey(d, "+"));  // switches the noise on again
     EXPECT_TRUE(d.on);
+    EXPECT_EQ(d.volts, 0.5f);
+    EXPECT_FALSE(lesson8::takeNoiseKey(d, "x"));
     EXPECT_EQ(d.volts, 0.5f);
 }
 
