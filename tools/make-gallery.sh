@@ -83,6 +83,7 @@ shot lesson3-typing "$(key lesson3)" d 6
 shot lesson3-dec-to-hex "$(key lesson3)" d 6 5 RET
 shot lesson3-stepped "$(key lesson3)" d 6 5 RET RIGHT RIGHT
 shot lesson3-both-results "$(key lesson3)" d 6 5 RET RET h 7 F
+shot lesson3-refused "$(key lesson3)" d 2 5 6 RET
 
 shot lesson4-addition "$(key lesson4)" a LEFT LEFT LEFT
 shot lesson4-subtraction "$(key lesson4)" s LEFT LEFT LEFT
