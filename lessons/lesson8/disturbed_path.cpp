@@ -91,8 +91,7 @@ void drawValues(Lesson8& l, const DisturbedLine& line) {
     for (const LineSample& s : line.samples) {
         if (!s.onScreen) continue;
         const int x = s.x + 2;
-        m.drawText(kSentValuesY, x, l.c.colLightBlue, 32, 0,
-                   gfx::formatNumber("###", static_cast<float>(s.sent)));
+        drawQuantisedValue(l, x, kSentValuesY, {.volts = s.sent, .overdriven = s.overdriven});
         m.drawText(kReceivedValuesY, x, s.received == s.sent ? l.c.colLightBlue : l.c.colRed, 32, 0,
                    gfx::formatNumber("###", static_cast<float>(s.received)));
     }
