@@ -7,6 +7,7 @@
 #include "lessons/lesson8/path_signals.h"
 #include "lessons/lesson8/path_values.h"
 #include "screens/decimal_text.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson8 {
 
@@ -181,7 +182,7 @@ void drawDisturbedPath(Lesson8& l, const LineDisturbance& d, const DisturbedLine
     drawValues(l, line);
     drawCount(l, d, line);
     drawPathParameters(l, kParametersY);
-    m.line(639, 20, 639, 460, c.colWhite);
+    m.line(screens::kLastX, 20, screens::kLastX, 460, c.colWhite);
     m.line(0, 200, 0, 500, c.colWhite);
 }
 

@@ -9,13 +9,14 @@ namespace sdl {
 
 namespace {
 
-enum Option { kFullScreen = 1000, kScale, kPictureScale, kPictureDir, kHelp, kVersion };
+enum Option { kFullScreen = 1000, kScale, kPictureScale, kPictureDir, kScheme, kHelp, kVersion };
 
 const option kOptions[] = {
     {"fullscreen", no_argument, nullptr, kFullScreen},
     {"scale", required_argument, nullptr, kScale},
     {"picture-scale", required_argument, nullptr, kPictureScale},
     {"picture-dir", required_argument, nullptr, kPictureDir},
+    {"scheme", required_argument, nullptr, kScheme},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -95,6 +96,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             case kPictureDir:
                 if (*optarg == '\0') return refuse("--picture-dir needs a folder");
                 line.options.pictureFolder = optarg;
+                break;
+            case kScheme:
+                if (*optarg == '\0') return refuse("--scheme needs a colour scheme");
+                line.options.scheme = optarg;
                 break;
             case 'h':
             case kHelp: line.action = CommandLine::Action::Help; break;

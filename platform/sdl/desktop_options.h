@@ -14,6 +14,7 @@ struct DesktopOptions {
     int scale = 0;  // 0: the largest whole number whose window fits the desktop
     int pictureScale = 1;
     std::filesystem::path pictureFolder;  // empty: the user's pictures folder
+    std::string scheme;                   // --scheme as given, empty without it
 };
 
 struct CommandLine {

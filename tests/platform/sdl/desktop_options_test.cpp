@@ -27,13 +27,14 @@ TEST(DesktopOptions, NoneOpenTheFittingWindowWithPicturesInThePicturesFolder) {
 }
 
 TEST(DesktopOptions, EveryOptionInBothSpellings) {
-    const sdl::CommandLine line =
-        parse({"--fullscreen", "--scale", "3", "--picture-dir=/tmp/x y", "--picture-scale=8"});
+    const sdl::CommandLine line = parse({"--fullscreen", "--scale", "3", "--picture-dir=/tmp/x y",
+                                         "--picture-scale=8", "--scheme", "RETURN"});
     ASSERT_EQ(line.action, sdl::CommandLine::Action::Run) << line.error;
     EXPECT_TRUE(line.options.fullScreen);
     EXPECT_EQ(line.options.scale, 3);
     EXPECT_EQ(line.options.pictureScale, 8);
     EXPECT_EQ(line.options.pictureFolder, "/tmp/x y");
+    EXPECT_EQ(line.options.scheme, "RETURN");
 
     const sdl::CommandLine other =
         parse({"--scale=1", "--picture-dir", "Bilder", "--picture-scale", "2"});
@@ -61,6 +62,7 @@ TEST(DesktopOptions, RefusesWhatItCannotDoInOneLine) {
         {{"--picture-scale", "x"}, "--picture-scale needs a whole number from 1 to 8, not 'x'"},
         {{"--picture-dir="}, "--picture-dir needs a folder"},
         {{"--picture-dir"}, "--picture-dir needs a value"},
+        {{"--scheme="}, "--scheme needs a colour scheme"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
         {{"-x"}, "unknown option '-x'"},
