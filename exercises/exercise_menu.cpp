@@ -99,6 +99,15 @@ void typeRoundNumber(screens::App& app, ExerciseSettings& s) {
     }
 }
 
+// Inside a school's learning platform the pupil is known by name: that name
+// stands on the screens and the results, unless the pupil typed one.
+void takeHostName(screens::App& app) {
+    if (!app.pupilName.empty()) return;
+    std::string name = cp437::fromUtf8(app.m.hostLearnerName());
+    if (name.size() > static_cast<std::size_t>(kNameLength)) name.resize(kNameLength);
+    app.pupilName = name;
+}
+
 void typeName(screens::App& app) {
     const auto typed = askLine(app, "Name:", kNameLength);
     if (typed) app.pupilName = *typed;
@@ -165,6 +174,7 @@ void drawExerciseMenu(screens::App& app, const ExerciseSettings& settings) {
 screens::Screen runExercises(screens::App& app) {
     gfx::Machine& m = app.m;
     screens::resetKeyTraps(m);
+    takeHostName(app);
     ExerciseSettings settings;
     settings.roundNumber = drawRoundNumber(m);
     drawExerciseMenu(app, settings);
