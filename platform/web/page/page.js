@@ -30,11 +30,13 @@ var Module = (function () {
         firstFrameMs: null,
         ended: null,      // the exit status, once the program has ended
         tones: 0,         // tones put on the audio clock
-        // Per key, the canvas updates until the program next waited and
-        // the time from the key to the last of them: { puts, ms }.
+        // Per key, the canvas updates until the program next waited, the
+        // time from the key to the last of them and the time spent in them:
+        // { puts, ms, putMs }.
         keyFrames: [],
         keyAt: null,
         putsSinceKey: 0,
+        putMsSinceKey: 0,
         lastPutAt: null,
         shotWanted: false,
         shot: null,       // the canvas at the ask after shotWanted was set
@@ -93,11 +95,13 @@ var Module = (function () {
             image = new ImageData(new Uint8ClampedArray(buffer, address, WIDTH * HEIGHT * 4),
                                   WIDTH, HEIGHT);
         }
+        const putStart = test.keyAt !== null ? performance.now() : 0;
         context.putImageData(image, 0, 0, x, y, w, h);
         if (test.firstFrameMs === null) test.firstFrameMs = performance.now();
         if (test.keyAt !== null) {
             test.putsSinceKey++;
             test.lastPutAt = performance.now();
+            test.putMsSinceKey += test.lastPutAt - putStart;
         }
     }
 
@@ -141,6 +145,7 @@ var Module = (function () {
         if (testMode) {
             test.keyAt = performance.now();
             test.putsSinceKey = 0;
+            test.putMsSinceKey = 0;
             test.lastPutAt = null;
         }
         if (wake) wake();
@@ -157,6 +162,7 @@ var Module = (function () {
             test.keyFrames.push({
                 puts: test.putsSinceKey,
                 ms: test.lastPutAt === null ? null : test.lastPutAt - test.keyAt,
+                putMs: test.putMsSinceKey,
             });
             test.keyAt = null;
         }
