@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/console_text.h"
 #include "app/program.h"
 #include "gfx/machine.h"
 #include "platform/sdl/desktop_options.h"
+#include "platform/sdl/picture_folder.h"
 #include "platform/sdl/sdl_platform.h"
 #include "version.h"
 
@@ -41,9 +43,18 @@ int main(int argc, char** argv) {
             return 0;
         case sdl::CommandLine::Action::Refuse:
             std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
-                         line.error.c_str());
+                         program::printable(line.error).c_str());
             return 2;
         case sdl::CommandLine::Action::Run: break;
+    }
+    // A folder given for the pictures is checked now, not at the first Ctrl+S.
+    if (!line.options.pictureFolder.empty()) {
+        const std::string problem = sdl::pictureFolderProblem(line.options.pictureFolder);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "digitrans: --picture-dir: %s\n",
+                         program::printable(problem).c_str());
+            return 2;
+        }
     }
 
     try {
@@ -62,7 +73,7 @@ int main(int argc, char** argv) {
         platform.finishTones();
         return status;
     } catch (const sdl::DisplayError& e) {
-        std::fprintf(stderr, "digitrans: %s\n", e.what());
+        std::fprintf(stderr, "digitrans: %s\n", program::printable(e.what()).c_str());
         return 1;
     }
 }

@@ -1,10 +1,12 @@
 // digitrans-script: the program on the headless machine, driven by tokens.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/console_text.h"
 #include "app/program.h"
 #include "app/screen_table.h"
 #include "platform/headless/script.h"
@@ -15,7 +17,7 @@ void printUsage(std::FILE* out) {
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--type-ahead]\n"
         "                        [--] TOKEN...\n"
-        "       digitrans-script --list-screens\n"
+        "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
         "--type-ahead types each key at its time, whether or not the program asks for one\n"
@@ -35,66 +37,88 @@ void printScreenTable() {
     }
 }
 
-}  // namespace
+// A refused command line: one line on stderr, status 2.
+struct Refusal {
+    std::string message;
+};
 
-int main(int argc, char** argv) {
+struct Invocation {
+    enum class Action { Run, ListScreens, Help } action = Action::Run;
     headless::ScriptOptions options;
     std::vector<std::string> tokens;
+};
+
+Invocation parseArguments(int argc, char** argv) {
+    Invocation call;
     bool tokensOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "digitrans-script: %s needs a value\n", name);
-                std::exit(2);
-            }
+        const auto value = [&](std::string_view name) -> std::string {
+            if (i + 1 >= argc) throw Refusal{std::string(name) + " needs a value"};
             return argv[++i];
         };
+        const auto fileName = [&](std::string_view name) {
+            std::string file = value(name);
+            if (file.empty()) throw Refusal{std::string(name) + " needs a file name"};
+            return file;
+        };
         if (tokensOnly) {
-            tokens.emplace_back(arg);
+            call.tokens.emplace_back(arg);
         } else if (arg == "--") {
             tokensOnly = true;
         } else if (arg == "--png") {
-            options.pngFile = value("--png");
+            call.options.pngFile = fileName(arg);
         } else if (arg == "--trace") {
-            options.traceFile = value("--trace");
+            call.options.traceFile = fileName(arg);
         } else if (arg == "--gap") {
-            const std::string text = value("--gap");
-            char* end = nullptr;
-            options.gapSeconds = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0' || !(options.gapSeconds >= 0) ||
-                options.gapSeconds > 1e6) {
-                std::fprintf(stderr,
-                             "digitrans-script: --gap needs a number of seconds from 0 to "
-                             "1000000: '%s'\n",
-                             text.c_str());
-                return 2;
-            }
+            const std::string text = value(arg);
+            const std::optional<double> gap = headless::parseSeconds(text);
+            if (!gap)
+                throw Refusal{"--gap needs a number of seconds from 0 to 1000000: '" + text + "'"};
+            call.options.gapSeconds = *gap;
         } else if (arg == "--type-ahead") {
-            options.typeAhead = true;
-        } else if (arg == "--list-screens") {
-            printScreenTable();
-            return 0;
-        } else if (arg == "--help" || arg == "-h") {
-            printUsage(stdout);
-            return 0;
+            call.options.typeAhead = true;
+        } else if (arg == "--list-screens" || arg == "--help" || arg == "-h") {
+            if (argc != 2) throw Refusal{std::string(arg) + " stands alone"};
+            call.action = arg == "--list-screens" ? Invocation::Action::ListScreens
+                                                  : Invocation::Action::Help;
         } else {
-            tokens.emplace_back(arg);
+            call.tokens.emplace_back(arg);
         }
     }
-    // The trace goes to its file as it is made; nothing is held for later.
-    options.keepTrace = false;
+    return call;
+}
+
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "digitrans-script: %s (--help lists the options and tokens)\n",
+                 program::printable(message).c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Invocation call;
     std::vector<headless::ScriptStep> steps;
     try {
-        steps = headless::parseScript(tokens);
+        call = parseArguments(argc, argv);
+        steps = headless::parseScript(call.tokens);
+    } catch (const Refusal& r) {
+        return refuse(r.message);
     } catch (const headless::ScriptError& e) {
-        std::fprintf(stderr, "digitrans-script: %s (--help lists the tokens)\n", e.what());
-        return 2;
+        return refuse(e.what());
     }
+    switch (call.action) {
+        case Invocation::Action::ListScreens: printScreenTable(); return 0;
+        case Invocation::Action::Help: printUsage(stdout); return 0;
+        case Invocation::Action::Run: break;
+    }
+    // The trace goes to its file as it is made; nothing is held for later.
+    call.options.keepTrace = false;
     try {
-        return headless::runScript(steps, options, program::runProgram).exitStatus;
+        return headless::runScript(steps, call.options, program::runProgram).exitStatus;
     } catch (const headless::ScriptError& e) {
-        std::fprintf(stderr, "digitrans-script: %s\n", e.what());
+        std::fprintf(stderr, "digitrans-script: %s\n", program::printable(e.what()).c_str());
         return 1;
     }
 }

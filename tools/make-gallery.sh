@@ -83,6 +83,7 @@ shot lesson3-typing "$(key lesson3)" d 6
 shot lesson3-dec-to-hex "$(key lesson3)" d 6 5 RET
 shot lesson3-stepped "$(key lesson3)" d 6 5 RET RIGHT RIGHT
 shot lesson3-both-results "$(key lesson3)" d 6 5 RET RET h 7 F
+shot lesson3-refused "$(key lesson3)" d 2 5 6 RET
 
 shot lesson4-addition "$(key lesson4)" a LEFT LEFT LEFT
 shot lesson4-subtraction "$(key lesson4)" s LEFT LEFT LEFT
@@ -116,6 +117,10 @@ mono lesson8 "$(key lesson8)"
 for name in shot mono; do
     "$name" lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
     "$name" lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
+    # Noise on the line: below the threshold (2.5 V) and above it (6 V).
+    "$name" lesson8-noise "$(key lesson8)" F5 +
+    # shellcheck disable=SC2046
+    "$name" lesson8-bit-errors "$(key lesson8)" F5 $(repeat + 8)
 done
 
 mono lesson9 "$(key lesson9)"

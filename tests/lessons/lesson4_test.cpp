@@ -155,6 +155,17 @@ TEST(Lesson4Negation, ValueSurvivesLeavingTheMode) {
     EXPECT_EQ(textsAt(r, 518, 135).back(), "-3");
 }
 
+TEST(Lesson4Negation, TheNoteSaysACarryOutOfTheMsbIsDroppedInTwosComplement) {
+    // The addition's note on the code growing by one place holds for
+    // numbers without a sign; +5 + (-5) in four bits must give 0, not 16.
+    const auto r = runScreens(Screen{"lesson4"}, {});
+    ASSERT_FALSE(textsAt(r, 325, 402).empty());
+    EXPECT_EQ(textsAt(r, 325, 402).back(),
+              "Ein Übertrag aus dem MSB fällt weg, z. B. +5 + (-5) mit 4 Bit:"_cp);
+    EXPECT_EQ(textsAt(r, 325, 414).back(),
+              "0101 + 1011 = (1)0000 = 0. Die Erweiterung um eine Stelle (links");
+}
+
 TEST(Lesson4Negation, CodePulsesAreTheFourBitCodesOfTheirRows) {
     for (int value = 7; const std::string_view figure : lesson4::kCodePulseFigures) {
         const unsigned code = static_cast<unsigned>(value) & 15u;

@@ -43,7 +43,7 @@ TEST(DesktopOptions, EveryOptionInBothSpellings) {
 
     EXPECT_EQ(parse({"--help"}).action, sdl::CommandLine::Action::Help);
     EXPECT_EQ(parse({"-h"}).action, sdl::CommandLine::Action::Help);
-    EXPECT_EQ(parse({"--scale", "2", "--version"}).action, sdl::CommandLine::Action::Version);
+    EXPECT_EQ(parse({"--version"}).action, sdl::CommandLine::Action::Version);
 }
 
 TEST(DesktopOptions, RefusesWhatItCannotDoInOneLine) {
@@ -64,6 +64,14 @@ TEST(DesktopOptions, RefusesWhatItCannotDoInOneLine) {
         {{"--colour"}, "unknown option '--colour'"},
         {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
         {{"-x"}, "unknown option '-x'"},
+        {{"-xh"}, "unknown option '-x'"},
+        {{"-hx"}, "unknown option '-x'"},
+        {{"--sc", "2"}, "unknown option '--sc'"},
+        {{"--picture-d=/tmp"}, "unknown option '--picture-d'"},
+        {{"--full"}, "unknown option '--full'"},
+        {{"--scale", "2", "--version"}, "--version stands alone"},
+        {{"--help", "lesson4"}, "unknown argument 'lesson4'"},
+        {{"-h", "--scale", "2"}, "--help stands alone"},
         {{"lesson4"}, "unknown argument 'lesson4'"},
     };
     for (const Case& c : cases) {
