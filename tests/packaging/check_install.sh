@@ -16,7 +16,7 @@ prefix=$work/prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 # Exactly the expected files.
-diff -u <(expected_files "$source_dir") <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+diff -u <(expected_files "$source_dir" "$build_dir") <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
     fail "the installed files differ from tests/packaging/installed_files.txt"
 
 # The desktop entry.
@@ -53,6 +53,12 @@ if ! grep -q '^DIGITRANS_HOMEPAGE:STRING=.' "$build_dir/CMakeCache.txt" &&
     ! grep -q '^DIGITRANS_SCREENSHOT_URL:STRING=.' "$build_dir/CMakeCache.txt"; then
     ! grep -rqE 'https?://|www\.|digitrans\.org' "$metainfo" "$desktop" ||
         fail "the metainfo or the desktop entry names an address nobody here controls"
+fi
+
+# The browser version is the one the build made.
+if [ -f "$prefix/share/digitrans/digitrans.html" ]; then
+    cmp -s "$prefix/share/digitrans/digitrans.html" "$build_dir/web-page/digitrans.html" ||
+        fail "share/digitrans/digitrans.html is not the browser version the build made"
 fi
 
 # The icons have the size their folder says.

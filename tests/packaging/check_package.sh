@@ -55,7 +55,7 @@ for package in libsdl2-2.0-0 libpng16-16; do
 done
 
 # The same files as an install, under /usr, and nothing else.
-diff -u <(expected_files "$source_dir" | sed 's|^|usr/|') \
+diff -u <(expected_files "$source_dir" "$build_dir" | sed 's|^|usr/|') \
     <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort) ||
     fail "the package's files differ from tests/packaging/installed_files.txt"
 
