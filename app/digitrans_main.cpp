@@ -1,6 +1,8 @@
 // digitrans: the program in a desktop window.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,8 @@ void printUsage(std::FILE* out) {
         "                       c (default), f, s, w, b or RETURN\n"
         "  --picture-dir DIR    save screen pictures in DIR (default: the pictures folder)\n"
         "  --picture-scale N    save screen pictures N times enlarged, N from 1 to 8\n"
+        "  --seed N             start the random generator from N (default: the clock), so\n"
+        "                       that the exercises' round numbers repeat\n"
         "\n"
         "The keys of each screen are named in its footer; a click on what the screen\n"
         "shows as a key does what the key does. Ctrl+S or Print saves the screen as a\n"
@@ -103,6 +107,8 @@ int main(int argc, char** argv) {
     try {
         sdl::SdlPlatform platform(options);
         gfx::Machine m(platform);
+        m.seedRandom(line.options.seed ? *line.options.seed
+                                       : static_cast<uint32_t>(std::time(nullptr)));
         // The window is open by now, so the start-up error shows in it as on
         // a text screen and waits for a key there; the terminal gets it too.
         shell::StartUpFailureReport report;

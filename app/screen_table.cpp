@@ -3,6 +3,7 @@
 // the gallery all read this table.
 #include "app/screen_table.h"
 
+#include "exercises/exercises.h"
 #include "lessons/lesson1/lesson1.h"
 #include "lessons/lesson2/lesson2.h"
 #include "lessons/lesson3/lesson3.h"
@@ -79,6 +80,11 @@ constexpr screens::ScreenRow kScreens[] = {
      .menu = {.lines = {{30, 198, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"_cp}},
               .keyLabel = "=   9"_cp,
               .keys = "9"}},
+    {.id = {"exercises"},
+     .run = exercises::runExercises,
+     .menu = {.lines = {{80, 252, 31, "*  Übungen mit Auswertung          "_cp}},
+              .keyLabel = "=   u"_cp,
+              .keys = "uU"}},
     {.id = Screen::ColourSelection,
      .run = shell::colourSelection,
      .menu = {.lines = {{80, 280, 31, "*  Farbauswahl                     "_cp}},

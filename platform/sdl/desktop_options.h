@@ -2,7 +2,9 @@
 // starts: every start opens the window as its options say.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sdl {
@@ -15,6 +17,9 @@ struct DesktopOptions {
     int pictureScale = 1;
     std::filesystem::path pictureFolder;  // empty: the user's pictures folder
     std::string scheme;                   // --scheme as given, empty without it
+    // The random generator's seed; without one the program takes the clock,
+    // so that each start draws other round numbers for the exercises.
+    std::optional<uint32_t> seed;
 };
 
 struct CommandLine {
