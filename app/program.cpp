@@ -19,9 +19,10 @@ void runScreens(screens::App& app, screens::Screen first) {
 
 int runProgram(gfx::Machine& m) { return runProgramWith(m, {}); }
 
-int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report) {
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
+                   std::string_view schemeKey) {
     screens::App app(m, screenTable());
-    if (!shell::startUp(app, report)) return 1;
+    if (!shell::startUp(app, report, schemeKey)) return 1;
     runScreens(app, screens::Screen::MainMenu);
     return 0;
 }

@@ -1,6 +1,8 @@
 // The whole program: start-up, then the screens in turn until one ends it.
 #pragma once
 
+#include <string_view>
+
 #include "gfx/machine.h"
 #include "screens/app.h"
 #include "shell/startup.h"
@@ -12,8 +14,10 @@ namespace program {
 int runProgram(gfx::Machine& m);
 
 // The same, showing a start-up failure as `report` says (the desktop passes
-// it to the terminal while its window is not open yet).
-int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report);
+// it to the terminal while its window is not open yet), and starting with
+// the colour scheme of the colour selection key `schemeKey`.
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
+                   std::string_view schemeKey = "c");
 
 // Runs `first` and the screens it transfers to, until one returns End.
 void runScreens(screens::App& app, screens::Screen first);

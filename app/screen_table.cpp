@@ -3,6 +3,7 @@
 // the gallery all read this table.
 #include "app/screen_table.h"
 
+#include "exercises/exercises.h"
 #include "lessons/lesson1/lesson1.h"
 #include "lessons/lesson2/lesson2.h"
 #include "lessons/lesson3/lesson3.h"
@@ -33,13 +34,13 @@ constexpr screens::ScreenRow kScreens[] = {
               .keyLabel = "=   1"_cp,
               .keys = "1"}},
     {.id = {"lesson2"},
-     .run = lesson2::runBinaryLesson,
+     .run = lesson2::enterLesson2,
      .menu = {.lines = {{30, 45, 31, "*  Was ist eine Binärzahl ? - Binärcodes"_cp},
                         {35, 57, 35, "   + Umwandlung Dezimalzahl <---> Binärzahl"_cp}},
               .keyLabel = "=   2"_cp,
               .keys = "2"}},
     {.id = {"lesson3"},
-     .run = lesson3::runHexLesson,
+     .run = lesson3::enterLesson3,
      .menu = {.lines = {{30, 72, 31, "*  Was ist eine Hexadezimalzahl ? - 2-stelliger Hexcode"_cp},
                         {35, 84, 35, "   + Umwandlung Dezimalzahl <---> Hexadezimalzahl"_cp},
                         {47, 96, 35, "   mit interaktiver Hexa-Binär-Signaldarstellung"_cp}},
@@ -79,6 +80,11 @@ constexpr screens::ScreenRow kScreens[] = {
      .menu = {.lines = {{30, 198, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"_cp}},
               .keyLabel = "=   9"_cp,
               .keys = "9"}},
+    {.id = {"exercises"},
+     .run = exercises::runExercises,
+     .menu = {.lines = {{80, 252, 31, "*  Übungen mit Auswertung          "_cp}},
+              .keyLabel = "=   u"_cp,
+              .keys = "uU"}},
     {.id = Screen::ColourSelection,
      .run = shell::colourSelection,
      .menu = {.lines = {{80, 280, 31, "*  Farbauswahl                     "_cp}},

@@ -1,4 +1,5 @@
 // digitrans-script: the program on the headless machine, driven by tokens.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -9,17 +10,19 @@
 #include "app/console_text.h"
 #include "app/program.h"
 #include "app/screen_table.h"
+#include "platform/common/random_seed.h"
 #include "platform/headless/script.h"
 
 namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
-        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--type-ahead]\n"
-        "                        [--] TOKEN...\n"
+        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
+        "                        [--type-ahead] [--] TOKEN...\n"
         "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
+        "--seed N starts the random generator from N (0 ... 4294967295; default 0)\n"
         "--type-ahead types each key at its time, whether or not the program asks for one\n"
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
@@ -46,6 +49,7 @@ struct Invocation {
     enum class Action { Run, ListScreens, Help } action = Action::Run;
     headless::ScriptOptions options;
     std::vector<std::string> tokens;
+    uint32_t seed = 0;
 };
 
 Invocation parseArguments(int argc, char** argv) {
@@ -76,6 +80,12 @@ Invocation parseArguments(int argc, char** argv) {
             if (!gap)
                 throw Refusal{"--gap needs a number of seconds from 0 to 1000000: '" + text + "'"};
             call.options.gapSeconds = *gap;
+        } else if (arg == "--seed") {
+            const std::string text = value(arg);
+            const std::optional<uint32_t> seed = platform::parseRandomSeed(text);
+            if (!seed)
+                throw Refusal{"--seed needs a whole number from 0 to 4294967295: '" + text + "'"};
+            call.seed = *seed;
         } else if (arg == "--type-ahead") {
             call.options.typeAhead = true;
         } else if (arg == "--list-screens" || arg == "--help" || arg == "-h") {
@@ -116,7 +126,11 @@ int main(int argc, char** argv) {
     // The trace goes to its file as it is made; nothing is held for later.
     call.options.keepTrace = false;
     try {
-        return headless::runScript(steps, call.options, program::runProgram).exitStatus;
+        const auto program = [seed = call.seed](gfx::Machine& m) {
+            m.seedRandom(seed);
+            return program::runProgram(m);
+        };
+        return headless::runScript(steps, call.options, program).exitStatus;
     } catch (const headless::ScriptError& e) {
         std::fprintf(stderr, "digitrans-script: %s\n", program::printable(e.what()).c_str());
         return 1;

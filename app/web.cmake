@@ -16,6 +16,10 @@ add_custom_target(digitrans_web_shell DEPENDS ${WEB_SHELL})
 set(WEB_LINK_OPTIONS
     -sASYNCIFY=1
     -sASYNCIFY_STACK_SIZE=65536
+    # Library code that never waits for a key or a frame: without these,
+    # every allocation, formatted number and type check counts as a place
+    # that might, and each function that reaches one is instrumented.
+    "-sASYNCIFY_REMOVE=['operator new*','std::__2::__libcpp_allocate*','snprintf','printf_core','pop_arg','out','__shgetc','__dynamic_cast','__cxxabiv1::*']"
     -sENVIRONMENT=web
     -sFILESYSTEM=0
     -sMINIFY_HTML=0

@@ -150,6 +150,8 @@ public:
     void tone(double hz, double ticks);
     void beep();
     float random();
+    // Starts the random sequence afresh from `seed` (0 at start-up).
+    void seedRandom(uint32_t seed) { seed_ = seed; }
     double now() { return platform_.now(); }
 
     // --- pointer areas (gfx/machine_pointer.cpp) -------------------------

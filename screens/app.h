@@ -1,5 +1,6 @@
 // What lives for the whole run besides the machine: the colour scheme in
-// force and the table of screens. Every screen gets it by reference.
+// force, the table of screens and the pupil's name for the exercises'
+// results. Every screen gets it by reference.
 #pragma once
 
 #include <span>
@@ -18,6 +19,7 @@ struct App {
     gfx::Machine& m;
     ColourScheme c;
     std::span<const ScreenRow> screens;  // what the main menu can open
+    std::string pupilName;               // typed on the exercise menu; lasts for the run
 };
 
 }  // namespace screens

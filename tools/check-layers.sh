@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that includes point down only:
-#     app -> shell, lessons -> screens -> gfx -> platform interface
+#     app -> shell, lessons, exercises -> screens -> gfx -> platform interface
 # A lesson includes no other lesson, the shell no lesson and no lesson the
 # shell; gfx knows no backend, and no backend knows another.
 set -euo pipefail
@@ -15,7 +15,8 @@ rules=(
     "screens|gfx/ version.h"
     "shell|gfx/ screens/ version.h"
     "lessons/*|gfx/ screens/"
-    "app|gfx/ screens/ shell/ lessons/ platform/ version.h"
+    "exercises|gfx/ screens/"
+    "app|gfx/ screens/ shell/ lessons/ exercises/ platform/ version.h"
 )
 # Every other folder under platform/ is a backend, a new one included
 # without a word here: it may use gfx/, what no backend owns and the output

@@ -11,6 +11,7 @@
 #include "lessons/lesson7/settings.h"
 #include "screens/lesson_ending.h"
 #include "screens/lesson_frame.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson7 {
 
@@ -99,7 +100,8 @@ private:
     }
 
     void showCaption() {
-        m_.line(1, 464, 554, 478, app_.c.colBackground, gfx::LineKind::FilledBox);
+        m_.line(1, screens::kFooterInsideTop, 554, screens::kFooterInsideBottom,
+                app_.c.colBackground, gfx::LineKind::FilledBox);
         screens::drawFooterCaption(app_);
         m_.setColour(app_.c.colYellow);
         // The handlers refer to this visit; none may run once it is ending.

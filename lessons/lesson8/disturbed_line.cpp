@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "screens/screen_geometry.h"
+
 namespace lesson8 {
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 constexpr std::string_view kSyncPulse = "U29R2D29R2";
 constexpr int kSyncWidth = 4;
 constexpr int kWordWidth = 17;
-constexpr int kFrameRight = 639;
+constexpr int kFrameRight = screens::kLastX;
 
 int sampleX(const PathParameters& p, int k) { return k == 0 ? 336 : p.sampleInterval * k + 335; }
 
@@ -27,6 +29,18 @@ void raiseNoise(LineDisturbance& d) {
 void lowerNoise(LineDisturbance& d) {
     d.volts = std::max(d.volts - kNoiseStep, 0.0f);
     d.on = true;
+}
+
+bool takeNoiseKey(LineDisturbance& d, std::string_view key) {
+    if (key == "+") {
+        raiseNoise(d);
+        return true;
+    }
+    if (key == "-") {
+        lowerNoise(d);
+        return true;
+    }
+    return false;
 }
 
 unsigned wordBits(int value) { return static_cast<unsigned>(value) & 31u; }

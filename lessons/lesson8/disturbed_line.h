@@ -45,6 +45,10 @@ void switchDisturbance(LineDisturbance& d);  // F5
 void raiseNoise(LineDisturbance& d);         // +, switches it on as well
 void lowerNoise(LineDisturbance& d);         // -, switches it on as well
 
+// + and - are ordinary keys, read from the buffer: true if key is one of
+// them (and has been handled), false for a key that leaves the lesson.
+bool takeNoiseKey(LineDisturbance& d, std::string_view key);
+
 // One sample on its way: the word sent, the bits decided, the value
 // received.
 struct LineSample {

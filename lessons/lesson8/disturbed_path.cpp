@@ -7,6 +7,7 @@
 #include "lessons/lesson8/path_signals.h"
 #include "lessons/lesson8/path_values.h"
 #include "screens/decimal_text.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson8 {
 
@@ -91,8 +92,7 @@ void drawValues(Lesson8& l, const DisturbedLine& line) {
     for (const LineSample& s : line.samples) {
         if (!s.onScreen) continue;
         const int x = s.x + 2;
-        m.drawText(kSentValuesY, x, l.c.colLightBlue, 32, 0,
-                   gfx::formatNumber("###", static_cast<float>(s.sent)));
+        drawQuantisedValue(l, x, kSentValuesY, {.volts = s.sent, .overdriven = s.overdriven});
         m.drawText(kReceivedValuesY, x, s.received == s.sent ? l.c.colLightBlue : l.c.colRed, 32, 0,
                    gfx::formatNumber("###", static_cast<float>(s.received)));
     }
@@ -182,7 +182,7 @@ void drawDisturbedPath(Lesson8& l, const LineDisturbance& d, const DisturbedLine
     drawValues(l, line);
     drawCount(l, d, line);
     drawPathParameters(l, kParametersY);
-    m.line(639, 20, 639, 460, c.colWhite);
+    m.line(screens::kLastX, 20, screens::kLastX, 460, c.colWhite);
     m.line(0, 200, 0, 500, c.colWhite);
 }
 

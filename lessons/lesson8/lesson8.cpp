@@ -108,16 +108,18 @@ screens::Screen enterLesson8(screens::App& app) {
         [&] {
             if (disturbance.on != footerDisturbed) {
                 footerDisturbed = disturbance.on;
-                footerDisturbed ? drawDisturbedFooter(l) : drawPathFooter(l);
+                if (footerDisturbed)
+                    drawDisturbedFooter(l);
+                else
+                    drawPathFooter(l);
             }
-            disturbance.on ? drawDisturbedPath(l, disturbance) : drawPathSignals(l);
+            if (disturbance.on)
+                drawDisturbedPath(l, disturbance);
+            else
+                drawPathSignals(l);
             installHandlers(l, disturbance);
         },
-        [&](std::string_view key) {
-            if (key == "+") raiseNoise(disturbance);
-            if (key == "-") lowerNoise(disturbance);
-            return key == "+" || key == "-";
-        });
+        [&](std::string_view key) { return takeNoiseKey(disturbance, key); });
     app.m.setColour(l.c.colYellow);
     return screens::leaveLesson(app);
 }

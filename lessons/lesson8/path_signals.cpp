@@ -5,6 +5,7 @@
 #include "gfx/figure.h"
 #include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_values.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson8 {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr int kAxisX = 335;
 // Synchronising pulse (2 + 2 pixels) and code word (17 pixels).
 constexpr int kPulseAndWordWidth = 21;
-constexpr int kFrameRight = 639;
+constexpr int kFrameRight = screens::kLastX;
 
 struct Diagram {
     int top, bottom;           // the vertical axis
@@ -140,7 +141,7 @@ void drawPathSignals(Lesson8& l) {
     // The staircases reach the right edge of the frame: draw it again, and
     // the left edge with it. Texts are cut at the screen edge here, so the
     // left half needs no repair and stays as it was drawn.
-    m.line(639, 20, 639, 460, c.colWhite);
+    m.line(screens::kLastX, 20, screens::kLastX, 460, c.colWhite);
     m.line(0, 200, 0, 500, c.colWhite);
 }
 

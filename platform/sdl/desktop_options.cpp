@@ -5,17 +5,30 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/common/random_seed.h"
+
 namespace sdl {
 
 namespace {
 
-enum Option { kFullScreen = 1000, kScale, kPictureScale, kPictureDir, kHelp, kVersion };
+enum Option {
+    kFullScreen = 1000,
+    kScale,
+    kPictureScale,
+    kPictureDir,
+    kScheme,
+    kSeed,
+    kHelp,
+    kVersion
+};
 
 const option kOptions[] = {
     {"fullscreen", no_argument, nullptr, kFullScreen},
     {"scale", required_argument, nullptr, kScale},
     {"picture-scale", required_argument, nullptr, kPictureScale},
     {"picture-dir", required_argument, nullptr, kPictureDir},
+    {"scheme", required_argument, nullptr, kScheme},
+    {"seed", required_argument, nullptr, kSeed},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -95,6 +108,17 @@ CommandLine parseCommandLine(int argc, char** argv) {
             case kPictureDir:
                 if (*optarg == '\0') return refuse("--picture-dir needs a folder");
                 line.options.pictureFolder = optarg;
+                break;
+            case kScheme:
+                if (*optarg == '\0') return refuse("--scheme needs a colour scheme");
+                line.options.scheme = optarg;
+                break;
+            case kSeed:
+                line.options.seed = platform::parseRandomSeed(optarg);
+                if (!line.options.seed)
+                    return refuse(
+                        std::string("--seed needs a whole number from 0 to 4294967295, not '") +
+                        optarg + "'");
                 break;
             case 'h':
             case kHelp: line.action = CommandLine::Action::Help; break;

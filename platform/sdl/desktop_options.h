@@ -2,7 +2,9 @@
 // starts: every start opens the window as its options say.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sdl {
@@ -14,6 +16,10 @@ struct DesktopOptions {
     int scale = 0;  // 0: the largest whole number whose window fits the desktop
     int pictureScale = 1;
     std::filesystem::path pictureFolder;  // empty: the user's pictures folder
+    std::string scheme;                   // --scheme as given, empty without it
+    // The random generator's seed; without one the program takes the clock,
+    // so that each start draws other round numbers for the exercises.
+    std::optional<uint32_t> seed;
 };
 
 struct CommandLine {

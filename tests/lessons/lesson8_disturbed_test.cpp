@@ -115,19 +115,16 @@ TEST(Lesson8Line, KeysSetTheNoiseWithinItsRange) {
     for (int i = 0; i < 20; ++i) lesson8::lowerNoise(d);
     EXPECT_EQ(d.volts, 0.0f);
     lesson8::switchDisturbance(d);
-    lesson8::raiseNoise(d);  // + switches the noise on again
+    EXPECT_TRUE(lesson8::takeNoiseKey(d, "+"));  // switches the noise on again
     EXPECT_TRUE(d.on);
+    EXPECT_EQ(d.volts, 0.5f);
+    EXPECT_FALSE(lesson8::takeNoiseKey(d, "x"));
     EXPECT_EQ(d.volts, 0.5f);
 }
 
 // --- on the screen -------------------------------------------------------
 
-std::vector<std::string> textsAt(const headless::ScriptResult& r, int y) {
-    std::vector<std::string> texts;
-    for (const auto& t : testing_support::drawnTexts(r.trace))
-        if (t.y == y && t.x > 320) texts.push_back(t.text);
-    return texts;
-}
+using Records = std::vector<gfx::TraceRecord>;
 
 bool anyText(const headless::ScriptResult& r, const std::string& start) {
     const auto texts = testing_support::drawnTexts(r.trace);
@@ -135,15 +132,26 @@ bool anyText(const headless::ScriptResult& r, const std::string& start) {
                        [&](const gfx::TraceRecord& t) { return t.text.rfind(start, 0) == 0; });
 }
 
-// The last redraw's values sent (y 303) and received (y 312).
+// The last redraw's values at y, one per word on the screen at the entry
+// interval.
+Records lastValueRow(const headless::ScriptResult& r, int y) {
+    Records row;
+    for (const auto& t : testing_support::drawnTexts(r.trace))
+        if (t.y == y && t.x > 320) row.push_back(t);
+    const std::size_t n = std::min<std::size_t>(14, row.size());
+    return Records(row.end() - static_cast<std::ptrdiff_t>(n), row.end());
+}
+
+std::vector<std::string> textsOf(const Records& row) {
+    std::vector<std::string> texts;
+    for (const auto& t : row) texts.push_back(t.text);
+    return texts;
+}
+
+// The values sent (y 303) and received (y 312).
 std::pair<std::vector<std::string>, std::vector<std::string>> lastValueRows(
     const headless::ScriptResult& r) {
-    auto sent = textsAt(r, 303), received = textsAt(r, 312);
-    const std::size_t n = 14;  // words on the screen at the entry interval
-    sent.erase(sent.begin(), sent.end() - static_cast<std::ptrdiff_t>(std::min(n, sent.size())));
-    received.erase(received.begin(),
-                   received.end() - static_cast<std::ptrdiff_t>(std::min(n, received.size())));
-    return {sent, received};
+    return {textsOf(lastValueRow(r, 303)), textsOf(lastValueRow(r, 312))};
 }
 
 TEST(Lesson8Disturbed, BelowTheThresholdTheReceiverGetsWhatWasSent) {
@@ -193,6 +201,20 @@ TEST(Lesson8Disturbed, TheMarkedBitsAreExactlyTheWrongOnes) {
         errorsSeen += marked;
     }
     EXPECT_GT(errorsSeen, 0);
+}
+
+// The quantiser's limit stays marked in the sent values, as in the
+// undisturbed drawing: only limited values are inverted.
+TEST(Lesson8Disturbed, OverdrivenSamplesStayMarked) {
+    constexpr int kLightBlue = 9;
+    const auto r = runScreens(Screen{"lesson8"}, {"UP", "UP", "UP", "UP", "UP", "F5"});
+    int inverted = 0;
+    for (const auto& t : lastValueRow(r, 303)) {
+        if (t.colour == kLightBlue) continue;
+        ++inverted;
+        EXPECT_TRUE(t.text == " 15" || t.text == "-15") << t.text;
+    }
+    EXPECT_EQ(inverted, 2);
 }
 
 // The same keys give the same noise; every redraw draws new noise.

@@ -114,6 +114,9 @@ TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
         {"--gap 1e309 a", "--gap needs a number of seconds from 0 to 1000000: '1e309'"},
         {"--gap nan a", "--gap needs"},
         {"--gap 2e6 a", "--gap needs"},
+        {"--seed -1 a", "--seed needs a whole number from 0 to 4294967295: '-1'"},
+        {"--seed 4294967296 a", "--seed needs a whole number from 0 to 4294967295"},
+        {"--seed", "--seed needs a value"},
         {"--gap 0x10 a", "--gap needs a number of seconds from 0 to 1000000: '0x10'"},
         {"--gap ' 5' a", "--gap needs"},
         {"--gap 1e3 a", "--gap needs"},
@@ -135,6 +138,24 @@ TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
         EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
     }
     EXPECT_FALSE(fs::exists(png));
+}
+
+// The seed sets where the random generator starts: the exercise menu's
+// round number follows from it, the same for the same seed.
+TEST(ScriptRunner, TheSeedChoosesTheRandomSequence) {
+    const testing_support::TempDir temp("digitrans-script-test-seed");
+    const auto menuWith = [&](const std::string& seedArgs, const std::string& name) {
+        const fs::path png = temp.path() / name;
+        const testing_support::CommandRun run =
+            runCapturing(seedArgs + " --png " + png.string() + " u");
+        EXPECT_EQ(run.status, 0) << run.output;
+        return slurp(png);
+    };
+    const std::string unseeded = menuWith("", "none.png");
+    EXPECT_EQ(menuWith("--seed 0", "zero.png"), unseeded);
+    const std::string seeded = menuWith("--seed 4711", "a.png");
+    EXPECT_NE(seeded, unseeded);
+    EXPECT_EQ(menuWith("--seed 4711", "b.png"), seeded);
 }
 
 // The runner holds nothing that grows with the run's length, unless a

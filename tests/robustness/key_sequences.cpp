@@ -1,5 +1,6 @@
 #include "tests/robustness/key_sequences.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 
@@ -41,12 +42,22 @@ const std::vector<std::string> kHexDigits = {"0", "7", "9", "a", "c", "f", "A", 
 const std::vector<std::string> kNumberExtras = {"-", ".", "BS", ",", "+", "e"};
 
 // The keys that change something on a screen the menu opens (mode letters
-// and function keys), and whether its modes read typed numbers or only
+// and function keys, or a few of them in a row), and whether its modes read typed numbers or only
 // cursor keys, by the screen's name in the table.
 struct ScreenKeys {
     std::vector<std::string> modeKeys;
     bool readsNumbers = false;
 };
+
+// The exercises: a kind's key at one of the three levels starts a round;
+// a changes the round size (r and n come among the other letters).
+std::vector<std::string> exerciseModeKeys() {
+    std::vector<std::string> keys = {"a"};
+    for (char kind : std::string("1234567890"))
+        for (const char* level : {"DOWN DOWN ", "DOWN DOWN UP ", "UP UP "})
+            keys.push_back(level + std::string(1, kind));
+    return keys;
+}
 
 const std::map<std::string, ScreenKeys>& keysOfScreens() {
     static const std::map<std::string, ScreenKeys> keys = {
@@ -58,6 +69,7 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"lesson7", {{"F3", "F4"}}},
         {"lesson8", {{"F3", "F4", "F5", "+", "-"}}},  // F5, + and -: noise on the line
         {"lesson9", {{"+", "-"}}},                    // the bits per sample
+        {"exercises", {exerciseModeKeys(), true}},
         {"colour-selection", {{"c", "f", "s", "w", "RET"}}},
         {"exit-confirmation", {{"n", "N"}}},
     };
@@ -121,7 +133,12 @@ void KeySequences::appendHexDigits(std::vector<std::string>& keys) {
 // A mode key and what its mode reads, then (usually) the key that ends it.
 void KeySequences::appendModeSession(std::vector<std::string>& keys, const std::string& modeKey,
                                      bool readsNumbers) {
-    keys.push_back(modeKey);
+    // A mode key may be several tokens, split by blanks.
+    for (std::size_t start = 0; start < modeKey.size();) {
+        const std::size_t end = std::min(modeKey.find(' ', start), modeKey.size());
+        keys.push_back(modeKey.substr(start, end - start));
+        start = end + 1;
+    }
     for (uint32_t i = 1 + below(4); i > 0; --i) {
         switch (readsNumbers ? below(5) : 0) {
             case 0:

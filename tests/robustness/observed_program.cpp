@@ -38,6 +38,9 @@ std::string MenuPictures::difference(const screens::ColourScheme& scheme, const 
 std::string LessonEntries::difference(screens::Screen screen, const screens::ColourScheme& scheme,
                                       const std::vector<gfx::TraceRecord>& records,
                                       std::size_t from) {
+    // The exercise menu shows a new round number on every visit and the
+    // pupil's name for the whole run.
+    if (screen == screens::Screen{"exercises"}) return {};
     Texts texts;
     for (std::size_t i = from; i < records.size() && records[i].op != "key"; ++i)
         if ((records[i].op == "drawText" || records[i].op == "printText") &&
@@ -158,7 +161,23 @@ int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
         record.screenStarts.emplace_back(m.trace().records().size(), s);
         const int white = app.c.colWhite & 15;  // the colour selection changes it
         const screens::ColourScheme scheme = app.c;
-        const Screen next = program::runScreen(app, s);
+        // The titles of the exercise tasks, also when the run ends in one.
+        const auto noteExerciseTitles = [&] {
+            if (s != Screen{"exercises"}) return;
+            const auto& records = m.trace().records();
+            for (std::size_t i = record.screenStarts.back().first; i < records.size(); ++i)
+                if (records[i].op == "drawText" && records[i].y == 0 &&
+                    records[i].text.find(" - Stufe ") != std::string::npos)
+                    record.exerciseTitles.insert(records[i].text);
+        };
+        Screen next = Screen::End;
+        try {
+            next = program::runScreen(app, s);
+        } catch (...) {
+            noteExerciseTitles();
+            throw;
+        }
+        noteExerciseTitles();
         if (entries && s != Screen::MainMenu && s != Screen::ColourSelection &&
             s != Screen::ExitConfirmation) {
             const std::string difference = entries->difference(s, scheme, m.trace().records(),
@@ -170,6 +189,7 @@ int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
             if (!difference.empty()) record.brokenFrames.push_back(difference);
         }
         record.keysTaken[s] += countKeys(m.trace()) - keysBefore;
+
         const bool sampleOnRightEdge = s == Screen{"lesson1"} || s == Screen{"lesson9"};
         const std::string fault = outlineFault(m.surface(), white, !sampleOnRightEdge);
         if (!fault.empty())

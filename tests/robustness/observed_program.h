@@ -58,6 +58,8 @@ struct RunRecord {
     std::vector<std::pair<std::size_t, screens::Screen>> screenStarts;
     std::vector<std::string> brokenFrames;
     std::vector<std::string> textFaults;
+    // The titles of the exercise tasks shown: each names a kind and a level.
+    std::set<std::string> exerciseTitles;
 };
 
 // Runs the program on the machine like program::runProgram and fills the

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/screen_table.h"
@@ -90,6 +91,7 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
     robustness::LessonEntries entries;
     robustness::KeySequences sequences(seed);
     std::map<Screen, int> runsVisiting, keysTaken;
+    std::set<std::string> exerciseTitles;
     int failures = 0;
 
     for (int run = 0; run < runs && failures < 5; ++run) {
@@ -112,6 +114,7 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
         }
         faults.insert(faults.end(), record.brokenFrames.begin(), record.brokenFrames.end());
         faults.insert(faults.end(), record.textFaults.begin(), record.textFaults.end());
+        exerciseTitles.insert(record.exerciseTitles.begin(), record.exerciseTitles.end());
         for (const auto& [screen, taken] : record.keysTaken) {
             ++runsVisiting[screen];
             keysTaken[screen] += taken;
@@ -142,6 +145,12 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
         if (!takesFewKeys) {
             EXPECT_GE(keysTaken[s], runs / 8) << screenName(s);
         }
+    }
+    // Every kind of exercise at every level, where keys come one at a time
+    // (typed ahead, a burst may lose the kind's key in a full buffer).
+    std::printf("  exercise kinds and levels met: %zu of 30\n", exerciseTitles.size());
+    if (holdToQuotas && keysComeWhenAsked) {
+        EXPECT_EQ(exerciseTitles.size(), 30u);
     }
 }
 

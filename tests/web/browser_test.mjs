@@ -180,9 +180,19 @@ const kCellWidth = 8, kCellHeight = 16;
 
 // The pixels in which the browser's screen differs from the reference, and
 // the rectangle around them.
-function differences(reference, rgba) {
+// Where a shot shows the real clock, which the browser reads and the runner
+// does not: the time an exercise round took, on its result.
+const kClockAreas = {
+    'exercises-result': { left: 130, top: 88, right: 320, bottom: 101 },
+};
+
+function differences(reference, rgba, clockArea) {
     let count = 0, left = kWidth, top = kHeight, right = -1, bottom = -1;
     for (let p = 0; p < kWidth * kHeight; ++p) {
+        const px = p % kWidth, py = Math.floor(p / kWidth);
+        if (clockArea && px >= clockArea.left && px < clockArea.right && py >= clockArea.top &&
+            py < clockArea.bottom)
+            continue;
         if (reference.rgb[p * 3] !== rgba[p * 4] || reference.rgb[p * 3 + 1] !== rgba[p * 4 + 1] ||
             reference.rgb[p * 3 + 2] !== rgba[p * 4 + 2] || rgba[p * 4 + 3] !== 255) {
             const x = p % kWidth, y = Math.floor(p / kWidth);
@@ -213,7 +223,7 @@ async function checkShot(browser, url, shot, work, failures) {
         await typeTokens(page, shot.tokens);
         const rgba = await screenAtNextAsk(page);
         const reference = readPng(shot.reference);
-        const d = differences(reference, rgba);
+        const d = differences(reference, rgba, kClockAreas[shot.name]);
         if (d.count > 0 && !d.withinCell) {
             const file = join(work, `${shot.name}-browser.png`);
             await saveShot(page, file);
@@ -346,10 +356,12 @@ async function measureRedraws(browser, variant, failures) {
             if (frames.length !== kRedrawKeys.length || puts.some((n) => n !== 1)) {
                 failures.push(`lesson ${lesson}: canvas updates per key ${puts.join(' ')}, not one each`);
             }
-            const ms = frames.map((f) => f.ms ?? 0).sort((a, b) => a - b);
-            const median = ms[Math.floor(ms.length / 2)];
-            console.log(`lesson ${lesson}: key to last frame ${median.toFixed(2)} ms (median), ` +
-                        `${ms[ms.length - 1].toFixed(2)} ms (longest); canvas updates per key ${puts.join(' ')}`);
+            const medianOf = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+            const ms = frames.map((f) => f.ms ?? 0);
+            const median = medianOf(ms);
+            console.log(`lesson ${lesson}: key to last frame ${median.toFixed(2)} ms (median; ` +
+                        `${medianOf(frames.map((f) => f.putMs)).toFixed(2)} ms of it in putImageData), ` +
+                        `${Math.max(...ms).toFixed(2)} ms (longest); canvas updates per key ${puts.join(' ')}`);
         } catch (e) {
             failures.push(`lesson ${lesson}: redraws: ${e.message}`);
         } finally {

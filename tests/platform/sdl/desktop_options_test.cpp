@@ -24,22 +24,26 @@ TEST(DesktopOptions, NoneOpenTheFittingWindowWithPicturesInThePicturesFolder) {
     EXPECT_EQ(line.options.scale, 0);
     EXPECT_EQ(line.options.pictureScale, 1);
     EXPECT_TRUE(line.options.pictureFolder.empty());
+    EXPECT_FALSE(line.options.seed);  // the clock
 }
 
 TEST(DesktopOptions, EveryOptionInBothSpellings) {
-    const sdl::CommandLine line =
-        parse({"--fullscreen", "--scale", "3", "--picture-dir=/tmp/x y", "--picture-scale=8"});
+    const sdl::CommandLine line = parse({"--fullscreen", "--scale", "3", "--picture-dir=/tmp/x y",
+                                         "--picture-scale=8", "--scheme", "RETURN", "--seed=0"});
     ASSERT_EQ(line.action, sdl::CommandLine::Action::Run) << line.error;
     EXPECT_TRUE(line.options.fullScreen);
     EXPECT_EQ(line.options.scale, 3);
     EXPECT_EQ(line.options.pictureScale, 8);
     EXPECT_EQ(line.options.pictureFolder, "/tmp/x y");
+    EXPECT_EQ(line.options.scheme, "RETURN");
+    EXPECT_EQ(line.options.seed, 0u);
 
-    const sdl::CommandLine other =
-        parse({"--scale=1", "--picture-dir", "Bilder", "--picture-scale", "2"});
+    const sdl::CommandLine other = parse(
+        {"--scale=1", "--picture-dir", "Bilder", "--picture-scale", "2", "--seed", "4294967295"});
     EXPECT_EQ(other.options.scale, 1);
     EXPECT_EQ(other.options.pictureScale, 2);
     EXPECT_EQ(other.options.pictureFolder, "Bilder");
+    EXPECT_EQ(other.options.seed, 4294967295u);
 
     EXPECT_EQ(parse({"--help"}).action, sdl::CommandLine::Action::Help);
     EXPECT_EQ(parse({"-h"}).action, sdl::CommandLine::Action::Help);
@@ -61,6 +65,11 @@ TEST(DesktopOptions, RefusesWhatItCannotDoInOneLine) {
         {{"--picture-scale", "x"}, "--picture-scale needs a whole number from 1 to 8, not 'x'"},
         {{"--picture-dir="}, "--picture-dir needs a folder"},
         {{"--picture-dir"}, "--picture-dir needs a value"},
+        {{"--seed", "4294967296"},
+         "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seed=-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
+        {{"--scheme="}, "--scheme needs a colour scheme"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
         {{"-x"}, "unknown option '-x'"},

@@ -49,6 +49,9 @@ TEST(DesktopProgram, ABadCommandLineIsOneLineWithTheRealCauseAndStatusTwo) {
         {"--picture-dir /dev/full", "--picture-dir: '/dev/full' is not a folder"},
         {"--picture-dir /proc", "--picture-dir: the folder '/proc' takes no new files"},
         {"-xh", "unknown option '-x' (digitrans --help lists the options)"},
+        {"--scheme x",
+         "--scheme needs one of c, f, s, w, b or RETURN, not 'x' (digitrans --help "
+         "lists the options)"},
         {"\"$(printf -- '--a\\nb')\"",
          "unknown option '--a\\nb' (digitrans --help lists the options)"},
     };

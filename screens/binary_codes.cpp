@@ -1,8 +1,8 @@
-#include "lessons/lesson6/codes.h"
+#include "screens/binary_codes.h"
 
 #include <bit>
 
-namespace lesson6 {
+namespace screens::codes {
 
 namespace {
 
@@ -67,4 +67,4 @@ unsigned changedBits(Code code, int value) {
 
 int onesIn(unsigned word) { return std::popcount(word); }
 
-}  // namespace lesson6
+}  // namespace screens::codes

@@ -1,0 +1,153 @@
+// Dual addieren / subtrahieren, Zweierkomplement, multiplizieren / dividieren.
+#include "exercises/kind_tasks.h"
+#include "exercises/task_text.h"
+#include "gfx/cp437.h"
+
+namespace exercises {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// The word of value in `width` bits of two's complement.
+std::string wordOf(long value, int width) {
+    return dualText(static_cast<unsigned long>(value) & ((1UL << width) - 1), width);
+}
+
+// --- addition and subtraction --------------------------------------------
+
+Task addSubtract(int level, bool add, long a, long b) {
+    Task t{.kind = Kind::AddSubtract, .level = level};
+    const int width = level == 1 ? 4 : 8;
+    const bool isSigned = level == 3;
+    t.data = {.variant = add ? Variant::Add : Variant::Subtract,
+              .a = a,
+              .b = b,
+              .width = width,
+              .isSigned = isSigned};
+    const long result = add ? a + b : a - b;
+    const std::string op = add ? " + " : " - ";
+    const std::string left = wordOf(a, width), right = wordOf(b, width);
+    t.id = join({"add-sub/"sv, left, (add ? "+"sv : "-"sv), right});
+    t.prompt =
+        join({left, op, right, " = ?"sv, (isSigned ? " (8-Bit-Zweierkomplement)"sv : " (dual)"sv)});
+    t.answer = {.form = AnswerForm::Dual,
+                .value = isSigned ? result & 0xFF : result,
+                .exactDigits = isSigned ? width : 0,
+                .maxDigits = width};
+    t.rightText = isSigned ? wordOf(result, width) : dualText(static_cast<unsigned long>(result));
+    return t;
+}
+
+// --- two's complement ---------------------------------------------------
+
+constexpr int kComplementWidths[kLevelCount] = {4, 8, 8};
+
+long smallestComplement(int level) { return level == 1 ? -8 : level == 2 ? -127 : -128; }
+long largestComplement(int level) { return level == 1 ? 7 : 127; }
+
+Task valueToWord(int level, long value) {
+    Task t{.kind = Kind::TwosComplement, .level = level};
+    const int width = kComplementWidths[level - 1];
+    t.data = {.variant = Variant::ValueToWord, .a = value, .width = width, .isSigned = true};
+    t.id = join({"twos-complement/value"sv, decimalText(value)});
+    t.prompt =
+        join({decimalText(value), " = ? ("sv, decimalText(width), "-Bit-Zweierkomplement)"sv});
+    t.answer = {.form = AnswerForm::Dual,
+                .value = value & ((1L << width) - 1),
+                .exactDigits = width,
+                .maxDigits = width};
+    t.rightText = wordOf(value, width);
+    return t;
+}
+
+Task wordToValue(int level, long value) {
+    Task t{.kind = Kind::TwosComplement, .level = level};
+    const int width = kComplementWidths[level - 1];
+    t.data = {.variant = Variant::WordToValue, .a = value, .width = width, .isSigned = true};
+    const std::string word = wordOf(value, width);
+    t.id = join({"twos-complement/word"sv, word});
+    t.prompt = join({word, " ("sv, decimalText(width), "-Bit-Zweierkomplement) = ? (dezimal)"sv});
+    t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 3};
+    t.rightText = decimalText(value);
+    return t;
+}
+
+// --- multiplication and division ------------------------------------------
+
+Task multiply(int level, long a, long b) {
+    Task t{.kind = Kind::MultiplyDivide, .level = level};
+    t.data = {.variant = Variant::Multiply, .a = a, .b = b};
+    const std::string left = dualText(static_cast<unsigned long>(a));
+    const std::string right = dualText(static_cast<unsigned long>(b));
+    t.id = join({"mul-div/"sv, left, "*"sv, right});
+    t.prompt = join({left, " * "sv, right, " = ? (dual)"sv});
+    t.answer = {.form = AnswerForm::Dual, .value = a * b, .maxDigits = level == 1 ? 7 : 12};
+    t.rightText = dualText(static_cast<unsigned long>(a * b));
+    return t;
+}
+
+Task divide(int level, long a, long b) {
+    Task t{.kind = Kind::MultiplyDivide, .level = level};
+    t.data = {.variant = Variant::Divide, .a = a, .b = b};
+    const std::string left = dualText(static_cast<unsigned long>(a));
+    const std::string right = dualText(static_cast<unsigned long>(b));
+    t.id = join({"mul-div/"sv, left, ":"sv, right});
+    t.prompt = join({left, " : "sv, right, " = ? R ? (dual)"sv});
+    t.answer = {
+        .form = AnswerForm::QuotientRemainder, .value = a / b, .second = a % b, .maxDigits = 8};
+    t.rightText = join({dualText(static_cast<unsigned long>(a / b)), " R "sv,
+                        dualText(static_cast<unsigned long>(a % b))});
+    return t;
+}
+
+}  // namespace
+
+Task randomAddSubtract(int level, TaskRandom& random) {
+    const bool add = random.coin();
+    if (level == 3) {
+        // Two words whose sum or difference stays within -128 ... 127.
+        for (;;) {
+            const long a = random.between(-128, 127), b = random.between(-128, 127);
+            const long r = add ? a + b : a - b;
+            if (r >= -128 && r <= 127) return addSubtract(level, add, a, b);
+        }
+    }
+    const long largest = level == 1 ? 15 : 255;
+    const long a = random.between(0, largest);
+    // The sum fits, the difference is not negative.
+    const long b = add ? random.between(0, largest - a) : random.between(0, a);
+    return addSubtract(level, add, a, b);
+}
+
+std::vector<Task> addSubtractEdges(int level) {
+    if (level == 1) return {addSubtract(1, true, 9, 6), addSubtract(1, false, 13, 13)};
+    if (level == 2) return {addSubtract(2, true, 200, 55), addSubtract(2, false, 170, 170)};
+    return {addSubtract(3, true, -100, -28), addSubtract(3, false, 100, -27),
+            addSubtract(3, false, -50, -50)};
+}
+
+Task randomTwosComplement(int level, TaskRandom& random) {
+    const long value = random.between(smallestComplement(level), largestComplement(level));
+    return random.coin() ? valueToWord(level, value) : wordToValue(level, value);
+}
+
+std::vector<Task> twosComplementEdges(int level) {
+    return {valueToWord(level, smallestComplement(level)),
+            wordToValue(level, largestComplement(level)), valueToWord(level, -1),
+            wordToValue(level, 0)};
+}
+
+Task randomMultiplyDivide(int level, TaskRandom& random) {
+    if (level == 3) return divide(level, random.between(0, 255), random.between(1, 15));
+    return multiply(level, random.between(0, level == 1 ? 15 : 255),
+                    random.between(0, level == 1 ? 7 : 15));
+}
+
+std::vector<Task> multiplyDivideEdges(int level) {
+    if (level == 1) return {multiply(1, 15, 7), multiply(1, 13, 0)};
+    if (level == 2) return {multiply(2, 255, 15), multiply(2, 0, 11)};
+    return {divide(3, 255, 1), divide(3, 7, 15), divide(3, 255, 15)};
+}
+
+}  // namespace exercises

@@ -1,0 +1,31 @@
+// What the exercise screens share: their frame with a centred title in
+// font 34, the footer laid out from a list of hints, and text that shrinks
+// to a smaller font where it would not fit.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "screens/app.h"
+
+namespace exercises {
+
+// Clears the screen and draws the frame and the title, centred.
+void drawExerciseFrame(screens::App& app, std::string_view title);
+
+// The footer: the hints one after the other from x 5, a separator after
+// each, the version tag at the right end.
+void drawExerciseFooter(screens::App& app, std::initializer_list<std::string_view> hints);
+
+// Draws text at (x, y) in the first of `fonts` in which it fits into
+// `width` pixels (the last one otherwise); fonts without a glyph of the
+// text are passed over. Returns the font used.
+int drawFittedText(screens::App& app, int x, int y, int width, int colour,
+                   std::initializer_list<int> fonts, std::string_view text);
+
+// The key caps of the cursor keys in a hint: "Stufe = \x18\x19" style texts
+// are drawn by drawExerciseFooter with these glyph codes as key caps.
+inline constexpr char kUpKeyGlyph = '\x15';
+inline constexpr char kDownKeyGlyph = '\x16';
+
+}  // namespace exercises

@@ -1,0 +1,72 @@
+#include "exercises/result_screen.h"
+
+#include "exercises/exercise_frame.h"
+#include "exercises/task_text.h"
+#include "gfx/cp437.h"
+
+namespace exercises {
+
+namespace {
+
+constexpr int kNumberX = 10, kTaskX = 36, kAnswerX = 390, kRightX = 500, kMarkX = 592;
+
+void drawTable(screens::App& app, const RoundResult& r, int top) {
+    gfx::Machine& m = app.m;
+    const int pitch = r.tasks.size() > 10 ? 15 : 20;
+    m.drawText(top, kNumberX, app.c.colLightBlue, 31, 1, "Nr.");
+    m.drawText(top, kTaskX, app.c.colLightBlue, 31, 1, "Aufgabe");
+    m.drawText(top, kAnswerX, app.c.colLightBlue, 31, 1, "Antwort");
+    m.drawText(top, kRightX, app.c.colLightBlue, 31, 1, "richtig ist");
+    m.line(5, top + 14, 634, top + 14, app.c.colDarkGray);
+    int y = top + 18;
+    int number = 1;
+    for (const TaskResult& t : r.tasks) {
+        const int colour = t.right ? app.c.colWhite : app.c.colRed;
+        m.drawText(y, kNumberX, app.c.colWhite, 35, 0, decimalText(number++));
+        drawFittedText(app, kTaskX, y, kAnswerX - kTaskX - 6, app.c.colWhite, {35, 32},
+                       t.task.prompt);
+        drawFittedText(app, kAnswerX, y, kRightX - kAnswerX - 6, colour, {35, 32}, t.answer);
+        drawFittedText(app, kRightX, y, kMarkX - kRightX - 6, app.c.colLightGreen, {35, 32},
+                       t.task.rightText);
+        m.drawText(y, kMarkX, t.right ? app.c.colGreen : app.c.colRed, 35, 0,
+                   t.right ? "ok" : "falsch");
+        y += pitch;
+    }
+}
+
+}  // namespace
+
+void drawResult(screens::App& app, const RoundResult& r) {
+    gfx::Machine& m = app.m;
+    drawExerciseFrame(app, "Ergebnis der Übung"_cp);
+    const std::string name =
+        r.pupilName.empty() ? std::string("(kein Name eingegeben)") : r.pupilName;
+    m.drawText(24, 10, app.c.colWhite, 31, 1, "Name:");
+    m.drawText(24, 130, app.c.colYellow, 31, 1, name);
+    m.drawText(40, 10, app.c.colWhite, 31, 1, "Aufgabenart:");
+    m.drawText(40, 130, app.c.colWhite, 31, 1, infoOf(r.kind).name);
+    m.drawText(56, 10, app.c.colWhite, 31, 1,
+               "Stufe " + decimalText(r.level) + ":  " +
+                   std::string(infoOf(r.kind).levels[static_cast<std::size_t>(r.level - 1)]));
+    m.drawText(72, 10, app.c.colWhite, 31, 1, "Rundennummer:");
+    m.drawText(72, 130, app.c.colYellow, 31, 1, roundNumberText(r.roundNumber));
+    m.drawText(88, 10, app.c.colWhite, 31, 1, "Zeit:");
+    m.drawText(88, 130, app.c.colWhite, 31, 1, durationText(r.seconds));
+    const std::string score = decimalText(r.rightCount()) + " von " +
+                              decimalText(static_cast<long>(r.tasks.size())) + " richtig";
+    m.drawText(40, 400, app.c.colLightGreen, 34, 1, score);
+    drawTable(app, r, 110);
+    drawExerciseFooter(
+        app, {"<┘ = neue Runde"_cp, "ESC = zur Übungsauswahl"_cp, "Strg+S = Bild speichern"});
+}
+
+AfterResult showResult(screens::App& app, const RoundResult& result) {
+    drawResult(app, result);
+    for (;;) {
+        const std::string key = app.m.waitAndReadKey();
+        if (key == gfx::key::Return) return AfterResult::AnotherRound;
+        if (key == gfx::key::Escape) return AfterResult::ExerciseMenu;
+    }
+}
+
+}  // namespace exercises

@@ -1,0 +1,101 @@
+#include "exercises/task_drawing.h"
+
+#include "exercises/answer_line.h"
+#include "exercises/exercise_frame.h"
+#include "exercises/solution_drawing.h"
+#include "exercises/task_picture.h"
+#include "exercises/task_text.h"
+#include "exercises/worked_solution.h"
+#include "gfx/cp437.h"
+
+namespace exercises {
+
+namespace {
+
+constexpr int kHintY = kAnswerLineY + 17;
+
+// What the input line takes, under it.
+std::string_view formHint(const Answer& a) {
+    switch (a.form) {
+        case AnswerForm::Dual:
+            return a.exactDigits > 1
+                       ? "Dualzahl mit allen Stellen, Leerzeichen erlaubt, z. B. 0110 1001"
+                       : "Dualzahl, z. B. 1011 (Leerzeichen und führende Nullen erlaubt)"_cp;
+        case AnswerForm::Decimal: return "Dezimalzahl, z. B. 42 oder -7";
+        case AnswerForm::Hex: return "Hexadezimalzahl, z. B. 7E3, 0x7e3 oder 7E3h";
+        case AnswerForm::YesNo: return "j (ja) oder n (nein)";
+        case AnswerForm::QuotientRemainder: return "Quotient und Rest dual, z. B. 1101 R 10";
+        case AnswerForm::YesNoCharacter:
+            return "j oder n, ein Leerzeichen, dann das Zeichen, z. B. j K";
+    }
+    return {};
+}
+
+void clearBelowAnswerLine(screens::App& app) {
+    app.m.line(1, kHintY - 1, 638, 462, app.c.colBackground, gfx::LineKind::FilledBox);
+}
+
+}  // namespace
+
+void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber) {
+    gfx::Machine& m = app.m;
+    m.line(1, 18, 638, 36, app.c.colBackground, gfx::LineKind::FilledBox);
+    m.drawText(22, 10, app.c.colWhite, 31, 1,
+               "Aufgabe " + decimalText(taskNumber) + " von " + decimalText(round.count()));
+    m.drawText(22, 200, app.c.colLightGreen, 31, 1, "richtig: " + decimalText(round.rightCount()));
+    m.drawText(22, 330, app.c.colWhite, 31, 1, "Runde " + roundNumberText(roundNumber));
+    if (!app.pupilName.empty())
+        drawFittedText(app, 460, 22, 170, app.c.colWhite, {31, 35}, app.pupilName);
+    m.line(1, 38, 638, 38, app.c.colDarkGray);
+}
+
+namespace {
+
+void drawQuestionFooter(screens::App& app) {
+    drawExerciseFooter(app, {"<┘ = prüfen"_cp, "BS = löschen"_cp, "ESC = zur Übungsauswahl"_cp});
+}
+
+// The title of a task screen: the kind and the level.
+std::string titleOf(Kind kind, int level) {
+    return std::string(infoOf(kind).name) + " - Stufe " + decimalText(level);
+}
+
+}  // namespace
+
+[[gnu::noinline]] void drawTask(screens::App& app, const Round& round, int roundNumber) {
+    const Task& task = round.current();
+    drawExerciseFrame(app, titleOf(task.kind, task.level));
+    drawStatus(app, round, round.number(), roundNumber);
+    drawFittedText(app, 20, 48, 600, app.c.colYellow, {34, 31, 35}, task.prompt);
+    drawTaskPicture(app, task);
+    drawAnswerLine(app, kLook, {});
+    app.m.drawText(kHintY, 20, app.c.colDarkGray, 35, 0, formHint(task.answer));
+    drawQuestionFooter(app);
+}
+
+[[gnu::noinline]] void drawVerdict(screens::App& app, const TaskResult& answered) {
+    gfx::Machine& m = app.m;
+    clearBelowAnswerLine(app);
+    if (answered.right) {
+        m.drawText(kVerdictY, 20, app.c.colGreen, 34, 1, "richtig");
+        return;
+    }
+    m.drawText(kVerdictY, 20, app.c.colRed, 34, 1, "leider falsch");
+    m.drawText(kVerdictY + 2, 170, app.c.colWhite, 31, 1, "deine Antwort: " + answered.answer);
+    m.drawText(kVerdictY + 2, 400, app.c.colLightGreen, 31, 1,
+               "richtig: " + answered.task.rightText);
+    drawWorkedSolution(app, 20, kVerdictY + 22, workedSolution(answered.task));
+}
+
+void drawHint(screens::App& app, std::string_view hint) {
+    clearBelowAnswerLine(app);
+    app.m.drawText(kHintY, 20, app.c.colRed, 35, 0, hint);
+}
+
+void drawAfterVerdictFooter(screens::App& app, bool lastTask) {
+    drawExerciseFooter(app, {lastTask ? "weiter zum Ergebnis = beliebige Taste"
+                                      : "nächste Aufgabe = beliebige Taste"_cp,
+                             "ESC = zur Übungsauswahl"_cp});
+}
+
+}  // namespace exercises

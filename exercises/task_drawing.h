@@ -1,0 +1,39 @@
+// The task screen's drawing: the task before an answer, the hint for a
+// malformed one, the verdict with the worked solution.
+#pragma once
+
+#include <string_view>
+
+#include "exercises/answer_line.h"
+#include "exercises/round.h"
+#include "screens/app.h"
+
+namespace exercises {
+
+// The screen of the current task before an answer: frame, status line,
+// prompt, picture, input line and footer.
+void drawTask(screens::App& app, const Round& round, int roundNumber);
+
+// Shows the verdict of an answer just given to `answered` (the last
+// result of the round); a wrong one with its worked solution.
+void drawVerdict(screens::App& app, const TaskResult& answered);
+
+// Positions the tests and the benchmarks use.
+inline constexpr int kAnswerLineY = 212;
+inline constexpr int kVerdictY = 246;
+
+// The status line: task `taskNumber` of the round, the right answers so far,
+// the round number and the pupil's name.
+void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber);
+
+// A malformed answer's hint, in red under the input line.
+void drawHint(screens::App& app, std::string_view hint);
+
+// The footer once the verdict is shown.
+void drawAfterVerdictFooter(screens::App& app, bool lastTask);
+
+// The input line of the task screen.
+inline const AnswerLineLook kLook{
+    .x = 20, .y = kAnswerLineY, .right = 630, .label = "Deine Antwort:"};
+
+}  // namespace exercises

@@ -1,0 +1,286 @@
+#include "exercises/task_picture.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "exercises/kind_tasks.h"
+#include "exercises/task_text.h"
+#include "gfx/cp437.h"
+#include "gfx/figure.h"
+#include "screens/code_word.h"
+#include "screens/pcm_pass.h"
+#include "screens/pulse_figure.h"
+
+namespace exercises {
+
+namespace {
+
+constexpr int kTop = 76;  // weights above the places
+constexpr int kPlaceWidth = 30;
+constexpr int kPlacesY = 90;  // top of the place boxes
+
+// A row of places, each a box with its weight above it (font 32) and its
+// digit inside (font 34), or empty where the answer goes.
+struct Place {
+    std::string weight;
+    char digit = 0;  // 0: empty
+    int gapBefore = 0;
+};
+
+void drawPlaces(screens::App& app, const std::vector<Place>& places) {
+    gfx::Machine& m = app.m;
+    int width = 0;
+    for (const Place& p : places) width += kPlaceWidth + p.gapBefore;
+    int x = (640 - width) / 2;
+    for (const Place& p : places) {
+        x += p.gapBefore;
+        const int wx = x + (kPlaceWidth - m.kit().textWidth(32, 0, p.weight)) / 2;
+        m.drawText(kTop, wx, app.c.colLightBlue, 32, 0, p.weight);
+        m.line(x + 2, kPlacesY, x + kPlaceWidth - 2, kPlacesY + 24, app.c.colDarkGray,
+               gfx::LineKind::Box);
+        if (p.digit) {
+            const std::string d(1, p.digit);
+            m.drawText(kPlacesY + 4, x + (kPlaceWidth - m.kit().textWidth(34, 1, d)) / 2,
+                       app.c.colYellow, 34, 1, d);
+        }
+        x += kPlaceWidth;
+    }
+}
+
+// Places of a dual word with the weights 2^(n-1) ... 1; the first weight
+// negative for a two's complement word.
+std::vector<Place> dualPlaces(int width, const std::string& word, bool isSigned) {
+    std::vector<Place> places;
+    for (int i = 0; i < width; ++i) {
+        const long weight = 1L << (width - 1 - i);
+        places.push_back({(isSigned && i == 0 ? "-" : "") + decimalText(weight),
+                          word.empty() ? '\0' : word[static_cast<std::size_t>(i)],
+                          i > 0 && (width - i) % 4 == 0 ? 8 : 0});
+    }
+    return places;
+}
+
+std::vector<Place> hexPlaces(int digits, const std::string& hex) {
+    std::vector<Place> places;
+    for (int i = 0; i < digits; ++i)
+        places.push_back({decimalText(1L << (4 * (digits - 1 - i))),
+                          hex.empty() ? '\0' : hex[static_cast<std::size_t>(i)], 0});
+    return places;
+}
+
+// Operands one above the other, right-aligned, a digit every 12 pixels.
+void drawColumns(screens::App& app, const std::vector<std::string>& rows) {
+    gfx::Machine& m = app.m;
+    std::size_t longest = 0;
+    for (const std::string& r : rows) longest = std::max(longest, r.size());
+    const int right = 320 + static_cast<int>(longest) * 6;
+    int y = kTop;
+    for (const std::string& r : rows) {
+        if (r == "-") {
+            m.line(right - static_cast<int>(longest) * 12, y + 2, right, y + 2, app.c.colWhite);
+            y += 6;
+            continue;
+        }
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const int x = right - static_cast<int>(r.size() - i) * 12;
+            m.drawText(y, x + 2, r[i] == '?' ? app.c.colYellow : app.c.colWhite, 31, 1,
+                       r.substr(i, 1));
+        }
+        y += 16;
+    }
+}
+
+std::string questionMarks(std::size_t n) { return std::string(n, '?'); }
+
+void drawNote(screens::App& app, std::string_view note) {
+    app.m.drawText(180, 20, app.c.colLightBlue, 35, 0, note);
+}
+
+void drawCodeWordPicture(screens::App& app, long value) {
+    gfx::Machine& m = app.m;
+    m.draw(gfx::fig::colour(app.c.colWhite));
+    m.draw(gfx::fig::moveTo(300, 160));
+    screens::drawCodeWord(m, static_cast<int>(value));
+    m.drawText(166, 296, app.c.colLightBlue, 32, 0, "PCM-Rahmen, 5 Bit");
+}
+
+// Lesson 9's analog signal with its sampling instants; the asked one is
+// marked.
+void drawSine(screens::App& app, const TaskData& d) {
+    gfx::Machine& m = app.m;
+    const screens::PcmPass pass{.axisX = 20,
+                                .lastT = 619,
+                                .sampleInterval = 22,
+                                .dotInterval = 3,
+                                .amplitude = d.amplitude,
+                                .frequency = d.phasePerPixel};
+    constexpr int zeroY = 124;
+    for (int x = 20; x <= 639; ++x) m.pset(x, zeroY, app.c.colDarkGray);
+    for (int k = 1; k <= 29; ++k) {
+        const int x = 20 + 22 * (k - 1);
+        m.line(x, zeroY - 1, x, zeroY + 1, app.c.colDarkGray);
+    }
+    for (float t = 0; t <= 619; t += 0.5f)
+        m.pset(static_cast<int>(20 + t),
+               static_cast<int>(zeroY + std::lround(screens::pcmSignalAt(pass, t))), app.c.colRed);
+    const int x = 20 + 22 * (d.sample - 1);
+    const int level =
+        zeroY +
+        static_cast<int>(std::floor(screens::pcmSignalAt(pass, static_cast<float>(x - 20))));
+    m.line(x, std::min(zeroY, level), x, std::max(zeroY, level), app.c.colMagenta);
+    m.drawText(zeroY + 34, x - 2, app.c.colYellow, 32, 0, "\x18");
+    m.drawText(zeroY + 44, std::max(2, x - 20), app.c.colYellow, 32, 0,
+               "t = " + decimalText(x - 20));
+}
+
+}  // namespace
+
+void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsigned marked) {
+    gfx::Machine& m = app.m;
+    constexpr int kCellWidth = 24;
+    static constexpr std::string_view kLabels[] = {"Start", "D0", "D1", "D2", "D3",
+                                                   "D4",    "D5", "D6", "P",  "Stop"};
+    // Resting line (1), start (0), D0 ... D6, P, stop (1), resting line.
+    unsigned bits = 1u << 1;  // resting 1, start 0
+    for (int i = 0; i < 8; ++i) bits = bits << 1 | ((transmitted >> i) & 1u);
+    bits = bits << 1 | 1u;  // stop
+    bits = bits << 1 | 1u;  // resting line after it
+    for (int k = 0; k < 10; ++k) {
+        const int cx = x + kCellWidth * (k + 1);
+        const std::string_view label = kLabels[k];
+        m.drawText(y, cx + (kCellWidth - m.kit().textWidth(32, 0, label) + 1) / 2, app.c.colWhite,
+                   32, 0, label);
+        const bool bit = (bits >> (10 - k)) & 1u;
+        const std::string digit(1, bit ? '1' : '0');
+        const bool inverted = k >= 1 && k <= 8 && ((marked >> (k - 1)) & 1u);
+        if (inverted) {
+            m.line(cx + 8, y + 36, cx + 14, y + 46, app.c.colRed, gfx::LineKind::FilledBox);
+            m.drawText(y + 36, cx + 9, app.c.colBackground, 35, 0, digit);
+        } else {
+            m.drawText(y + 36, cx + 9, app.c.colWhite, 35, 0, digit);
+        }
+    }
+    m.draw(gfx::fig::colour(app.c.colLightBlue));
+    m.draw(gfx::fig::moveTo(x, y + 12));
+    m.draw(screens::lineSignalFigure(bits, 12, {kCellWidth, 20}));
+}
+
+[[gnu::noinline]] void drawTaskPicture(screens::App& app, const Task& task) {
+    const TaskData& d = task.data;
+    const auto a = static_cast<unsigned long>(d.a);
+    switch (d.variant) {
+        case Variant::DecimalToDual: drawPlaces(app, dualPlaces(d.width, "", false)); break;
+        case Variant::DualToDecimal:
+            drawPlaces(app, dualPlaces(d.width, dualText(a, d.width), false));
+            break;
+        case Variant::DecimalToHex: drawPlaces(app, hexPlaces(task.answer.maxDigits, "")); break;
+        case Variant::HexToDecimal: {
+            const std::string hex = hexText(a);
+            drawPlaces(app, hexPlaces(static_cast<int>(hex.size()), hex));
+            break;
+        }
+        case Variant::Add:
+        case Variant::Subtract: {
+            const auto bits = [&](long v) {
+                return dualText(static_cast<unsigned long>(v) & ((1UL << d.width) - 1), d.width);
+            };
+            drawColumns(app, {bits(d.a), (d.variant == Variant::Add ? "+" : "-") + bits(d.b), "-",
+                              questionMarks(static_cast<std::size_t>(d.width))});
+            break;
+        }
+        case Variant::ValueToWord: drawPlaces(app, dualPlaces(d.width, "", true)); break;
+        case Variant::WordToValue:
+            drawPlaces(app,
+                       dualPlaces(d.width, dualText(a & ((1UL << d.width) - 1), d.width), true));
+            break;
+        case Variant::Multiply:
+            drawColumns(
+                app, {dualText(a) + " * " + dualText(static_cast<unsigned long>(d.b)), "-", "?"});
+            break;
+        case Variant::Divide:
+            drawNote(app, "Der Rest ist kleiner als der Teiler; beide dual angeben.");
+            break;
+        case Variant::CodeWord: {
+            const auto& info = screens::codes::infoOf(d.code);
+            std::vector<Place> places;
+            for (int i = 0; i < d.width; ++i) {
+                const std::string weight =
+                    info.weights.empty() || d.code == screens::codes::Code::Gray
+                        ? std::string()
+                        : std::string(1, info.weights[static_cast<std::size_t>(i % 4)]);
+                places.push_back(
+                    {weight, '\0',
+                     i > 0 && i % 4 == 0 && d.code != screens::codes::Code::Gray ? 12 : 0});
+            }
+            drawPlaces(app, places);
+            if (d.code == screens::codes::Code::Excess3)
+                drawNote(app,
+                         std::string("Exzess-3: jede Ziffer als Dualwert der Ziffer plus 3"_cp));
+            if (d.code == screens::codes::Code::Gray)
+                drawNote(app,
+                         std::string(
+                             "Gray-Code: Nachbarzahlen unterscheiden sich in genau einem Bit"_cp));
+            break;
+        }
+        case Variant::GrayToDual: {
+            const std::string gray = dualText(a ^ (a >> 1), d.width);
+            std::vector<Place> places;
+            for (int i = 0; i < d.width; ++i)
+                places.push_back({"", gray[static_cast<std::size_t>(i)], 0});
+            drawPlaces(app, places);
+            drawNote(app, "Gray-Wort oben: gesucht ist die Dualzahl mit demselben Wert");
+            break;
+        }
+        case Variant::ParityBit: {
+            std::vector<Place> places;
+            const std::string bits = dualText(a, 7);
+            for (int i = 0; i < 7; ++i)
+                places.push_back({"D" + decimalText(6 - i), bits[static_cast<std::size_t>(i)], 0});
+            places.push_back({"P", '\0', 12});
+            drawPlaces(app, places);
+            drawNote(
+                app,
+                std::string(
+                    "Gerade Parität: D0 ... D6 und P zusammen haben eine gerade Anzahl Einsen."_cp));
+            break;
+        }
+        case Variant::ErrorDetected:
+        case Variant::ErrorAndCharacter:
+            app.m.drawText(kTop, 80, app.c.colLightBlue, 35, 0,
+                           std::string("empfangener Rahmen (gerade Parität):"_cp));
+            drawSerialFrame(app, 60, kTop + 16, d.frame, 0);
+            break;
+        case Variant::LevelsForBits:
+        case Variant::BitsForLevels:
+            drawNote(app,
+                     std::string("Ein Quantisierer mit n Bit unterscheidet 2 hoch n Stufen."_cp));
+            break;
+        case Variant::SamplingEnough:
+            drawNote(app, std::string("fs: Abtastfrequenz, fmax: höchste Frequenz im Signal"_cp));
+            break;
+        case Variant::DataRate:
+            drawNote(app,
+                     std::string("Jeder Abtastwert wird als Codewort mit n Bit übertragen."_cp));
+            break;
+        case Variant::SignalToNoise:
+            drawNote(app, std::string("Jedes Bit mehr halbiert die Quantisierungsstufe."_cp));
+            break;
+        case Variant::SampleToWord: {
+            std::vector<Place> places = dualPlaces(5, "", true);
+            drawPlaces(app, places);
+            drawNote(
+                app,
+                std::string(
+                    "Erst auf ganze Volt runden, dann das 5-Bit-Zweierkomplement (-15 ... 15 V)."_cp));
+            break;
+        }
+        case Variant::CodeWordToSample:
+            drawPlaces(app, dualPlaces(5, dualText(a & 0x1Fu, 5), true));
+            drawCodeWordPicture(app, d.a);
+            break;
+        case Variant::SineToWord: drawSine(app, d); break;
+    }
+}
+
+}  // namespace exercises

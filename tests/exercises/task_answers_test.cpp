@@ -1,0 +1,83 @@
+// The right answers of tasks of every kind, written out by hand here and
+// not computed by the generators under test.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "exercises/round.h"
+
+namespace exercises {
+namespace {
+
+// The task with `id`, from the first round (of 20) that asks it.
+std::optional<Task> findTask(Kind kind, int level, std::string_view id) {
+    for (int number = 0; number <= kLargestRoundNumber; ++number)
+        for (Task& t : generateRound(kind, level, number, 20))
+            if (t.id == id) return t;
+    return std::nullopt;
+}
+
+struct Case {
+    Kind kind;
+    int level;
+    std::string_view id;
+    std::string_view right;
+};
+
+const Case kCases[] = {
+    {Kind::DecimalToDual, 3, "dec-dual/2026", "11111101010"},
+    {Kind::DecimalToDual, 1, "dec-dual/0", "0"},
+    {Kind::DualToDecimal, 2, "dual-dec/10000000", "128"},
+    {Kind::Hexadecimal, 3, "hex/hex-7E3", "2019"},
+    {Kind::Hexadecimal, 1, "hex/dec-255", "FF"},
+    {Kind::AddSubtract, 1, "add-sub/1001+0110", "1111"},
+    {Kind::AddSubtract, 3, "add-sub/10011100+11100100", "10000000"},  // -100 + -28
+    {Kind::AddSubtract, 3, "add-sub/01100100-11100101", "01111111"},  // 100 - -27
+    {Kind::TwosComplement, 3, "twos-complement/value-128", "10000000"},
+    {Kind::TwosComplement, 1, "twos-complement/word0111", "7"},
+    {Kind::TwosComplement, 2, "twos-complement/value-1", "11111111"},
+    {Kind::MultiplyDivide, 1, "mul-div/1111*111", "1101001"},
+    {Kind::MultiplyDivide, 3, "mul-div/11111111:1111", "10001 R 0"},
+    {Kind::MultiplyDivide, 3, "mul-div/111:1111", "0 R 111"},
+    {Kind::Codes, 1, "codes/Aiken/9", "1111"},
+    {Kind::Codes, 1, "codes/Exzess-3/0", "0011"},
+    {Kind::Codes, 2, "codes/Aiken/99", "11111111"},
+    {Kind::Codes, 1, "codes/Gray-dual/1101", "1001"},
+    {Kind::Codes, 3, "codes/Gray/9999", "11010010001000"},
+    {Kind::Parity, 1, "parity/bit/110 0001", "1"},       // a
+    {Kind::Parity, 1, "parity/bit/100 1011", "0"},       // K
+    {Kind::Parity, 2, "parity/frame/0101111 1", "n"},    // z, undisturbed
+    {Kind::Parity, 3, "parity/frame/1110001 0", "n G"},  // A with D1 and D2 flipped
+    {Kind::Parity, 3, "parity/frame/1101011 0", "j k"},  // k with P flipped
+    {Kind::Sampling, 1, "sampling/levels/1", "2"},
+    {Kind::Sampling, 1, "sampling/bits/257", "9"},
+    {Kind::Sampling, 2, "sampling/enough/40/20", "n"},
+    {Kind::Sampling, 2, "sampling/enough/44/20", "j"},
+    {Kind::Sampling, 3, "sampling/rate/8/8", "64"},
+    {Kind::Sampling, 3, "sampling/sn/8", "48 oder 50"},
+    {Kind::PcmWord, 1, "pcm/sample/-15,2", "10001"},
+    {Kind::PcmWord, 1, "pcm/sample/14,9", "01111"},
+    {Kind::PcmWord, 2, "pcm/word/10001", "-15"},
+    {Kind::PcmWord, 3, "pcm/sine/25/22/1", "00000"},
+    {Kind::PcmWord, 3, "pcm/sine/30/20/3", "01111"},  // 15 V sin 88 degrees
+};
+
+TEST(TaskAnswers, WrittenOutTable) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        const std::optional<Task> t = findTask(c.kind, c.level, c.id);
+        ASSERT_TRUE(t) << "no round asks it";
+        EXPECT_EQ(t->rightText, c.right);
+    }
+}
+
+TEST(TaskAnswers, PromptsSayWhatIsAsked) {
+    EXPECT_EQ(findTask(Kind::DecimalToDual, 3, "dec-dual/2026")->prompt, "2026 = ? (dual)");
+    EXPECT_EQ(findTask(Kind::Hexadecimal, 3, "hex/hex-7E3")->prompt, "7E3 (hex) = ? (dezimal)");
+    EXPECT_EQ(findTask(Kind::TwosComplement, 3, "twos-complement/value-128")->prompt,
+              "-128 = ? (8-Bit-Zweierkomplement)");
+}
+
+}  // namespace
+}  // namespace exercises
