@@ -114,10 +114,9 @@ TEST(Lesson6NumberScreen, RefusedLinesGetAHintAndTheQuestionAgain) {
         std::string_view typed;
         TypedNumber kind;
     };
-    for (const Case& c :
-         {Case{"", TypedNumber::Empty}, Case{"-12", TypedNumber::Negative},
-          Case{"1.5", TypedNumber::Fraction}, Case{"x7", TypedNumber::NotANumber},
-          Case{"12345", TypedNumber::TooLarge}}) {
+    for (const Case& c : {Case{"", TypedNumber::Empty}, Case{"-12", TypedNumber::Negative},
+                          Case{"1.5", TypedNumber::Fraction}, Case{"x7", TypedNumber::NotANumber},
+                          Case{"12345", TypedNumber::TooLarge}}) {
         const auto run = runLesson6(numberKeys(c.typed));
         EXPECT_EQ(textAt(run.trace(), 5, kHintY), std::string(refusalHint(c.kind))) << c.typed;
         EXPECT_EQ(timesDrawn(run.trace(), "BCD (8-4-2-1)"), 0) << c.typed;
