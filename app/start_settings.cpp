@@ -33,7 +33,7 @@ std::optional<std::string> schemeKeyOf(std::string_view name) {
 std::vector<std::filesystem::path> settingsFiles(const std::filesystem::path& systemFile,
                                                  const char* xdgConfigHome, const char* home) {
     std::vector<std::filesystem::path> files{systemFile};
-    // The base directory specification: a relative XDG_CONFIG_HOME is to be
+    // By the XDG base directory rules a relative XDG_CONFIG_HOME is to be
     // ignored.
     if (xdgConfigHome && std::filesystem::path(xdgConfigHome).is_absolute()) {
         files.push_back(std::filesystem::path(xdgConfigHome) / "digitrans.conf");

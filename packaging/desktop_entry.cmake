@@ -6,7 +6,7 @@
 #   PROGRAM      the installed program's full path
 string(REGEX MATCH "[ \t\n\"'\\\\><~|&;$*?#()`]" needs_quotes "${PROGRAM}")
 if(needs_quotes)
-    # Inside quotes the desktop entry specification escapes ", `, $ and \
+    # Inside quotes the desktop entry format escapes ", `, $ and \
     # with a backslash; the file format then doubles every backslash.
     string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" quoted "${PROGRAM}")
     string(REPLACE "\\" "\\\\" quoted "${quoted}")
