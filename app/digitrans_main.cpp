@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
+#include "app/preset_options.h"
 #include "app/program.h"
 #include "gfx/machine.h"
 #include "platform/sdl/desktop_options.h"
@@ -32,12 +34,23 @@ void printUsage(std::FILE* out) {
         "PNG picture, Ctrl+G switches between a filling and a whole-number picture,\n"
         "Alt+Enter between window and full screen; closing the window ends the program.\n",
         out);
+    std::fputs("\nA teacher's preset (the same as the browser page's link):\n", out);
+    std::fputs(program::kPresetUsage, out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const sdl::CommandLine line = sdl::parseCommandLine(argc, argv);
+    const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
+    if (!presetArguments.refusal.empty()) {
+        std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
+                     presetArguments.refusal.c_str());
+        return 2;
+    }
+    std::vector<char*> rest;
+    for (const std::string& arg : presetArguments.rest) rest.push_back(const_cast<char*>(arg.c_str()));
+    const sdl::CommandLine line =
+        sdl::parseCommandLine(static_cast<int>(rest.size()), rest.data());
     switch (line.action) {
         case sdl::CommandLine::Action::Help: printUsage(stdout); return 0;
         case sdl::CommandLine::Action::Version:
@@ -61,7 +74,7 @@ int main(int argc, char** argv) {
         report.showOnTerminal = [](const std::string& text) { std::fputs(text.c_str(), stderr); };
         int status = 0;
         try {
-            status = program::runProgramWith(m, report);
+            status = program::runProgramWith(m, report, {.preset = presetArguments.preset});
         } catch (const gfx::ProgramEnd&) {
             status = 0;  // the window was closed
         }

@@ -1,6 +1,7 @@
 // The whole program: start-up, then the screens in turn until one ends it.
 #pragma once
 
+#include "exercises/exercises.h"
 #include "gfx/machine.h"
 #include "screens/app.h"
 #include "shell/startup.h"
@@ -15,7 +16,14 @@ int runProgram(gfx::Machine& m);
 // it to the terminal while its window is not open yet).
 int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report);
 
+// The same, opening in the exercises as a teacher's preset says (a preset
+// round, or the exercise menu with a refused preset's note).
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
+                   const exercises::Opening& opening);
+
 // Runs `first` and the screens it transfers to, until one returns End.
+// With the lessons closed by a preset, the main menu's place is taken by
+// the exercises.
 void runScreens(screens::App& app, screens::Screen first);
 
 // Runs one screen of the app's table and returns the screen to run next.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/preset_options.h"
 #include "app/program.h"
 #include "app/screen_table.h"
 #include "platform/common/random_seed.h"
@@ -25,6 +26,7 @@ void printUsage(std::FILE* out) {
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
         out);
+    std::fputs(program::kPresetUsage, out);
 }
 
 // One line per screen: its name and the tokens of its menu keys, "-" for a
@@ -41,6 +43,17 @@ void printScreenTable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
+    if (!presetArguments.refusal.empty()) {
+        std::fprintf(stderr, "digitrans-script: %s (--help lists the options)\n",
+                     presetArguments.refusal.c_str());
+        return 2;
+    }
+    std::vector<char*> rest;
+    for (const std::string& arg : presetArguments.rest) rest.push_back(const_cast<char*>(arg.c_str()));
+    argc = static_cast<int>(rest.size());
+    argv = rest.data();
+    const exercises::Opening opening{.preset = presetArguments.preset};
     headless::ScriptOptions options;
     std::vector<std::string> tokens;
     bool tokensOnly = false;
@@ -108,9 +121,9 @@ int main(int argc, char** argv) {
     }
     try {
         return headless::runScript(steps, options,
-                                   [seed](gfx::Machine& m) {
+                                   [seed, &opening](gfx::Machine& m) {
                                        m.seedRandom(seed);
-                                       return program::runProgram(m);
+                                       return program::runProgramWith(m, {}, opening);
                                    })
             .exitStatus;
     } catch (const headless::ScriptError& e) {

@@ -48,6 +48,16 @@ EM_JS(char*, webLearnerName, (), {
     return copy;
 });
 
+// The fragment as UTF-8 in memory the program frees, percent escapes left
+// as they are: the preset's names and values are plain ASCII.
+EM_JS(char*, webAddressFragment, (), {
+    const fragment = location.hash.replace(/^#/, '');
+    const size = lengthBytesUTF8(fragment) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(fragment, copy, size);
+    return copy;
+});
+
 EM_JS(void, webProgramEnded, (int status), {
     Module.digitransHost.programEnded(status);
 });
@@ -83,6 +93,13 @@ std::string learnerName() {
     char* name = webLearnerName();
     std::string copy = name ? name : "";
     std::free(name);
+    return copy;
+}
+
+std::string addressFragment() {
+    char* fragment = webAddressFragment();
+    std::string copy = fragment ? fragment : "";
+    std::free(fragment);
     return copy;
 }
 
