@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<char*> rest;
-    for (const std::string& arg : presetArguments.rest) rest.push_back(const_cast<char*>(arg.c_str()));
-    const sdl::CommandLine line =
-        sdl::parseCommandLine(static_cast<int>(rest.size()), rest.data());
+    for (const std::string& arg : presetArguments.rest)
+        rest.push_back(const_cast<char*>(arg.c_str()));
+    const sdl::CommandLine line = sdl::parseCommandLine(static_cast<int>(rest.size()), rest.data());
     switch (line.action) {
         case sdl::CommandLine::Action::Help: printUsage(stdout); return 0;
         case sdl::CommandLine::Action::Version:

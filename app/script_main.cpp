@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<char*> rest;
-    for (const std::string& arg : presetArguments.rest) rest.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : presetArguments.rest)
+        rest.push_back(const_cast<char*>(arg.c_str()));
     argc = static_cast<int>(rest.size());
     argv = rest.data();
     const exercises::Opening opening{.preset = presetArguments.preset};

@@ -60,9 +60,9 @@ void drawKindList(screens::App& app, const ExerciseSettings& s) {
 }
 
 void drawMenuFooter(screens::App& app) {
-    drawExerciseFooter(app, {"Art = 0 ... 9", std::string_view("Stufe = \x15\x16", 10),
-                             "a = Anzahl", "r = Runde", "n = Name",
-                             app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
+    drawExerciseFooter(
+        app, {"Art = 0 ... 9", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl", "r = Runde",
+              "n = Name", app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
 }
 
 void clearInputArea(screens::App& app) {
@@ -287,6 +287,24 @@ screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::stri
     }
 }
 
+// A test opened by a preset asks for the name first, so that its result
+// carries it: the round begins at once after RETURN.
+void askNameForTest(screens::App& app, const Preset& p) {
+    drawExerciseFrame(app, "Prüfung"_cp);
+    gfx::Machine& m = app.m;
+    m.drawText(60, 20, app.c.colWhite, 31, 1,
+               join({infoOf(p.kind).name, " - Stufe ", decimalText(p.level)}));
+    m.drawText(84, 20, app.c.colWhite, 35, 0,
+               "Bitte zuerst den eigenen Namen eingeben; er steht dann auf dem Ergebnis."_cp);
+    m.drawText(96, 20, app.c.colWhite, 35, 0,
+               "Mit RETURN beginnt die Prüfung. Bis zum Ende der Runde zeigt das Programm"_cp);
+    m.drawText(108, 20, app.c.colWhite, 35, 0, "nicht, ob eine Antwort richtig ist."_cp);
+    drawExerciseFooter(app, {"<┘ = Prüfung beginnen"_cp, "BS = löschen"_cp});
+    const auto typed = readAnswerLine(app, {.x = 20, .y = 140, .right = 630, .label = "Name:"},
+                                      {.text = {}, .maxLength = kNameLength});
+    if (typed) app.pupilName = *typed;
+}
+
 ExerciseSettings freshSettings(screens::App& app) {
     ExerciseSettings settings;
     settings.roundNumber = drawRoundNumber(app.m);
@@ -316,6 +334,7 @@ screens::Screen openExercises(screens::App& app, const Opening& opening) {
         settings.count = p.count;
         settings.testMode = p.testMode;
         if (p.roundNumber) settings.roundNumber = *p.roundNumber;
+        if (p.testMode && app.pupilName.empty()) askNameForTest(app, p);
         playRounds(app, settings, p.kind);
     }
     return runMenu(app, settings, opening.note);

@@ -11,11 +11,16 @@ namespace exercises {
 namespace {
 
 constexpr std::array<std::string_view, kKinds.size()> kLinkNames = {
-    "dezimal-dual",     "dual-dezimal",
-    "hexadezimal",      "addieren-subtrahieren",
-    "zweierkomplement", "multiplizieren-dividieren",
-    "codes",            "paritaet",
-    "abtastung",        "pcm",
+    "dezimal-dual",
+    "dual-dezimal",
+    "hexadezimal",
+    "addieren-subtrahieren",
+    "zweierkomplement",
+    "multiplizieren-dividieren",
+    "codes",
+    "paritaet",
+    "abtastung",
+    "pcm",
 };
 
 std::optional<int> digitsInRange(std::string_view text, std::size_t maxDigits, int lowest,
@@ -84,16 +89,17 @@ PresetReading readPresetLink(std::string_view fragment) {
         const std::string_view name = pair.substr(0, equals);
         const std::string_view value =
             equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
-        constexpr std::array<std::string_view, 6> kNames = {"uebung", "stufe",    "runde",
+        constexpr std::array<std::string_view, 6> kNames = {"uebung",   "stufe",    "runde",
                                                             "aufgaben", "pruefung", "lektionen"};
         std::size_t index = 0;
         while (index < kNames.size() && kNames[index] != name) ++index;
+        if (index < kNames.size() && value.empty())
+            return refuse(join({"Im Link fehlt der Wert für "_cp, name, "."}));
         if (index == kNames.size())
             return refuse(join({"Der Link enthält "_cp, quoted(name),
                                 ", erlaubt sind uebung, stufe, runde, aufgaben, pruefung und "
                                 "lektionen."_cp}));
-        if (seen & (1u << index))
-            return refuse(join({quoted(name), " steht zweimal im Link."}));
+        if (seen & (1u << index)) return refuse(join({quoted(name), " steht zweimal im Link."}));
         seen |= 1u << index;
         switch (index) {
             case 0:
@@ -126,9 +132,8 @@ PresetReading readPresetLink(std::string_view fragment) {
             case 4:
             case 5:
                 if (value != "0" && value != "1")
-                    return refuse(refusedValue(index == 4 ? "Der Wert für pruefung"_cp
-                                                          : "Der Wert für lektionen"_cp,
-                                               value, "0 und 1"));
+                    return refuse(join({"Für "_cp, name, " ist ", quoted(value),
+                                        " nicht erlaubt, nur 0 oder 1."}));
                 if (index == 4)
                     preset.testMode = value == "1";
                 else

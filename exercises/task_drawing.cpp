@@ -37,8 +37,7 @@ void clearBelowAnswerLine(screens::App& app) {
 
 }  // namespace
 
-void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber,
-                bool test) {
+void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber, bool test) {
     gfx::Machine& m = app.m;
     m.line(1, 18, 638, 36, app.c.colBackground, gfx::LineKind::FilledBox);
     m.drawText(22, 10, app.c.colWhite, 31, 1,
@@ -72,8 +71,7 @@ std::string titleOf(Kind kind, int level) {
 
 }  // namespace
 
-[[gnu::noinline]] void drawTask(screens::App& app, const Round& round, int roundNumber,
-                                bool test) {
+[[gnu::noinline]] void drawTask(screens::App& app, const Round& round, int roundNumber, bool test) {
     const Task& task = round.current();
     drawExerciseFrame(app, titleOf(task.kind, task.level));
     drawStatus(app, round, round.number(), roundNumber, test);

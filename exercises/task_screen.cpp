@@ -65,8 +65,7 @@ RoundResult runTestRound(screens::App& app, Round& round, int roundNumber) {
         drawStatus(app, round, static_cast<int>(round.answered().size()), roundNumber, true);
         drawAnswerSaved(app);
         drawAfterVerdictFooter(app, round.finished(), true);
-        if (m.waitAndReadKey() == gfx::key::Escape && !round.finished() &&
-            confirmLeavingTest(app))
+        if (m.waitAndReadKey() == gfx::key::Escape && !round.finished() && confirmLeavingTest(app))
             return leftEarly();
     }
     return round.result(app.pupilName);

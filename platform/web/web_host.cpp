@@ -100,6 +100,8 @@ std::string addressFragment() {
     char* fragment = webAddressFragment();
     std::string copy = fragment ? fragment : "";
     std::free(fragment);
+    // The page's own test runs mark the address so; that is no preset.
+    if (copy == "test" || copy == "test-inflate") return {};
     return copy;
 }
 
