@@ -314,6 +314,41 @@ async function checkEnd(browser, variant, failures) {
     }
 }
 
+// A teacher's preset in the address opens its round: the page shows the
+// same first task as digitrans-script with the same start options. The
+// page is not in its test mode here (its address holds the preset), so the
+// canvas is read until it settles.
+const kPreset = { link: 'uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5',
+                  options: ['--exercise', 'dual-dezimal', '--level', '2', '--round', '4711', '--tasks', '5'] };
+
+async function checkPreset(browser, variant, runner, work, failures) {
+    const reference = join(work, 'preset.png');
+    execFileSync(runner, [...kPreset.options, '--png', reference]);
+    const page = await openProgram(browser, variant.url.replace(/#.*$/, `#${kPreset.link}`));
+    try {
+        let d = null;
+        for (let tries = 0; tries < 100 && !(d && (d.count === 0 || d.withinCell)); ++tries) {
+            await sleep(0.2);
+            const rgba = Buffer.from(await page.evaluate(`(() => {
+                const data = document.getElementById('screen').getContext('2d')
+                    .getImageData(0, 0, ${kWidth}, ${kHeight}).data;
+                let text = '';
+                for (let i = 0; i < data.length; i += 8192)
+                    text += String.fromCharCode(...data.subarray(i, i + 8192));
+                return btoa(text);
+            })()`), 'base64');
+            d = differences(readPng(reference), rgba);
+        }
+        if (!(d.count === 0 || d.withinCell))
+            failures.push(`${variant.name}: preset: ${d.count} pixels differ from ${reference} in ` +
+                          `${d.width} x ${d.height} at (${d.left}, ${d.top})`);
+    } catch (e) {
+        failures.push(`${variant.name}: preset: ${e.message}`);
+    } finally {
+        await page.close();
+    }
+}
+
 // The first frame and the idle load on the menu, with no other page open
 // and none just closed. The page is opened a second time for another first
 // frame: the first time the browser still sets up its process and caches.
@@ -371,6 +406,7 @@ async function main() {
         await checkShots(browser, [unpacking], shots.slice(0, 1), options.work, failures);
         for (const variant of variants) await checkEnd(browser, variant, failures);
         for (const variant of variants) await checkTypedAhead(browser, variant, options.runner, options.work, failures);
+        for (const variant of variants) await checkPreset(browser, variant, options.runner, options.work, failures);
     } finally {
         await browser.close();
         await server.close();
