@@ -1,14 +1,19 @@
 // digitrans: the program in a desktop window.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/console_text.h"
 #include "app/preset_options.h"
 #include "app/program.h"
+#include "app/start_settings.h"
 #include "gfx/machine.h"
 #include "platform/sdl/desktop_options.h"
+#include "platform/sdl/picture_folder.h"
 #include "platform/sdl/sdl_platform.h"
 #include "version.h"
 
@@ -16,7 +21,8 @@ namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
-        "usage: digitrans [--fullscreen] [--scale N] [--picture-dir DIR] [--picture-scale N]\n"
+        "usage: digitrans [--fullscreen] [--scale N] [--scheme KEY] [--picture-dir DIR]\n"
+        "                 [--picture-scale N]\n"
         "       digitrans --help | --version\n"
         "A teaching program (in German) on the basics of digital signal transmission.\n"
         "\n"
@@ -24,6 +30,8 @@ void printUsage(std::FILE* out) {
         "  --scale N            open the window N times enlarged, N from 1 to 8, and\n"
         "                       enlarge by whole numbers only (default: the largest\n"
         "                       window that fits the desktop, the picture filling it)\n"
+        "  --scheme KEY         start with the colour scheme of KEY in the colour selection:\n"
+        "                       c (default), f, s, w, b or RETURN\n"
         "  --picture-dir DIR    save screen pictures in DIR (default: the pictures folder)\n"
         "  --picture-scale N    save screen pictures N times enlarged, N from 1 to 8\n"
         "  --seed N             start the random generator from N (default: the clock), so\n"
@@ -32,7 +40,11 @@ void printUsage(std::FILE* out) {
         "The keys of each screen are named in its footer; a click on what the screen\n"
         "shows as a key does what the key does. Ctrl+S or Print saves the screen as a\n"
         "PNG picture, Ctrl+G switches between a filling and a whole-number picture,\n"
-        "Alt+Enter between window and full screen; closing the window ends the program.\n",
+        "Alt+Enter between window and full screen; closing the window ends the program.\n"
+        "\n"
+        "A school sets the scheme and the pictures folder for every start in\n"
+        "/etc/digitrans.conf or $XDG_CONFIG_HOME/digitrans.conf (lines such as\n"
+        "'scheme = s' and 'picture-dir = /srv/bilder'); the options win over them.\n",
         out);
     std::fputs("\nA teacher's preset (the same as the browser page's link):\n", out);
     std::fputs(program::kPresetUsage, out);
@@ -44,7 +56,7 @@ int main(int argc, char** argv) {
     const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
     if (!presetArguments.refusal.empty()) {
         std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
-                     presetArguments.refusal.c_str());
+                     program::printable(presetArguments.refusal).c_str());
         return 2;
     }
     std::vector<char*> rest;
@@ -58,13 +70,55 @@ int main(int argc, char** argv) {
             return 0;
         case sdl::CommandLine::Action::Refuse:
             std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
-                         line.error.c_str());
+                         program::printable(line.error).c_str());
             return 2;
         case sdl::CommandLine::Action::Run: break;
     }
+    sdl::DesktopOptions options = line.options;
+    std::string schemeKey = "c";
+    if (!options.scheme.empty()) {
+        const std::optional<std::string> key = program::schemeKeyOf(options.scheme);
+        if (!key) {
+            std::fprintf(stderr,
+                         "digitrans: --scheme needs one of c, f, s, w, b or RETURN, not '%s' "
+                         "(digitrans --help lists the options)\n",
+                         program::printable(options.scheme).c_str());
+            return 2;
+        }
+        schemeKey = *key;
+    }
+    // A folder given for the pictures is checked now, not at the first Ctrl+S.
+    if (!options.pictureFolder.empty()) {
+        const std::string problem = sdl::pictureFolderProblem(options.pictureFolder);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "digitrans: --picture-dir: %s\n",
+                         program::printable(problem).c_str());
+            return 2;
+        }
+    }
+
+    // What the school has set, where the command line says nothing.
+    const program::StartSettings settings = program::readStartSettings(
+        program::settingsFiles(program::kSystemSettingsFile, std::getenv("XDG_CONFIG_HOME"),
+                               std::getenv("HOME")),
+        [](const std::string& problem) {
+            std::fprintf(stderr, "digitrans: %s\n", problem.c_str());
+        });
+    if (options.scheme.empty() && settings.schemeKey) schemeKey = *settings.schemeKey;
+    if (options.pictureFolder.empty() && settings.pictureFolder) {
+        const std::string problem = sdl::pictureFolderProblem(*settings.pictureFolder);
+        if (problem.empty()) {
+            options.pictureFolder = *settings.pictureFolder;
+        } else {
+            std::fprintf(stderr,
+                         "digitrans: %s: picture-dir: %s; pictures go to the usual folder\n",
+                         program::printable(settings.pictureFolderSetIn).c_str(),
+                         program::printable(problem).c_str());
+        }
+    }
 
     try {
-        sdl::SdlPlatform platform(line.options);
+        sdl::SdlPlatform platform(options);
         gfx::Machine m(platform);
         m.seedRandom(line.options.seed ? *line.options.seed
                                        : static_cast<uint32_t>(std::time(nullptr)));
@@ -74,14 +128,15 @@ int main(int argc, char** argv) {
         report.showOnTerminal = [](const std::string& text) { std::fputs(text.c_str(), stderr); };
         int status = 0;
         try {
-            status = program::runProgramWith(m, report, {.preset = presetArguments.preset});
+            status =
+                program::runProgramWith(m, report, schemeKey, {.preset = presetArguments.preset});
         } catch (const gfx::ProgramEnd&) {
             status = 0;  // the window was closed
         }
         platform.finishTones();
         return status;
     } catch (const sdl::DisplayError& e) {
-        std::fprintf(stderr, "digitrans: %s\n", e.what());
+        std::fprintf(stderr, "digitrans: %s\n", program::printable(e.what()).c_str());
         return 1;
     }
 }

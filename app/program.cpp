@@ -22,14 +22,15 @@ void runScreens(screens::App& app, screens::Screen first) {
 
 int runProgram(gfx::Machine& m) { return runProgramWith(m, {}); }
 
-int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report) {
-    return runProgramWith(m, report, {});
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
+                   std::string_view schemeKey) {
+    return runProgramWith(m, report, schemeKey, {});
 }
 
 int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
-                   const exercises::Opening& opening) {
+                   std::string_view schemeKey, const exercises::Opening& opening) {
     screens::App app(m, screenTable());
-    if (!shell::startUp(app, report)) return 1;
+    if (!shell::startUp(app, report, schemeKey)) return 1;
     const bool preset = opening.preset || !opening.note.empty();
     runScreens(app, preset ? exercises::openExercises(app, opening) : screens::Screen::MainMenu);
     return 0;

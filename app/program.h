@@ -1,6 +1,8 @@
 // The whole program: start-up, then the screens in turn until one ends it.
 #pragma once
 
+#include <string_view>
+
 #include "exercises/exercises.h"
 #include "gfx/machine.h"
 #include "screens/app.h"
@@ -13,13 +15,15 @@ namespace program {
 int runProgram(gfx::Machine& m);
 
 // The same, showing a start-up failure as `report` says (the desktop passes
-// it to the terminal while its window is not open yet).
-int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report);
+// it to the terminal while its window is not open yet), and starting with
+// the colour scheme of the colour selection key `schemeKey`.
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
+                   std::string_view schemeKey = "c");
 
 // The same, opening in the exercises as a teacher's preset says (a preset
 // round, or the exercise menu with a refused preset's note).
 int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
-                   const exercises::Opening& opening);
+                   std::string_view schemeKey, const exercises::Opening& opening);
 
 // Runs `first` and the screens it transfers to, until one returns End.
 // With the lessons closed by a preset, the main menu's place is taken by

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/console_text.h"
 #include "app/preset_options.h"
 #include "app/program.h"
 #include "app/screen_table.h"
@@ -18,7 +20,7 @@ void printUsage(std::FILE* out) {
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
         "                        [--type-ahead] [--] TOKEN...\n"
-        "       digitrans-script --list-screens\n"
+        "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
         "--seed N starts the random generator from N (0 ... 4294967295; default 0)\n"
@@ -40,95 +42,108 @@ void printScreenTable() {
     }
 }
 
+// A refused command line: one line on stderr, status 2.
+struct Refusal {
+    std::string message;
+};
+
+struct Invocation {
+    enum class Action { Run, ListScreens, Help } action = Action::Run;
+    headless::ScriptOptions options;
+    std::vector<std::string> tokens;
+    uint32_t seed = 0;
+};
+
+Invocation parseArguments(int argc, char** argv) {
+    Invocation call;
+    bool tokensOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&](std::string_view name) -> std::string {
+            if (i + 1 >= argc) throw Refusal{std::string(name) + " needs a value"};
+            return argv[++i];
+        };
+        const auto fileName = [&](std::string_view name) {
+            std::string file = value(name);
+            if (file.empty()) throw Refusal{std::string(name) + " needs a file name"};
+            return file;
+        };
+        if (tokensOnly) {
+            call.tokens.emplace_back(arg);
+        } else if (arg == "--") {
+            tokensOnly = true;
+        } else if (arg == "--png") {
+            call.options.pngFile = fileName(arg);
+        } else if (arg == "--trace") {
+            call.options.traceFile = fileName(arg);
+        } else if (arg == "--gap") {
+            const std::string text = value(arg);
+            const std::optional<double> gap = headless::parseSeconds(text);
+            if (!gap)
+                throw Refusal{"--gap needs a number of seconds from 0 to 1000000: '" + text + "'"};
+            call.options.gapSeconds = *gap;
+        } else if (arg == "--seed") {
+            const std::string text = value(arg);
+            const std::optional<uint32_t> seed = platform::parseRandomSeed(text);
+            if (!seed)
+                throw Refusal{"--seed needs a whole number from 0 to 4294967295: '" + text + "'"};
+            call.seed = *seed;
+        } else if (arg == "--type-ahead") {
+            call.options.typeAhead = true;
+        } else if (arg == "--list-screens" || arg == "--help" || arg == "-h") {
+            if (argc != 2) throw Refusal{std::string(arg) + " stands alone"};
+            call.action = arg == "--list-screens" ? Invocation::Action::ListScreens
+                                                  : Invocation::Action::Help;
+        } else {
+            call.tokens.emplace_back(arg);
+        }
+    }
+    return call;
+}
+
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "digitrans-script: %s (--help lists the options and tokens)\n",
+                 program::printable(message).c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The preset options first; the rest is the runner's own.
     const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
-    if (!presetArguments.refusal.empty()) {
-        std::fprintf(stderr, "digitrans-script: %s (--help lists the options)\n",
-                     presetArguments.refusal.c_str());
-        return 2;
-    }
+    if (!presetArguments.refusal.empty()) return refuse(presetArguments.refusal);
     std::vector<char*> rest;
     for (const std::string& arg : presetArguments.rest)
         rest.push_back(const_cast<char*>(arg.c_str()));
     argc = static_cast<int>(rest.size());
     argv = rest.data();
     const exercises::Opening opening{.preset = presetArguments.preset};
-    headless::ScriptOptions options;
-    std::vector<std::string> tokens;
-    bool tokensOnly = false;
-    uint32_t seed = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "digitrans-script: %s needs a value\n", name);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (tokensOnly) {
-            tokens.emplace_back(arg);
-        } else if (arg == "--") {
-            tokensOnly = true;
-        } else if (arg == "--png") {
-            options.pngFile = value("--png");
-        } else if (arg == "--trace") {
-            options.traceFile = value("--trace");
-        } else if (arg == "--gap") {
-            const std::string text = value("--gap");
-            char* end = nullptr;
-            options.gapSeconds = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0' || !(options.gapSeconds >= 0) ||
-                options.gapSeconds > 1e6) {
-                std::fprintf(stderr,
-                             "digitrans-script: --gap needs a number of seconds from 0 to "
-                             "1000000: '%s'\n",
-                             text.c_str());
-                return 2;
-            }
-        } else if (arg == "--seed") {
-            const std::string text = value("--seed");
-            const auto parsed = platform::parseRandomSeed(text);
-            if (!parsed) {
-                std::fprintf(stderr,
-                             "digitrans-script: --seed needs a whole number from 0 to "
-                             "4294967295: '%s'\n",
-                             text.c_str());
-                return 2;
-            }
-            seed = *parsed;
-        } else if (arg == "--type-ahead") {
-            options.typeAhead = true;
-        } else if (arg == "--list-screens") {
-            printScreenTable();
-            return 0;
-        } else if (arg == "--help" || arg == "-h") {
-            printUsage(stdout);
-            return 0;
-        } else {
-            tokens.emplace_back(arg);
-        }
-    }
-    // The trace goes to its file as it is made; nothing is held for later.
-    options.keepTrace = false;
+    Invocation call;
     std::vector<headless::ScriptStep> steps;
     try {
-        steps = headless::parseScript(tokens);
+        call = parseArguments(argc, argv);
+        steps = headless::parseScript(call.tokens);
+    } catch (const Refusal& r) {
+        return refuse(r.message);
     } catch (const headless::ScriptError& e) {
-        std::fprintf(stderr, "digitrans-script: %s (--help lists the tokens)\n", e.what());
-        return 2;
+        return refuse(e.what());
     }
+    switch (call.action) {
+        case Invocation::Action::ListScreens: printScreenTable(); return 0;
+        case Invocation::Action::Help: printUsage(stdout); return 0;
+        case Invocation::Action::Run: break;
+    }
+    // The trace goes to its file as it is made; nothing is held for later.
+    call.options.keepTrace = false;
     try {
-        return headless::runScript(steps, options,
-                                   [seed, &opening](gfx::Machine& m) {
-                                       m.seedRandom(seed);
-                                       return program::runProgramWith(m, {}, opening);
-                                   })
-            .exitStatus;
+        const auto program = [seed = call.seed, &opening](gfx::Machine& m) {
+            m.seedRandom(seed);
+            return program::runProgramWith(m, {}, "c", opening);
+        };
+        return headless::runScript(steps, call.options, program).exitStatus;
     } catch (const headless::ScriptError& e) {
-        std::fprintf(stderr, "digitrans-script: %s\n", e.what());
+        std::fprintf(stderr, "digitrans-script: %s\n", program::printable(e.what()).c_str());
         return 1;
     }
 }

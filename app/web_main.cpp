@@ -13,7 +13,7 @@ int main() {
     const exercises::PresetReading reading =
         exercises::readPresetLink(web::host::addressFragment());
     const int status =
-        program::runProgramWith(m, {}, {.preset = reading.preset, .note = reading.refusal});
+        program::runProgramWith(m, {}, "c", {.preset = reading.preset, .note = reading.refusal});
     web::host::programEnded(status);
     return status;
 }

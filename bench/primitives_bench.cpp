@@ -34,6 +34,16 @@ void fullScreenFilledBox(benchmark::State& state) {
 }
 BENCHMARK(fullScreenFilledBox);
 
+// The area that paintBox fills, as one filled box: what a fill costs at
+// least.
+void filledBox300x100(benchmark::State& state) {
+    Bench b;
+    int colour = 0;
+    for (auto _ : state) b.m.line(100, 100, 399, 199, ++colour & 15, gfx::LineKind::FilledBox);
+    benchmark::DoNotOptimize(b.m.surface().pixels.data());
+}
+BENCHMARK(filledBox300x100);
+
 void thousandPsets(benchmark::State& state) {
     Bench b;
     int colour = 0;

@@ -78,6 +78,10 @@ constexpr char32_t decodeUtf8(std::string_view s, std::size_t& i) {
         if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
         cp = (cp << 6) | (byte(i++) & 0x3F);
     }
+    // An overlong form ("\xC0\xAF" for '/'), a surrogate or a value past
+    // Unicode is no character.
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0xFFFD;
     return cp;
 }
 

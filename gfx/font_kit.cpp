@@ -1,6 +1,7 @@
 #include "gfx/font_kit.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <new>
 
@@ -68,18 +69,24 @@ void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int
         if (pen >= kWidth) break;
         const fonts::GlyphRecord glyph = fonts::glyphRecord(block, code);
         const int bytesPerRow = glyph.bytesPerRow();
-        for (int r = 0; r < glyph.height; ++r) {
-            const long long py = static_cast<long long>(y) + r;
-            if (py < 0 || py >= kHeight) continue;
-            uint8_t* row = surface.pixels.data() + py * kWidth;
+        // The rows on the surface, and whether every column is on it too.
+        const long long firstRow = std::max(0LL, -static_cast<long long>(y));
+        const long long endRow =
+            std::min<long long>(glyph.height, kHeight - static_cast<long long>(y));
+        const bool wholeWidth = pen >= 0 && pen + glyph.width <= kWidth;
+        for (long long r = firstRow; r < endRow; ++r) {
+            uint8_t* row = surface.pixels.data() + (y + r) * kWidth;
             const uint8_t* bits = glyph.rows + r * bytesPerRow;
             for (int b = 0; b < bytesPerRow; ++b) {
-                if (bits[b] == 0) continue;
                 // Bits behind the glyph's width are padding, never ink.
                 const int columns = std::min(8, glyph.width - 8 * b);
-                for (int k = 0; k < columns; ++k) {
-                    const long long px = pen + 8 * b + k;
-                    if ((bits[b] & (0x80 >> k)) && px >= 0 && px < kWidth) row[px] = ink;
+                unsigned ink8 = bits[b] & (0xFF00u >> columns);
+                const long long left = pen + 8 * b;
+                while (ink8 != 0) {
+                    const int k = std::countl_zero(static_cast<uint8_t>(ink8));
+                    ink8 &= ~(0x80u >> k);
+                    const long long px = left + k;
+                    if (wholeWidth || (px >= 0 && px < kWidth)) row[px] = ink;
                 }
             }
         }

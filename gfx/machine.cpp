@@ -15,13 +15,6 @@ constexpr double kTwoPi = 6.283185307179586;
 // are ignored instead of costing seconds.
 constexpr int kLargestRadius = 100000;
 
-// round(i * minor / major), halves up, for 0 <= i, minor <= major < 2^33:
-// the product needs more than 64 bits for lines between far points.
-int64_t stepsAlong(int64_t i, int64_t minor, int64_t major) {
-    using Wide = __int128;
-    return static_cast<int64_t>((2 * Wide{i} * minor + major) / (2 * Wide{major}));
-}
-
 }  // namespace
 
 Machine::Machine(Platform& platform) : platform_(platform) {}
@@ -73,35 +66,70 @@ void Machine::setPalette(int index, int code) {
 int Machine::point(int x, int y) const { return Surface::inside(x, y) ? surface_.at(x, y) : -1; }
 
 // Pixel i of the line from (x1, y1) lies i steps along the major axis and
-// round(i * minor / major) along the minor one. Computing it directly lets
-// the walk start and stop at the surface edge, so a line far outside costs
-// only its visible part, while the pixels and the style pattern stay those
-// of the whole line walked from its first point.
+// round(i * minor / major), halves up, along the minor one. The walk starts
+// at the first step whose major coordinate lies on the surface and stops at
+// the last, so a line far outside costs only its visible part, while the
+// pixels and the style pattern stay those of the whole line walked from its
+// first point. The rounding is computed once, for the first step; from
+// there the minor coordinate follows by addition.
 void Machine::plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style) {
     const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
     const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
     const bool xMajor = adx >= ady;
     const int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
     const int64_t start = xMajor ? x1 : y1;
-    const int smajor = xMajor ? sx : sy;
-    const int64_t limit = xMajor ? kWidth - 1 : kHeight - 1;
+    const int smajor = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int sminor = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const int64_t majorEnd = xMajor ? kWidth : kHeight, minorEnd = xMajor ? kHeight : kWidth;
 
     // Steps whose major coordinate lies on the surface.
-    int64_t first = 0, last = major;
     const auto stepOf = [&](int64_t coordinate) { return (coordinate - start) * smajor; };
-    int64_t lo = stepOf(smajor > 0 ? 0 : limit), hi = stepOf(smajor > 0 ? limit : 0);
-    first = std::max(first, lo);
-    last = std::min(last, hi);
+    const int64_t first = std::max<int64_t>(0, stepOf(smajor > 0 ? 0 : majorEnd - 1));
+    const int64_t last = std::min(major, stepOf(smajor > 0 ? majorEnd - 1 : 0));
+    if (first > last) return;
+    const uint8_t ink = static_cast<uint8_t>(colour & 15);
+    uint8_t* const pixels = surface_.pixels.data();
+
+    // From here on the major coordinate is on the surface: it fits an int.
+    int along = static_cast<int>(start + first * smajor);
+    const int alongEnd = static_cast<int>(start + last * smajor);
+    if (minor == 0 && style == 0xFFFF) {  // a horizontal or vertical run
+        const int64_t across = xMajor ? y1 : x1;
+        if (across < 0 || across >= minorEnd) return;
+        const int lo = std::min(along, alongEnd), hi = std::max(along, alongEnd);
+        if (xMajor) {
+            uint8_t* row = pixels + Surface::indexOf(0, static_cast<int>(across));
+            std::fill(row + lo, row + hi + 1, ink);
+        } else {
+            for (int y = lo; y <= hi; ++y)
+                pixels[Surface::indexOf(static_cast<int>(across), y)] = ink;
+        }
+        return;
+    }
+
+    // The minor offset of step i is floor((2 i minor + major) / (2 major)):
+    // quotient and remainder for the first step, then per step one addition
+    // of 2 minor, which is never more than the divisor.
+    const int64_t divisor = 2 * std::max<int64_t>(major, 1), increment = 2 * minor;
+    int64_t quotient = 0, remainder = major;  // at step 0
+    if (first > 0) {
+        // Between far points the numerator needs more than 64 bits.
+        const __int128 numerator = 2 * static_cast<__int128>(first) * minor + major;
+        quotient = static_cast<int64_t>(numerator / divisor);
+        remainder = static_cast<int64_t>(numerator % divisor);
+    }
+    int64_t across = (xMajor ? y1 : x1) + quotient * sminor;
     for (int64_t i = first; i <= last; ++i) {
-        if (((style >> (15 - (i & 15))) & 1) == 0) continue;
-        const int64_t along = major == 0 ? 0 : stepsAlong(i, minor, major);
-        const int64_t mx = start + i * smajor;
-        const int64_t mn = (xMajor ? y1 : x1) + along * (xMajor ? sy : sx);
-        const int64_t px = xMajor ? mx : mn, py = xMajor ? mn : mx;
-        // A point on the surface has coordinates that fit an int.
-        if (px >= 0 && px < kWidth && py >= 0 && py < kHeight)
-            surface_.set(static_cast<int>(px), static_cast<int>(py), colour);
+        if (across >= 0 && across < minorEnd && ((style >> (15 - (i & 15))) & 1) != 0) {
+            const int a = static_cast<int>(across);
+            pixels[xMajor ? Surface::indexOf(along, a) : Surface::indexOf(a, along)] = ink;
+        }
+        along += smajor;
+        remainder += increment;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            across += sminor;
+        }
     }
 }
 
@@ -194,42 +222,7 @@ void Machine::paint(Coord sx, Coord sy, int fill, int border) {
     const uint8_t fillIndex = static_cast<uint8_t>(fill & 15);
     if (surface_.at(x0, y0) == borderIndex) return;
 
-    // Scanline flood fill over the pixels that are not border. Pixels that
-    // already have the fill colour must not stop it, so filled pixels are
-    // marked with this fill's stamp (no clearing of the map between fills).
-    if (paintStamps_.empty()) paintStamps_.assign(kWidth * kHeight, 0);
-    if (++paintStamp_ == 0) {
-        paintStamps_.assign(kWidth * kHeight, 0);
-        paintStamp_ = 1;
-    }
-    const uint32_t stamp = paintStamp_;
-    uint8_t* const pixels = surface_.pixels.data();
-    uint32_t* const stamps = paintStamps_.data();
-    const auto open = [&](int i) { return pixels[i] != borderIndex && stamps[i] != stamp; };
-    paintStack_.clear();
-    paintStack_.push_back(y0 * kWidth + x0);
-    while (!paintStack_.empty()) {
-        const int seed = paintStack_.back();
-        paintStack_.pop_back();
-        if (!open(seed)) continue;
-        const int y = seed / kWidth, rowStart = y * kWidth;
-        int left = seed, right = seed;
-        while (left > rowStart && open(left - 1)) --left;
-        while (right < rowStart + kWidth - 1 && open(right + 1)) ++right;
-        for (int i = left; i <= right; ++i) {
-            stamps[i] = stamp;
-            pixels[i] = fillIndex;
-        }
-        for (const int dy : {-kWidth, kWidth}) {
-            if (left + dy < 0 || left + dy >= kWidth * kHeight) continue;
-            bool inRun = false;
-            for (int i = left + dy; i <= right + dy; ++i) {
-                const bool o = open(i);
-                if (o && !inRun) paintStack_.push_back(i);
-                inRun = o;
-            }
-        }
-    }
+    flood_.fill(surface_, x0, y0, fillIndex, borderIndex);
     presentIfDue();
 }
 
@@ -256,6 +249,14 @@ void Machine::drawText(int y, int x, int colour, int font, int spacing, std::str
 
 void Machine::present() {
     platform_.present(surface_);
+    lastPresent_ = platform_.now();
+}
+
+// The frame shown before a wait is complete; what is drawn after it, in
+// answer to a key, goes out when it is complete too (at the next wait), not
+// half-way at the first check: the 16 ms count from the end of the wait.
+void Machine::waitForKeys(double seconds) {
+    platform_.waitKeys(*this, seconds);
     lastPresent_ = platform_.now();
 }
 

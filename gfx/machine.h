@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gfx/cp437.h"
+#include "gfx/flood_fill.h"
 #include "gfx/font_kit.h"
 #include "gfx/numbers.h"
 #include "gfx/platform.h"
@@ -205,6 +206,7 @@ private:
     std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
     bool runPendingHandlers();
+    void waitForKeys(double seconds);
     void presentIfDue();
     void plot(int x, int y, int colour) { surface_.set(x, y, colour); }
     void plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style);
@@ -231,9 +233,7 @@ private:
     bool keyArrived_ = false;
     bool resultShown_ = false;
 
-    std::vector<uint32_t> paintStamps_;
-    std::vector<int> paintStack_;
-    uint32_t paintStamp_ = 0;
+    FloodFill flood_;
 
     uint32_t seed_ = 0;
     double lastPresent_ = 0;

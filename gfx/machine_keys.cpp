@@ -125,7 +125,7 @@ void Machine::waitKeyPress() {
         if (runPendingHandlers() || !keys_.empty()) return;
         if (scriptedKeyArrived()) continue;
         present();
-        platform_.waitKeys(*this, kKeyWaitSeconds);
+        waitForKeys(kKeyWaitSeconds);
     }
 }
 
@@ -136,7 +136,7 @@ void Machine::waitUntilKeyWaiting() {
         if (!keys_.empty()) return;
         if (scriptedKeyArrived()) continue;
         present();
-        platform_.waitKeys(*this, kKeyWaitSeconds);
+        waitForKeys(kKeyWaitSeconds);
     }
 }
 
@@ -172,7 +172,7 @@ void Machine::delay(double seconds) {
         present();
         const double left = until - platform_.now();
         if (left <= 0) return;
-        platform_.waitKeys(*this, left);
+        waitForKeys(left);
     }
 }
 

@@ -1,11 +1,9 @@
 // What lives for the whole run besides the machine: the colour scheme in
-// force, the last key of the menu, the table of screens and the pupil's
-// name for the exercises' results. Every screen
-// gets it by reference.
+// force, the table of screens and the pupil's name for the exercises'
+// results. Every screen gets it by reference.
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "gfx/machine.h"
 #include "screens/colour_scheme.h"
@@ -20,7 +18,6 @@ struct App {
 
     gfx::Machine& m;
     ColourScheme c;
-    std::string menuKey;                 // the key last read by the menu and several lessons
     std::span<const ScreenRow> screens;  // what the main menu can open
     std::string pupilName;               // typed on the exercise menu; lasts for the run
     // A teacher's start preset can close the lessons for the whole run (the

@@ -4,14 +4,16 @@
 
 #include "screens/globals.h"
 #include "screens/glyphs.h"
+#include "screens/screen_geometry.h"
 
 namespace screens {
 
 void drawFooterCaption(App& app) {
-    app.m.line(1, 464, 553, 478, app.c.colBackground, gfx::LineKind::FilledBox);
+    app.m.line(1, kFooterInsideTop, 553, kFooterInsideBottom, app.c.colBackground,
+               gfx::LineKind::FilledBox);
     const std::string caption = std::string("ein »Varnelli"_cp) +
                                 std::string(glyph::kFont31CircledR) + std::string("« -Programm"_cp);
-    app.m.drawText(466, 222, app.c.colWhite, 31, 1, caption);
+    app.m.drawText(kFooterTextY, 222, app.c.colWhite, 31, 1, caption);
 }
 
 void resetKeyTraps(gfx::Machine& m) {

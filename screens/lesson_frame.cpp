@@ -1,6 +1,7 @@
 #include "screens/lesson_frame.h"
 
 #include "screens/globals.h"
+#include "screens/screen_geometry.h"
 
 namespace screens {
 
@@ -8,12 +9,13 @@ void drawLessonFrame(App& app, const LessonFrame& frame) {
     gfx::Machine& m = app.m;
     const ColourScheme& c = app.c;
     if (frame.setColours) m.setColour(c.colWhite, c.colBackground);
-    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
+    m.line(0, 0, kLastX, kLastY, c.colWhite, gfx::LineKind::Box);
     m.line(1, 17, 638, 17, c.colWhite);
-    m.line(1, 463, 638, 463, c.colWhite);
+    m.line(1, kFooterRuleY, kLastX - 1, kFooterRuleY, c.colWhite);
     if (frame.fillBars) {
         m.line(1, 1, 638, 16, c.colBackground, gfx::LineKind::FilledBox);
-        m.line(1, 464, 638, 478, c.colBackground, gfx::LineKind::FilledBox);
+        m.line(1, kFooterInsideTop, kLastX - 1, kFooterInsideBottom, c.colBackground,
+               gfx::LineKind::FilledBox);
     }
     m.drawText(frame.titleY, frame.titleX, c.colBlue, 34, 1, frame.title);
     if (frame.versionTag) drawVersionTag(app);
@@ -22,7 +24,9 @@ void drawLessonFrame(App& app, const LessonFrame& frame) {
     m.line(frame.dividerX, frame.dividerTop, frame.dividerX, 462, c.colWhite);
 }
 
-void drawVersionTag(App& app) { app.m.drawText(466, 555, app.c.colBlue, 31, 1, footerVersionTag); }
+void drawVersionTag(App& app) {
+    app.m.drawText(kFooterTextY, 555, app.c.colBlue, 31, 1, footerVersionTag);
+}
 
 void drawArithmeticScreen(App& app, std::string_view title, std::string_view leftHeading,
                           std::string_view rightHeading) {

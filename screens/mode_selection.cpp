@@ -3,18 +3,16 @@
 #include "screens/lesson_ending.h"
 #include "screens/lesson_ui.h"
 #include "screens/prompt.h"
+#include "screens/screen_geometry.h"
 
 namespace screens {
 
 std::string blinkingFooterKey(App& app, int x, int eraseRight) {
-    return readKeyBlinking(
-        app.m, BlinkingPrompt::inClearedBox(x, 466, eraseRight, app.c.colX44, app.c.colBackground));
+    return readKeyBlinking(app.m, BlinkingPrompt::inClearedBox(x, kFooterTextY, eraseRight,
+                                                               app.c.colX44, app.c.colBackground));
 }
 
-std::string selectionKey(App& app) {
-    app.menuKey = blinkingFooterKey(app, 59, 68);
-    return app.menuKey;
-}
+std::string selectionKey(App& app) { return blinkingFooterKey(app, 59, 68); }
 
 Screen runSelection(App& app, const std::function<void()>& drawSelectionFooter,
                     std::initializer_list<ModeChoice> modes) {

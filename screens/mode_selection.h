@@ -15,8 +15,7 @@ namespace screens {
 // box from x to eraseRight cleared before each glyph.
 std::string blinkingFooterKey(App& app, int x, int eraseRight);
 
-// The selection loop of the lesson footers: blinkingFooterKey at x 59,
-// the key kept in menuKey.
+// The selection loop of the lesson footers: blinkingFooterKey at x 59.
 std::string selectionKey(App& app);
 
 // A mode of the selection footer and the key that starts it.

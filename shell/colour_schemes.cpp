@@ -31,16 +31,27 @@ void applySchemeWhiteMono(screens::App& app) { applyAndShow(app, kSchemeWhiteMon
 void applySchemeBlackMono(screens::App& app) { applyAndShow(app, kSchemeBlackMono); }
 void applySchemeWhiteDistinct(screens::App& app) { applyAndShow(app, kSchemeWhiteDistinct); }
 
+namespace {
+
+struct KeyedScheme {
+    std::string_view key;
+    void (*apply)(screens::App&);
+};
+
+constexpr KeyedScheme kSchemes[] = {
+    {"\r", applySchemeFullColour}, {"c", applySchemeWhiteColour}, {"f", applySchemeBlackColour},
+    {"s", applySchemeWhiteMono},   {"w", applySchemeBlackMono},   {"b", applySchemeWhiteDistinct},
+};
+
+}  // namespace
+
+bool isSchemeKey(std::string_view key) {
+    for (const KeyedScheme& s : kSchemes)
+        if (s.key == key) return true;
+    return false;
+}
+
 bool applySchemeOfKey(screens::App& app, std::string_view key) {
-    struct KeyedScheme {
-        std::string_view key;
-        void (*apply)(screens::App&);
-    };
-    static constexpr KeyedScheme kSchemes[] = {
-        {"\r", applySchemeFullColour}, {"c", applySchemeWhiteColour},
-        {"f", applySchemeBlackColour}, {"s", applySchemeWhiteMono},
-        {"w", applySchemeBlackMono},   {"b", applySchemeWhiteDistinct},
-    };
     for (const KeyedScheme& s : kSchemes)
         if (s.key == key) {
             s.apply(app);

@@ -171,4 +171,7 @@ void applySchemeWhiteDistinct(screens::App& app);
 // "w", "b", case-sensitive) and says whether the key named one.
 bool applySchemeOfKey(screens::App& app, std::string_view key);
 
+// Whether `key` names a scheme as applySchemeOfKey takes it.
+bool isSchemeKey(std::string_view key);
+
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include "screens/key_areas.h"
 #include "screens/prompt.h"
+#include "screens/screen_geometry.h"
 #include "shell/colour_schemes.h"
 #include "shell/return_symbol.h"
 #include "shell/shell_screens.h"
@@ -47,7 +48,8 @@ void drawSelectionPanel(screens::App& app) {
             screens::addEntryArea(m, kEntryX, label.y - 1, label.y + 13, kLabelX, 31, 1,
                                   label.text);
     drawReturnSymbol(m, 558, 360, app.c.colWhite);
-    m.line(0, 463, 639, 463, app.c.colWhite);  // the top edge of the footer again
+    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kFooterRuleY,
+           app.c.colWhite);  // the top edge of the footer again
 }
 
 std::string readSchemeKey(screens::App& app) {

@@ -4,6 +4,7 @@
 #include "screens/globals.h"
 #include "screens/glyphs.h"
 #include "screens/key_areas.h"
+#include "screens/screen_geometry.h"
 #include "shell/main_menu.h"
 #include "shell/notes.h"
 
@@ -25,8 +26,9 @@ constexpr screens::MenuEntry kNotesEntries[] = {
 
 void drawBars(screens::App& app) {
     gfx::Machine& m = app.m;
-    m.line(0, 0, 639, 16, app.c.colTitleBar, gfx::LineKind::FilledBox);
-    m.line(0, 463, 639, 479, app.c.colFooterBar, gfx::LineKind::FilledBox);
+    m.line(0, 0, screens::kLastX, 16, app.c.colTitleBar, gfx::LineKind::FilledBox);
+    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kLastY, app.c.colFooterBar,
+           gfx::LineKind::FilledBox);
     m.drawText(0, 15, app.c.colTitleText, 34, 1,
                ">>>>      Programm zum Verständnis der digitalen Übertragungstechnik      <<<<"_cp);
 }
@@ -36,20 +38,20 @@ void drawBars(screens::App& app) {
 void drawFooterTexts(screens::App& app) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colWhite;
-    m.drawText(466, 220, colour, 31, 1, "ein »Varnelli  «- Programm"_cp);
+    m.drawText(screens::kFooterTextY, 220, colour, 31, 1, "ein »Varnelli  «- Programm"_cp);
     const int circledRx = 221 + m.kit().textWidth(31, 1, "ein »Varnelli"_cp);
-    m.drawText(466, circledRx, colour, 31, 1, screens::glyph::kFont31CircledR);
-    m.drawText(466, 555, colour, 31, 1, screens::footerVersionTag);
+    m.drawText(screens::kFooterTextY, circledRx, colour, 31, 1, screens::glyph::kFont31CircledR);
+    m.drawText(screens::kFooterTextY, 555, colour, 31, 1, screens::footerVersionTag);
 }
 
 // Drawn after the bars and texts, so the lines overwrite the bars' edges.
 void drawFrameLines(screens::App& app) {
     gfx::Machine& m = app.m;
     const int colour = app.c.colWhite;
-    m.line(0, 0, 639, 479, colour, gfx::LineKind::Box);
-    m.line(0, 16, 639, 16, colour);
-    m.line(0, 341, 639, 341, colour);
-    m.line(0, 463, 639, 463, colour);
+    m.line(0, 0, screens::kLastX, screens::kLastY, colour, gfx::LineKind::Box);
+    m.line(0, 16, screens::kLastX, 16, colour);
+    m.line(0, 341, screens::kLastX, 341, colour);
+    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kFooterRuleY, colour);
 }
 
 void drawEntry(screens::App& app, const screens::MenuEntry& entry) {

@@ -42,7 +42,7 @@ void reportMissingBuffer(gfx::Machine& m, const StartUpFailureReport& report) {
 
 bool startUp(screens::App& app) { return startUp(app, {}); }
 
-bool startUp(screens::App& app, const StartUpFailureReport& report) {
+bool startUp(screens::App& app, const StartUpFailureReport& report, std::string_view schemeKey) {
     gfx::Machine& m = app.m;
     gfx::FontKit& kit = m.kit();
     kit.kitInit([&kit] { kitConfigure(kit); });
@@ -54,7 +54,7 @@ bool startUp(screens::App& app, const StartUpFailureReport& report) {
     for (int n : gfx::trap::kAll) m.keyTrapOff(n);
     m.openSurface();
     // After openSurface, which resets the palette register it writes.
-    applySchemeWhiteColour(app);
+    if (!applySchemeOfKey(app, schemeKey)) applySchemeWhiteColour(app);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "screens/app.h"
 
@@ -19,9 +20,12 @@ struct StartUpFailureReport {
     bool waitForKey = true;
 };
 
-// Runs start-up up to the first drawing of the main menu. On the fatal
-// start-up error it reports it and returns false.
+// Runs start-up up to the first drawing of the main menu, with the colour
+// scheme of the colour selection key `schemeKey` (the white-background
+// colour scheme "c" unless a school has set another). On the fatal start-up
+// error it reports it and returns false.
 bool startUp(screens::App& app);
-bool startUp(screens::App& app, const StartUpFailureReport& report);
+bool startUp(screens::App& app, const StartUpFailureReport& report,
+             std::string_view schemeKey = "c");
 
 }  // namespace shell

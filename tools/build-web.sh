@@ -3,7 +3,9 @@
 #     tools/build-web.sh [OUTDIR]          (default: build-web)
 # OUTDIR/digitrans.html is the whole program in one file: it opens from the
 # disk, a USB stick or an e-mail attachment, with no network. OUTDIR/site/
-# (index.html, digitrans.js, digitrans.wasm) is the same for a web server.
+# (index.html, digitrans.js, digitrans.wasm, the web app manifest, the icons
+# and a service worker) is the same for a web server, installable and
+# usable offline after one visit (tools/web_site.mjs).
 # OUTDIR/digitrans-scorm12.zip is the single file as a SCORM 1.2 package for
 # a school's learning platform (platform/web/scorm/imsmanifest.xml).
 # The build itself goes to OUTDIR/build. Needs Debian's emscripten, node and
@@ -13,7 +15,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-build-web}")
 build=$out/build
 
-for tool in emcmake em++ node zip; do
+for tool in emcmake em++ node zip c++; do
     if ! command -v "$tool" >/dev/null; then
         echo "build-web: $tool is missing (tools/install-deps.sh installs it)" >&2
         exit 1
@@ -28,10 +30,19 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
 cmake --build "$build" -j "${JOBS:-8}" --target digitrans_web_single
 
-mkdir -p "$out/site"
+# The site's icons are the desktop's (tools/make_icons.cpp), drawn by a
+# native build of that tool: the browser build cannot write PNG files.
+make_icons=$build/make-icons
+if [ ! -x "$make_icons" ] || [ -n "$(find tools/make_icons.cpp platform/common/app_icon.cpp \
+        platform/output -newer "$make_icons" 2>/dev/null)" ]; then
+    c++ -std=c++20 -O2 -I. -o "$make_icons" tools/make_icons.cpp platform/common/app_icon.cpp \
+        platform/output/file_output.cpp platform/output/png_encoder.cpp gfx/frame_rgb.cpp -lpng
+fi
+"$make_icons" "$build/icons" 192 512
+
 cp "$build/single/digitrans.html" "$out/digitrans.html"
-cp "$build/site/digitrans.html" "$out/site/index.html"
-cp "$build/site/digitrans.js" "$build/site/digitrans.wasm" "$out/site/"
+rm -rf "$out/site"
+node tools/web_site.mjs "$build/site" "$build/icons" "$out/site"
 # The package's files get one fixed time, so that the same page gives the
 # same zip.
 package=$build/scorm

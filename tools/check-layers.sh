@@ -12,15 +12,20 @@ rules=(
     "gfx|"
     "platform/common|gfx/"
     "platform/output|gfx/ platform/common/"
-    "platform/headless|gfx/ platform/common/ platform/output/"
-    "platform/sdl|gfx/ platform/common/ platform/output/"
-    "platform/web|gfx/ platform/common/"
     "screens|gfx/ version.h"
     "shell|gfx/ screens/ version.h"
     "lessons/*|gfx/ screens/"
     "exercises|gfx/ screens/"
     "app|gfx/ screens/ shell/ lessons/ exercises/ platform/ version.h"
 )
+# Every other folder under platform/ is a backend, a new one included
+# without a word here: it may use gfx/, what no backend owns and the output
+# files, never another backend.
+for dir in platform/*/; do
+    dir=${dir%/}
+    case $dir in platform/common | platform/output) continue ;; esac
+    rules+=("$dir|gfx/ platform/common/ platform/output/")
+done
 
 status=0
 for rule in "${rules[@]}"; do

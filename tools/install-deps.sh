@@ -9,7 +9,7 @@ PACKAGES=(
     libsdl2-dev libpng-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
-    dpkg-dev desktop-file-utils appstream lintian man-db
+    dpkg-dev desktop-file-utils appstream lintian man-db devscripts
     # The fuzz targets: clang 16 with its sanitizer and libFuzzer runtimes.
     clang-16 libclang-rt-16-dev
     # The browser build and its test.

@@ -62,29 +62,77 @@ while read -r name menu_key _; do
     [ "$menu_key" = - ] || shot "$name" "$menu_key"
 done <<<"$screen_table"
 
-# The lessons in their main states.
+# The same keys once more in a monochrome scheme (white background, all in
+# dark grey), for the lessons whose curves are told apart by colour.
+mono() {
+    local name=$1
+    shift
+    shot "$name-mono" "$(key colour-selection)" s "$@"
+}
+
+# The lessons in their modes and main states (those the README's key table
+# names); "-mono" beside a shot is the same in the monochrome scheme.
+mono lesson1 "$(key lesson1)"
+
+shot lesson2-worksheet "$(key lesson2)" RIGHT RIGHT RIGHT
+shot lesson2-typing "$(key lesson2)" F4 1 0
 shot lesson2-all-signals "$(key lesson2)" F5
 shot lesson2-conversion "$(key lesson2)" F4 1 0 2 4 RET DOWN DOWN
+
+shot lesson3-typing "$(key lesson3)" d 6
 shot lesson3-dec-to-hex "$(key lesson3)" d 6 5 RET
+shot lesson3-stepped "$(key lesson3)" d 6 5 RET RIGHT RIGHT
 shot lesson3-both-results "$(key lesson3)" d 6 5 RET RET h 7 F
+shot lesson3-refused "$(key lesson3)" d 2 5 6 RET
+
+shot lesson4-addition "$(key lesson4)" a LEFT LEFT LEFT
+shot lesson4-subtraction "$(key lesson4)" s LEFT LEFT LEFT
+shot lesson4-negation "$(key lesson4)" n DOWN DOWN
 # shellcheck disable=SC2046
 shot lesson4-solved "$(key lesson4)" a $(repeat LEFT 8) x s $(repeat LEFT 8) x n DOWN DOWN DOWN
+
 shot lesson5-multiplication "$(key lesson5)" m 2 5 5 RET 1 5 RET
+shot lesson5-another-example "$(key lesson5)" m 2 5 5 RET 1 5 RET j 9
+shot lesson5-division-step "$(key lesson5)" d DOWN DOWN DOWN
 # shellcheck disable=SC2046
 shot lesson5-division "$(key lesson5)" d $(repeat DOWN 8)
+
+shot lesson6-row "$(key lesson6)" DOWN DOWN DOWN DOWN
+shot lesson6-number-question "$(key lesson6)" F4 2 0
 shot lesson6-number "$(key lesson6)" F4 2 0 2 6 RET
+shot lesson6-number-stepped "$(key lesson6)" F4 2 0 2 6 RET RIGHT RIGHT
+shot lesson6-sent "$(key lesson6)" F5 a
 shot lesson6-error "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
-shot lesson7-sampling "$(key lesson7)" F3
-shot lesson7-sampling-wide "$(key lesson7)" F3 RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT
-shot lesson7-quantisation "$(key lesson7)" F4
-shot lesson7-quantisation-coarse "$(key lesson7)" F4 UP UP UP UP
-shot lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
-shot lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
-# shellcheck disable=SC2046
-shot lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
-# Lesson 9's resolution experiment: the same signal in 8 and in 2 bits.
-shot lesson9-bits-8 "$(key lesson9)" + + +
-shot lesson9-bits-2 "$(key lesson9)" - - -
+
+mono lesson7 "$(key lesson7)"
+for keys in "sampling F3" "sampling-wide F3 RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT" \
+    "quantisation F4" "quantisation-coarse F4 UP UP UP UP"; do
+    # shellcheck disable=SC2086
+    shot "lesson7-${keys%% *}" "$(key lesson7)" ${keys#* }
+    # shellcheck disable=SC2086
+    mono "lesson7-${keys%% *}" "$(key lesson7)" ${keys#* }
+done
+
+mono lesson8 "$(key lesson8)"
+for name in shot mono; do
+    "$name" lesson8-changed "$(key lesson8)" F4 F4 F4 F4 F4 RIGHT RIGHT DOWN DOWN DOWN DOWN DOWN
+    "$name" lesson8-overdriven "$(key lesson8)" UP UP UP UP UP
+    # Noise on the line: below the threshold (2.5 V) and above it (6 V).
+    "$name" lesson8-noise "$(key lesson8)" F5 +
+    # shellcheck disable=SC2046
+    "$name" lesson8-bit-errors "$(key lesson8)" F5 $(repeat + 8)
+done
+
+mono lesson9 "$(key lesson9)"
+for name in shot mono; do
+    # shellcheck disable=SC2046
+    "$name" lesson9-changed "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+    # The resolution experiment: the same signal in 8 and in 2 bits.
+    "$name" lesson9-bits-8 "$(key lesson9)" + + +
+    "$name" lesson9-bits-2 "$(key lesson9)" - - -
+done
+# The first key without a task shows the program caption; the next leaves.
+shot lesson9-leaving "$(key lesson9)" RET
 
 # The scheme for every pupil (b): the menu and the lessons that tell most
 # things apart by colour.

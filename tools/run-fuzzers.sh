@@ -7,7 +7,8 @@
 #   tools/run-fuzzers.sh [--seconds N] [--parallel N] [--merge] [TARGET...]
 #
 #   --seconds N   how long each target runs (default 20)
-#   --parallel N  how many targets run at once (default 1)
+#   --parallel N  how many targets run at once, and the cores the build uses
+#                 (default: one target at a time, a build on every core)
 #   --merge       afterwards, add what the runs found to fuzz/corpus
 #                 (only inputs that reach new code)
 #   TARGET        font_block font_kit figure numbers primitives program
@@ -20,12 +21,13 @@ cd "$(dirname "$0")/.."
 
 seconds=20
 parallel=1
+jobs=$(nproc 2>/dev/null || echo 2)
 merge=false
 targets=()
 while [ $# -gt 0 ]; do
     case $1 in
         --seconds) seconds=$2; shift 2 ;;
-        --parallel) parallel=$2; shift 2 ;;
+        --parallel) parallel=$2; jobs=$2; shift 2 ;;
         --merge) merge=true; shift ;;
         -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         -*) echo "run-fuzzers: unknown option '$1'" >&2; exit 2 ;;
@@ -40,7 +42,9 @@ if [ -z "$cxx" ]; then
     echo "run-fuzzers: clang++-16 is missing (tools/install-deps.sh installs it)" >&2
     exit 1
 fi
-jobs=$(nproc 2>/dev/null || echo 2)
+for number in "$seconds" "$parallel"; do
+    [[ "$number" =~ ^[1-9][0-9]*$ ]] || { echo "run-fuzzers: '$number' is no whole number above 0" >&2; exit 2; }
+done
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DDIGITRANS_FUZZ=ON -DDIGITRANS_TESTS=OFF \
     -DDIGITRANS_DESKTOP=OFF -DDIGITRANS_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"

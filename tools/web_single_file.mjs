@@ -19,6 +19,12 @@ const script = readFileSync(join(site, 'digitrans.js'), 'utf8');
 const unpacker = readFileSync(inflate, 'utf8');
 const program = gzipSync(readFileSync(join(site, 'digitrans.wasm')), { level: 9 }).toString('base64');
 
+// The single file has no manifest and no icon file; it says which form it
+// is, so that it does not ask for the site's files.
+const marker = '<!--@SITE_HEAD@-->';
+if (!page.includes(marker)) throw new Error('the page has no place for its form');
+const head = '<meta name="digitrans-form" content="single">\n<link rel="icon" href="data:,">';
+
 const loader = '<script async type="text/javascript" src="digitrans.js"></script>';
 if (!page.includes(loader)) throw new Error('the page does not load digitrans.js as expected');
 // The script goes into a data block, which must not end early.
@@ -29,4 +35,4 @@ for (const [name, text] of [['digitrans.js', script], [inflate, unpacker]]) {
 const blocks = `<script>\n${unpacker}</script>\n` +
                `<script id="digitrans-program" type="application/octet-stream">${program}</script>\n` +
                `<script id="digitrans-script" type="text/plain">${script}</script>`;
-writeFileSync(output, page.replace(loader, () => blocks));
+writeFileSync(output, page.replace(marker, () => head).replace(loader, () => blocks));

@@ -7,6 +7,7 @@
 #include "lessons/lesson1/pcm_example.h"
 #include "screens/lesson_ending.h"
 #include "screens/lesson_frame.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson1 {
 
@@ -52,9 +53,10 @@ screens::Screen enterLesson1(screens::App& app) {
     drawAnalogHalf(app);
     drawDigitalHalf(app);
 
-    app.m.line(1, 464, 554, 478, app.c.colBackground, LineKind::FilledBox);
+    app.m.line(1, screens::kFooterInsideTop, 554, screens::kFooterInsideBottom, app.c.colBackground,
+               LineKind::FilledBox);
     screens::drawFooterCaption(app);
-    app.menuKey = app.m.waitAndReadKey();
+    app.m.waitAndReadKey();  // any key leaves
     screens::resetKeyTraps(app.m);
     return screens::Screen::MainMenu;
 }

@@ -8,6 +8,7 @@
 #include "screens/code_word.h"
 #include "screens/globals.h"
 #include "screens/pcm_pass.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson1 {
 
@@ -134,12 +135,10 @@ void drawSignalPass(screens::App& app, const PcmSine& sine) {
 
 }  // namespace
 
-float pcmOffset(const PcmSine& sine, float t) { return screens::pcmSignalAt(passOf(sine), t); }
-
 void drawPcmExample(screens::App& app, const PcmSine& sine) {
     gfx::Machine& m = app.m;
     const auto& c = app.c;
-    for (int x = kAxisX; x <= 639; x += kFrameWidth) {
+    for (int x = kAxisX; x <= screens::kLastX; x += kFrameWidth) {
         m.line(x, 260, x, 276, c.colBrown, LineKind::Plain, gfx::kDottedLine);
         m.line(x, 294, x, 354, c.colBrown, LineKind::Plain, gfx::kDottedLine);
     }

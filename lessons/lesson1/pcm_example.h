@@ -14,9 +14,6 @@ struct PcmSine {
 // The lesson's sine: 30 pixels (15 units), 2.2 degrees per pixel.
 inline constexpr PcmSine kLessonSine{30, 2.2f};
 
-// Offset of the sine below its axis at time coordinate t (pixels from x 331).
-float pcmOffset(const PcmSine& sine, float t);
-
 // The three panels and the "Merke" paragraph below them.
 void drawPcmExample(screens::App& app, const PcmSine& sine);
 

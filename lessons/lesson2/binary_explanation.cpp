@@ -65,16 +65,18 @@ void drawBitNames(Page& p) {
     p.small(355, y[0], "höchstwertiges Bit"_cp);
     p.smallYellow(355, y[1], "Most Significant Bit");
     p.smallYellow(380, y[2], "M S B", 1);
-    p.small(355, y[3], "(steht immer links");
-    p.small(355, y[4], "und wird zuletzt");
-    p.small(355, y[5], "übertragen)"_cp);
+    // Which bit goes first is the method's choice: the signals here and
+    // the PCM code send the MSB first, the serial interface the LSB.
+    p.small(355, y[3], "(steht immer links;");
+    p.small(355, y[4], "hier und bei PCM");
+    p.small(355, y[5], "zuerst gesendet)");
 
     p.small(470, y[0], "niederwertigstes Bit");
     p.smallYellow(470, y[1], "Least Significant Bit");
     p.smallYellow(510, y[2], "L S B", 1);
-    p.small(470, y[3], "(steht immer rechts");
-    p.small(470, y[4], "und wird zuerst");
-    p.small(470, y[5], "übertragen)"_cp);
+    p.small(470, y[3], "(steht immer rechts;");
+    p.small(470, y[4], "an der seriellen Schnitt-");
+    p.small(470, y[5], "stelle zuerst gesendet)");
 }
 
 void drawBinaryExample(Page& p) {

@@ -51,7 +51,7 @@ void redraw(BinaryLesson& lesson) {
 
 }  // namespace
 
-screens::Screen runBinaryLesson(screens::App& app) {
+screens::Screen enterLesson2(screens::App& app) {
     gfx::Machine& m = app.m;
     m.clearScreen();
     for (int n : {trap::F1, trap::F2, trap::F3, trap::F4, trap::F5, trap::Up, trap::Left,

@@ -5,6 +5,6 @@
 namespace lesson2 {
 
 // Menu key 2. Returns the screen to run next (the main menu).
-screens::Screen runBinaryLesson(screens::App& app);
+screens::Screen enterLesson2(screens::App& app);
 
 }  // namespace lesson2

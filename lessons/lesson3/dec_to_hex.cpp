@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "gfx/numbers.h"
 
 #include "lessons/lesson3/calculation_text.h"
 #include "lessons/lesson3/hex_digits.h"
@@ -11,6 +15,10 @@
 namespace lesson3 {
 
 namespace {
+
+std::string trimmed(const std::string& number) {
+    return number.substr(number.find_first_not_of(' '));
+}
 
 constexpr int kNumberRow = 16;
 constexpr int kDecimalCol = 7;
@@ -26,25 +34,35 @@ void eraseNumberLine(gfx::Machine& m) {
     m.printText(std::string(kNumberLineCells, ' '));
 }
 
+// Below the number line, above the calculation.
+constexpr int kHintY = 257;
+
+void eraseRefusalHint(screens::App& app) {
+    app.m.line(1, kHintY, 318, kHintY + 12, app.c.colBackground, gfx::LineKind::FilledBox);
+}
+
 // Asks until a number the half converts is typed; 0 for the main menu.
+// Anything else (no number, negative, with a fraction, above 255) is
+// refused with a hint below the number line.
 int readDecimalNumber(screens::App& app) {
     auto& m = app.m;
     const auto& c = app.c;
-    for (;;) {
+    for (bool refused = false;; refused = true) {
         stopStepping(m);
         m.drawText(198, 60, c.colYellow, 35, 1, "Geben Sie eine dezimale Zahl ein:");
-        m.drawText(210, 100, c.colYellow, 35, 1, "zwischen 0 ..... 255");
+        m.drawText(210, 100, c.colYellow, 35, 1, "zwischen 1 ..... 255  (0 = Menü)"_cp);
         eraseNumberLine(m);
         m.setColour(c.colYellow);
         m.locate(kNumberRow, kDecimalCol);
-        const float typed = m.inputNumber("?", kLongestInput);
-        if (typed == 0) return 0;
-        if (isByteNumber(typed)) {
+        const std::optional<int> typed = decimalNumberOf(m.inputLine("?", kLongestInput));
+        if (refused) eraseRefusalHint(app);
+        if (typed) {
             // The red number covers four cells; a longer input such as
             // "0065" or "65.0" must not leave characters beside it.
             eraseNumberLine(m);
-            return int(typed);
+            return *typed;
         }
+        m.drawText(kHintY, 10, c.colRed, 35, 0, "Bitte eine ganze Zahl von 1 bis 255 eingeben!");
     }
 }
 
@@ -70,6 +88,12 @@ void showDecToHexResult(screens::App& app, const HexLessonState& s) {
 
 bool isByteNumber(float typed) { return typed >= 0 && typed <= 255 && typed == std::floor(typed); }
 
+std::optional<int> decimalNumberOf(std::string_view line) {
+    const std::optional<float> value = gfx::parseWholeNumber(line);
+    if (!value || !isByteNumber(*value)) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 ModeEnd convertDecimalToHex(screens::App& app, HexLessonState& s) {
     const int typed = readDecimalNumber(app);
     if (typed == 0) return ModeEnd::MainMenu;
@@ -87,22 +111,18 @@ void showDecToHexSteps(screens::App& app, const HexLessonState& s) {
     text(app, 10, 270, "Berechnungsablauf:");
     m.line(9, 282, 120, 282, c.colWhite);
 
-    text(app, 10, 295, "1. Hexadezimalzahl =");
-    text(app, 135, 288, "Dezimalzahl");
-    text(app, 162, 304, "16");
-    m.line(130, 301, 205, 301, c.colWhite);
-    text(app, 215, 295, "=");
-    text(app, 229, 288, s.decimalText);
-    text(app, 237, 304, "16");
-    m.line(227, 301, 257, 301, c.colWhite);
-    std::string quotient = "= " + s.highDigitText;
-    if (s.highNibble > 9) quotient += " = " + s.highHexDigit;
-    text(app, 265, 295, quotient);
-
-    std::string remainder = "2. Hexadezimalzahl = Restwert = " + s.decimalText + " - 16*" +
-                            s.highDigitText + " = " + s.lowDigitText;
-    if (s.lowNibble > 9) remainder += " = " + s.lowHexDigit;
-    text(app, 10, 320, remainder);
+    // The division with remainder gives both digits: the quotient is the
+    // first, the remainder the second.
+    text(app, 10, 295,
+         "Dezimalzahl : 16 = " + trimmed(s.decimalText) + " : 16 = " + s.highDigitText + " Rest " +
+             s.lowDigitText);
+    std::string first = "1. Hexadezimalziffer = " + s.highDigitText;
+    if (s.highNibble > 9) first += " = " + s.highHexDigit;
+    text(app, 10, 313, first);
+    std::string second = "2. Hexadezimalziffer = Rest = " + s.decimalText + " - 16*" +
+                         s.highDigitText + " = " + s.lowDigitText;
+    if (s.lowNibble > 9) second += " = " + s.lowHexDigit;
+    text(app, 10, 331, second);
 
     text(app, 10, 355, std::string("Binäre Darstellung der hexadezimalen Zahl:"_cp));
     m.line(9, 367, 255, 367, c.colWhite);

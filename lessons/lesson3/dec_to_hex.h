@@ -2,6 +2,9 @@
 // into two hexadecimal digits, stepped with ← and →.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "lessons/lesson3/conversion_keys.h"
 #include "lessons/lesson3/hex_state.h"
 #include "screens/app.h"
@@ -12,6 +15,10 @@ namespace lesson3 {
 // A fraction is refused like a number out of range, so no half-drawn
 // result can appear.
 bool isByteNumber(float typed);
+
+// The typed line as a number the left half takes: a whole number 0 ... 255
+// (0 leaves for the main menu); nothing for any other line.
+std::optional<int> decimalNumberOf(std::string_view line);
 
 ModeEnd convertDecimalToHex(screens::App& app, HexLessonState& s);
 

@@ -97,7 +97,7 @@ void showHexToDecSteps(screens::App& app, const HexLessonState& s) {
     app.m.line(330, 270, 638, 459, app.c.colBackground, gfx::LineKind::FilledBox);
     text(app, 330, 270, "Berechnungsablauf:");
     app.m.line(329, 282, 440, 282, app.c.colWhite);
-    text(app, 330, 295, "Dezimalzahl = 1.Hex.Zahl * 16  +   2.Hex.Zahl * 1 =");
+    text(app, 330, 295, "Dezimalzahl = 1.Hex.Ziffer * 16  +   2.Hex.Ziffer * 1 =");
     text(app, 400, 310, "= " + s.highHexDigit + " * 16  + " + s.lowHexDigit + " * 1   = ");
     if (s.highNibble <= 9 && s.lowNibble <= 9) {
         text(app, 515, 310, s.decimalText);

@@ -33,7 +33,7 @@ std::string readChoice(screens::App& app) {
 
 }  // namespace
 
-screens::Screen runHexLesson(screens::App& app) {
+screens::Screen enterLesson3(screens::App& app) {
     auto& m = app.m;
     m.clearScreen();
     for (int n : {gfx::trap::F1, gfx::trap::F2, gfx::trap::F3}) m.keyTrapOff(n);

@@ -5,6 +5,6 @@
 namespace lesson3 {
 
 // Menu key 3. Returns the screen to run next (the main menu).
-screens::Screen runHexLesson(screens::App& app);
+screens::Screen enterLesson3(screens::App& app);
 
 }  // namespace lesson3

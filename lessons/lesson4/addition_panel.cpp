@@ -1,5 +1,7 @@
+#include <string>
 #include "lessons/lesson4/arithmetic_panels.h"
 #include "lessons/lesson4/column_example.h"
+
 #include "lessons/lesson4/panel_text.h"
 #include "screens/lesson_ui.h"
 
@@ -18,7 +20,7 @@ void finishAddition(Lesson4& l) {
     gfx::Machine& m = l.m;
     m.drawText(232, 180, l.c.colWhite, 35, 1, "1");
     m.line(5, 252, 319, 276, l.c.colBackground, gfx::LineKind::FilledBox);
-    text(l, 293, 232, "336");
+    text(l, 293, 232, std::to_string(kAdditionExample.decimalResult()));
     text(l, 5, 252, "Merke: Entsteht bei der Addition des MSB ein Übertrag, so wird der"_cp);
     text(l, 5, 264, "Code um eine Stelle erweitert, hier um die Wertigkeit  2    = 256."_cp);
     m.drawText(264, 263, l.c.colWhite, 32, 0, "8");
@@ -53,14 +55,16 @@ void showAdditionPanel(Lesson4& l) {
     text(l, 5, 164, "Dabei müssen dann 3 Bitwerte addiert werden."_cp);
     text(l, 5, 178, "Beispiel 1 :");
 
-    digits(l, 10, 192, "10110101");
+    // 181 + 46 = 227, worked out in full.
+    const ColumnWork sum = addInColumns(181, 46, 8);
+    digits(l, 10, 192, dualText(181, 8));
     text(l, 119, 192, "Dualzahl 1");
-    digits(l, 10, 204, "00101110");
+    digits(l, 10, 204, dualText(46, 8));
     text(l, 110, 204, "+ Dualzahl 2");
-    digits(l, 10, 219, "-1111---", 32, l.c.colYellow);
+    digits(l, 10, 219, sum.carries, 32, l.c.colYellow);
     m.drawText(216, 110, l.c.colYellow, 35, 0, "+ Übertrag"_cp);
     m.line(8, 229, 88, 229, l.c.colWhite);
-    digits(l, 10, 232, "11100011");
+    digits(l, 10, 232, sum.digits);
     text(l, 110, 232, "=  Summe");
 
     text(l, 180, 178, "Beispiel 2 :");

@@ -2,31 +2,33 @@
 // a time from the LSB with the Left key.
 #pragma once
 
-#include <array>
 #include <string_view>
 
+#include "lessons/lesson4/column_arithmetic.h"
 #include "lessons/lesson4/lesson4_state.h"
 
 namespace lesson4 {
 
-// The fixed digits of one example: for step k (1..8) the result digit of
-// column x = 270 - 10k and the carry or borrow written into the next
-// column (empty: none).
+// One example: its rows and the two 8-digit numbers it adds or subtracts.
+// Step k (1..8) writes the result digit of column x = 270 - 10k and the
+// carry or borrow handed on to the next column (columnStep).
 struct ColumnExample {
     int resultY;  // R: result row
     int carryY;   // C: carry or borrow row (font 32)
     int markerY;  // M: the small arrow under the next column
-    std::array<std::string_view, 8> results;
-    std::array<std::string_view, 8> carries;
-    std::string_view sign;  // of the decimal check beside the example
+    int a, b;
+    bool subtracts;
+
+    ColumnWork work() const;
+    int decimalResult() const { return subtracts ? a - b : a + b; }
+    std::string_view sign() const { return subtracts ? "-" : "+"; }  // of the decimal check
 };
 
 extern const ColumnExample kAdditionExample;
 extern const ColumnExample kSubtractionExample;
 
-// The example as its panel first shows it: the two dual numbers (221 and
-// 115 in both panels), the rows still to be solved, the decimal check and
-// the marker under the LSB column.
+// The example as its panel first shows it: the two dual numbers, the rows still to be solved, the
+// decimal check and the marker under the LSB column.
 void drawExampleTask(Lesson4& l, const ColumnExample& e);
 
 // Draws step k (1..8) of the example, without the extras of step 8.

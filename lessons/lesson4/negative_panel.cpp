@@ -95,7 +95,7 @@ const std::array<std::string_view, 15> kCodePulseFigures = {
 void showNegativePanel(Lesson4& l) {
     screens::drawParagraph(l.app, 325, 32,
                            {
-                               "Analoge Signalwerte können positiv oder negativ sein, z.B."_cp,
+                               "Analoge Signalwerte können positiv oder negativ sein, z. B."_cp,
                                "bei einer Sinuskurve oder einem Audiosignal. Beim Digitali-"_cp,
                                "sieren müssen deshalb auch negative Werte gebildet werden."_cp,
                                "Üblich ist das Zweierkomplement: Die positive Dualzahl wird"_cp,
@@ -112,6 +112,16 @@ void showNegativePanel(Lesson4& l) {
                                "1000 für -8 weg. MSB = 0 kennzeichnet einen positiven Wert oder"_cp,
                                "die Null, MSB = 1 einen negativen Codewert."_cp,
                            });
+    // The note on the growing code (addition, left) holds for numbers
+    // without a sign only.
+    screens::drawParagraph(
+        l.app, 325, 390,
+        {
+            "Beim Rechnen im Zweierkomplement bleibt die Stellenzahl fest:"_cp,
+            "Ein Übertrag aus dem MSB fällt weg, z. B. +5 + (-5) mit 4 Bit:"_cp,
+            "0101 + 1011 = (1)0000 = 0. Die Erweiterung um eine Stelle (links"_cp,
+            "bei der Addition) gilt nur für Dualzahlen ohne Vorzeichen."_cp,
+        });
 }
 
 void drawCodePulses(Lesson4& l) {

@@ -12,6 +12,7 @@
 namespace lesson4 {
 
 using screens::digits;
+using screens::dualText;
 using screens::text;
 
 // One row of a rule table: the cells at x0, x0 + 10, ...

@@ -1,5 +1,7 @@
+#include <string>
 #include "lessons/lesson4/arithmetic_panels.h"
 #include "lessons/lesson4/column_example.h"
+
 #include "lessons/lesson4/panel_text.h"
 
 namespace lesson4 {
@@ -28,14 +30,16 @@ void showSubtractionPanel(Lesson4& l) {
     tableRow(l, 198, 376, {"1", "-", "1", "-", "1", "=", "1   Entlehn. 1"});
     text(l, 5, 389, "Beispiel 1 :");
 
-    digits(l, 10, 402, "10110101");
+    // 181 - 46 = 135, worked out in full.
+    const ColumnWork difference = subtractInColumns(181, 46, 8);
+    digits(l, 10, 402, dualText(181, 8));
     text(l, 118, 402, "Dualzahl 1");
-    digits(l, 10, 414, "00101110");
+    digits(l, 10, 414, dualText(46, 8));
     text(l, 110, 414, "- Dualzahl 2");
-    digits(l, 10, 429, "---111--", 32, l.c.colYellow);
+    digits(l, 10, 429, difference.carries, 32, l.c.colYellow);
     m.drawText(426, 110, l.c.colYellow, 35, 0, "- Entlehnung");
     m.line(8, 439, 88, 439, l.c.colWhite);
-    digits(l, 10, 442, "10000111");
+    digits(l, 10, 442, difference.digits);
     text(l, 110, 442, "= Differenz");
 
     text(l, 180, 389, "Beispiel 2 :");
@@ -48,7 +52,8 @@ void stepSubtraction(Lesson4& l) {
         return;
     }
     drawColumnStep(l, kSubtractionExample, l.subtractionStep);
-    if (l.subtractionStep == 8) text(l, 293, 442, "106");
+    if (l.subtractionStep == 8)
+        text(l, 293, 442, std::to_string(kSubtractionExample.decimalResult()));
     ++l.subtractionStep;
 }
 

@@ -23,4 +23,32 @@ ColumnMultiplication multiplyInColumns(int multiplicand, int multiplier) {
     return m;
 }
 
+namespace {
+
+// Digits d(count - 1) .. d(0) of `digits` (d0 first), each made a character.
+template <std::size_t n, class Character>
+std::string mostSignificantFirst(const std::array<int, n>& digits, int count, Character character) {
+    std::string text;
+    for (int place = count - 1; place >= 0; --place)
+        text += character(digits[static_cast<std::size_t>(place)]);
+    return text;
+}
+
+}  // namespace
+
+std::string partialRowText(const ColumnMultiplication& m, int r, int digits) {
+    return mostSignificantFirst(m.partialRows[static_cast<std::size_t>(r)], digits,
+                                [](int d) { return static_cast<char>('0' + d); });
+}
+
+std::string carryRowText(const ColumnMultiplication& m, int row, int columns) {
+    return mostSignificantFirst(m.carryCount, columns,
+                                [row](int carries) { return carries >= row ? '1' : '-'; });
+}
+
+std::string productText(const ColumnMultiplication& m, int columns) {
+    return mostSignificantFirst(m.productDigits, columns,
+                                [](int d) { return static_cast<char>('0' + d); });
+}
+
 }  // namespace lesson5

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace lesson5 {
 
@@ -30,5 +31,13 @@ std::array<int, count> dualDigits(int number) {
 }
 
 ColumnMultiplication multiplyInColumns(int multiplicand, int multiplier);
+
+// The rows as a worked example writes them, MSB first: the low `digits`
+// digits of partial row r, and over the low `columns` columns of the
+// product the carry row `row` (1 .. 3: '1' where at least that many carries
+// enter the column, else '-') and the product's digits.
+std::string partialRowText(const ColumnMultiplication& m, int r, int digits);
+std::string carryRowText(const ColumnMultiplication& m, int row, int columns);
+std::string productText(const ColumnMultiplication& m, int columns);
 
 }  // namespace lesson5

@@ -7,6 +7,7 @@
 #include "lessons/lesson5/column_multiplication.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "screens/mode_selection.h"
+#include "screens/screen_geometry.h"
 #include "screens/text_block.h"
 
 namespace lesson5 {
@@ -18,8 +19,9 @@ namespace {
 constexpr int kInputRow = 28, kInputCol = 31, kInputLength = 8;
 
 void drawInputFooter(Lesson5& l, std::string_view request) {
-    l.m.line(100, 464, 478, 478, l.c.colBackground, gfx::LineKind::FilledBox);
-    l.m.drawText(466, 100, l.c.colX44, 31, 1, request);
+    l.m.line(100, screens::kFooterInsideTop, 478, screens::kFooterInsideBottom, l.c.colBackground,
+             gfx::LineKind::FilledBox);
+    l.m.drawText(screens::kFooterTextY, 100, l.c.colX44, 31, 1, request);
 }
 
 // Reads a whole number from 1 to `largest` at the input cell, the range the
@@ -110,12 +112,13 @@ bool runExample(Lesson5& l) {
     gfx::Machine& m = l.m;
     const int bg = l.c.colBackground;
     m.line(55, 300, 190, 312, bg, gfx::LineKind::FilledBox);
-    m.line(1, 464, 553, 478, bg, gfx::LineKind::FilledBox);
-    m.drawText(466, 5, l.c.colX44, 31, 1, "Multiplikation:");
+    m.line(1, screens::kFooterInsideTop, 553, screens::kFooterInsideBottom, bg,
+           gfx::LineKind::FilledBox);
+    m.drawText(screens::kFooterTextY, 5, l.c.colX44, 31, 1, "Multiplikation:");
     drawInputFooter(l, "Wählen Sie eine Zahl von 1 bis 255 !"_cp);
-    m.line(479, 463, 479, 479, l.c.colWhite);
-    m.drawText(466, 483, l.c.colX44, 31, 1, "<┘=zurück"_cp);
-    m.line(551, 463, 551, 479, l.c.colWhite);
+    m.line(479, screens::kFooterRuleY, 479, screens::kLastY, l.c.colWhite);
+    m.drawText(screens::kFooterTextY, 483, l.c.colX44, 31, 1, "<┘=zurück"_cp);
+    m.line(551, screens::kFooterRuleY, 551, screens::kLastY, l.c.colWhite);
 
     l.multiplicand = 0;
     l.multiplier = 0;
@@ -135,8 +138,10 @@ bool runExample(Lesson5& l) {
     cm = multiplyInColumns(l.multiplicand, l.multiplier);
     drawProductRows(l, cm, l.multiplier * l.multiplicand);
 
-    m.line(1, 464, 478, 478, bg, gfx::LineKind::FilledBox);
-    m.drawText(466, 5, l.c.colX44, 31, 1, "Neues Beispiel rechnen       = j   <┘ = zurück"_cp);
+    m.line(1, screens::kFooterInsideTop, 478, screens::kFooterInsideBottom, bg,
+           gfx::LineKind::FilledBox);
+    m.drawText(screens::kFooterTextY, 5, l.c.colX44, 31, 1,
+               "Neues Beispiel rechnen       = j   <┘ = zurück"_cp);
     return screens::blinkingFooterKey(l.app, 169, 176) == "j";
 }
 

@@ -1,3 +1,4 @@
+#include "lessons/lesson5/column_multiplication.h"
 #include "lessons/lesson5/lesson5_panels.h"
 #include "screens/text_block.h"
 
@@ -28,31 +29,34 @@ void rulesTable(Lesson5& l) {
     }
 }
 
+// 27 * 5 = 135: a five-digit multiplicand, a three-digit multiplier.
 void example1(Lesson5& l) {
+    const ColumnMultiplication cm = multiplyInColumns(27, 5);
     const int brown = l.c.colBrown;
     text(l, 135, 80, "Beispiel 1 :");
     text(l, 150, 94, "Multiplikand", brown);
     text(l, 210, 96, "*", brown);
     text(l, 219, 94, "Multiplikator", brown);
-    digits(l, 160, 106, "11011");
+    digits(l, 160, 106, screens::dualText(27, 5));
     text(l, 210, 108, "*");
-    digits(l, 220, 106, "101");
+    digits(l, 220, 106, screens::dualText(5, 3));
     l.m.drawText(108, 263, l.c.colWhite, 32, 0, kFont32SmallArrowRight);
     text(l, 275, 106, "27", brown);
     text(l, 292, 108, "*", brown);
     text(l, 301, 106, "5", brown);
     l.m.line(158, 118, 247, 118, l.c.colWhite);
-    digits(l, 160, 120, "11011");
+    // The multiplier's three digits are partial rows 1 .. 3.
+    digits(l, 160, 120, partialRowText(cm, 1, 5));
     text(l, 136, 132, "+");
-    digits(l, 170, 132, "00000");
+    digits(l, 170, 132, partialRowText(cm, 2, 5));
     text(l, 136, 144, "+");
-    digits(l, 180, 144, "11011");
+    digits(l, 180, 144, partialRowText(cm, 3, 5));
     text(l, 136, 156, "+");
-    digits(l, 151, 158, "1111----", 32, l.c.colYellow);
+    digits(l, 151, 158, carryRowText(cm, 1, 8), 32, l.c.colYellow);
     l.m.drawText(158, 230, l.c.colYellow, 32, 0, "Übertrag"_cp);
     l.m.line(148, 168, 235, 168, l.c.colWhite);
     text(l, 136, 171, "=");
-    digits(l, 150, 171, "10000111");
+    digits(l, 150, 171, productText(cm, 8));
     l.m.drawText(173, 230, l.c.colWhite, 32, 0, kFont32SmallArrowLeft);
     text(l, 242, 171, "Produkt = 135", brown);
     connector(l, 210, 122, 222, 124);
@@ -60,33 +64,33 @@ void example1(Lesson5& l) {
     connector(l, 230, 146, 242, 148);
 }
 
+// 181 * 11 = 1991: the columns get two carries.
 void example2(Lesson5& l) {
+    const ColumnMultiplication cm = multiplyInColumns(181, 11);
     const int brown = l.c.colBrown, yellow = l.c.colYellow;
     text(l, 5, 184, "Beispiel 2 :");
-    digits(l, 20, 197, "10110101");
+    digits(l, 20, 197, screens::dualText(181, 8));
     text(l, 100, 199, "*");
-    digits(l, 110, 197, "1011");
+    digits(l, 110, 197, screens::dualText(11, 4));
     l.m.drawText(199, 155, l.c.colWhite, 32, 0, kFont32SmallArrowRight);
     text(l, 165, 197, "181", brown);
     text(l, 184, 199, "*", brown);
     text(l, 193, 197, "11", brown);
     l.m.line(18, 209, 147, 209, l.c.colWhite);
-    digits(l, 20, 211, "10110101");
-    text(l, 6, 223, "+");
-    digits(l, 30, 223, "00000000");
-    text(l, 6, 235, "+");
-    digits(l, 40, 235, "10110101");
-    text(l, 6, 247, "+");
-    digits(l, 50, 247, "10110101");
+    for (int r = 0; r < 4; ++r) {
+        const int y = 211 + 12 * r;
+        if (r > 0) text(l, 6, y, "+");
+        digits(l, 20 + 10 * r, y, partialRowText(cm, r, 8));
+    }
     text(l, 6, 259, "+");
-    digits(l, 20, 262, "-111111----", 32, yellow);
+    digits(l, 20, 262, carryRowText(cm, 1, 11), 32, yellow);
     l.m.drawText(262, 130, yellow, 32, 0, "Übertrag 1"_cp);
     text(l, 6, 271, "+");
-    digits(l, 20, 274, "----1------", 32, yellow);
+    digits(l, 20, 274, carryRowText(cm, 2, 11), 32, yellow);
     l.m.drawText(274, 130, yellow, 32, 0, "Übertrag 2"_cp);
     l.m.line(18, 285, 212, 285, l.c.colWhite);
     text(l, 6, 288, "=");
-    digits(l, 20, 288, "11111000111");
+    digits(l, 20, 288, productText(cm, 11));
     l.m.drawText(290, 130, l.c.colWhite, 32, 0, kFont32SmallArrowLeft);
     text(l, 142, 288, "Produkt = 1991", brown);
 }

@@ -1,5 +1,8 @@
 #include "lessons/lesson6/code_explanation.h"
 
+#include <span>
+#include <string_view>
+
 #include "screens/text_block.h"
 
 namespace lesson6 {
@@ -53,9 +56,6 @@ constexpr screens::Underline kRightUnderlines[] = {
 };
 
 }  // namespace
-
-std::span<const std::string_view> leftExplanation() { return kLeft; }
-std::span<const std::string_view> rightExplanation() { return kRight; }
 
 void clearLowerHalves(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;

@@ -2,18 +2,12 @@
 // Exzess-3 in the left half, Gray and 2-aus-5 in the right one.
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "lessons/lesson6/lesson6_state.h"
 
 namespace lesson6 {
 
 // The lower half starts below this line.
 inline constexpr int kLowerHalfTop = 249;
-
-std::span<const std::string_view> leftExplanation();
-std::span<const std::string_view> rightExplanation();
 
 // Clears both lower halves and draws the explanations.
 void drawCodeExplanation(Lesson6& lesson);

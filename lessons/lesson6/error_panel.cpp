@@ -1,5 +1,7 @@
 #include "lessons/lesson6/error_panel.h"
 
+#include <string_view>
+
 #include "gfx/figure.h"
 #include "lessons/lesson6/code_explanation.h"
 #include "lessons/lesson6/codes.h"
@@ -137,9 +139,6 @@ void showReceiver(Lesson6& lesson) {
 }  // namespace
 
 int frameCellX(int frameX, int cell) { return frameX + kCellWidth * cell; }
-
-std::span<const std::string_view> senderExplanation() { return kSender; }
-std::span<const std::string_view> receiverExplanation() { return kReceiver; }
 
 std::vector<std::string> parityVerdict(const Transmission& t) {
     const int ones = receivedOnes(t);

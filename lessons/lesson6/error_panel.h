@@ -4,9 +4,7 @@
 // on the right.
 #pragma once
 
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "lessons/lesson6/lesson6_keys.h"
@@ -33,8 +31,5 @@ std::vector<std::string> parityVerdict(const Transmission& t);
 inline constexpr int kSenderFrameX = 14;
 inline constexpr int kReceiverFrameX = 332;
 int frameCellX(int frameX, int cell);
-
-std::span<const std::string_view> senderExplanation();
-std::span<const std::string_view> receiverExplanation();
 
 }  // namespace lesson6

@@ -11,6 +11,7 @@
 #include "lessons/lesson7/settings.h"
 #include "screens/lesson_ending.h"
 #include "screens/lesson_frame.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson7 {
 
@@ -63,12 +64,8 @@ private:
                 m_.waitKeyPress();
                 continue;
             }
-            app_.menuKey = m_.readKey();
-            press(keyOf(app_.menuKey));
-            if (control_.mode == Mode::Leaving) {
-                app_.menuKey = m_.waitAndReadKey();
-                press(keyOf(app_.menuKey));
-            }
+            press(keyOf(m_.readKey()));
+            if (control_.mode == Mode::Leaving) press(keyOf(m_.waitAndReadKey()));
             if (control_.mode == Mode::MainMenu) return screens::Screen::MainMenu;
         }
     }
@@ -103,7 +100,8 @@ private:
     }
 
     void showCaption() {
-        m_.line(1, 464, 554, 478, app_.c.colBackground, gfx::LineKind::FilledBox);
+        m_.line(1, screens::kFooterInsideTop, 554, screens::kFooterInsideBottom,
+                app_.c.colBackground, gfx::LineKind::FilledBox);
         screens::drawFooterCaption(app_);
         m_.setColour(app_.c.colYellow);
         // The handlers refer to this visit; none may run once it is ending.

@@ -49,7 +49,7 @@ void drawPrinciplesText(screens::App& app) {
 
     screens::drawParagraph(app, 4, 290, kTelephone);
     m.drawText(338, 4, white, 35, 0,
-               "Samplingraten in der Praxis: Telefon => fmax=4kHz => fs=8kHz");
+               "Samplingraten in der Praxis: Telefon => fmax=3,4kHz => fs=8kHz");
     m.drawText(350, 4, white, 35, 0,
                "=> tp=125us  ;  CD => fmax=20kHz => fs=44,1kHz => tp=22,7us ");
 

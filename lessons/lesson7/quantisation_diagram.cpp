@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "screens/globals.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson7 {
 
@@ -102,7 +103,7 @@ void drawQuantisationDiagram(screens::App& app, const Settings& settings) {
     drawStairs(app, settings.stepWidth);
     drawLabels(app, settings.stepWidth);
     // The stairs and the green curve run over the right edge of the frame.
-    app.m.line(639, 50, 639, 270, app.c.colWhite);
+    app.m.line(screens::kLastX, 50, screens::kLastX, 270, app.c.colWhite);
 }
 
 void widenStepWidth(Settings& settings) {

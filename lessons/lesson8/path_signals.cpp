@@ -5,18 +5,16 @@
 #include "gfx/figure.h"
 #include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_values.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson8 {
 
 namespace {
 
 constexpr int kAxisX = 335;
-// The parameter line stands under the caption of A, where the input signal
-// only crosses it on its flanks.
-constexpr int kParametersY = 93;
 // Synchronising pulse (2 + 2 pixels) and code word (17 pixels).
 constexpr int kPulseAndWordWidth = 21;
-constexpr int kFrameRight = 639;
+constexpr int kFrameRight = screens::kLastX;
 
 struct Diagram {
     int top, bottom;           // the vertical axis
@@ -103,6 +101,8 @@ void drawStaircasePass(Lesson8& l) {
 
 }  // namespace
 
+void drawInputAxes(Lesson8& l) { drawAxes(l, kA, l.c.colRed); }
+
 void drawPathCodeWord(Lesson8& l, int value) {
     const std::string_view figure = pathCodeWordFigure(value);
     if (!figure.empty()) l.m.draw(figure);
@@ -127,7 +127,7 @@ void drawPathSignals(Lesson8& l) {
     gfx::Machine& m = l.m;
     const screens::ColourScheme& c = l.c;
     m.line(321, 18, 638, 443, c.colBackground, gfx::LineKind::FilledBox);
-    drawAxes(l, kA, c.colRed);
+    drawInputAxes(l);
     drawAxes(l, kC, c.colMagenta);
     drawAxes(l, kEF, c.colMagenta);
     m.drawText(372, 325, c.colGreen, 32, 0, "F");
@@ -141,7 +141,7 @@ void drawPathSignals(Lesson8& l) {
     // The staircases reach the right edge of the frame: draw it again, and
     // the left edge with it. Texts are cut at the screen edge here, so the
     // left half needs no repair and stays as it was drawn.
-    m.line(639, 20, 639, 460, c.colWhite);
+    m.line(screens::kLastX, 20, screens::kLastX, 460, c.colWhite);
     m.line(0, 200, 0, 500, c.colWhite);
 }
 

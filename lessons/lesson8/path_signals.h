@@ -8,6 +8,13 @@ namespace lesson8 {
 
 void drawPathSignals(Lesson8& l);
 
+// The parameter line stands under the caption of A, where the input signal
+// only crosses it on its flanks.
+inline constexpr int kParametersY = 93;
+
+// Axes, ticks and label of diagram A, the input signal.
+void drawInputAxes(Lesson8& l);
+
 // Synchronising pulse, code word and the two values of sample k (value w).
 void drawSampleCode(Lesson8& l, int k, float w);
 

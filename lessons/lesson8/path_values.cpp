@@ -32,19 +32,23 @@ void drawSampleValues(Lesson8& l, int k, int x, float volts, QuantisedSample q) 
     const std::string before = gfx::formatNumber("###.#", volts);
     m.drawText(k % 2 == 0 ? kLowerVoltsY : kUpperVoltsY, x - 15, blue, kFont, 0, before);
 
-    const std::string after = gfx::formatNumber("###", static_cast<float>(q.volts));
-    const int afterX = x + 2;
+    drawQuantisedValue(l, x + 2, kCodeY, q);
+}
+
+void drawQuantisedValue(Lesson8& l, int x, int y, QuantisedSample q) {
+    gfx::Machine& m = l.m;
+    const std::string text = gfx::formatNumber("###", static_cast<float>(q.volts));
     if (!q.overdriven) {
-        m.drawText(kCodeY, afterX, blue, kFont, 0, after);
+        m.drawText(y, x, l.c.colLightBlue, kFont, 0, text);
         return;
     }
     // Inverted: background-coloured digits on a red field one pixel wider
     // than their ink on every side.
-    const auto digits = after.find_first_not_of(' ');
-    const int inkLeft = afterX + m.kit().textWidth(kFont, 0, after.substr(0, digits));
-    const int inkRight = afterX + m.kit().textWidth(kFont, 0, after) - 2;
-    m.line(inkLeft - 1, kCodeY - 1, inkRight + 1, kCodeY + 7, l.c.colRed, gfx::LineKind::FilledBox);
-    m.drawText(kCodeY, afterX, l.c.colBackground, kFont, 0, after);
+    const auto digits = text.find_first_not_of(' ');
+    const int inkLeft = x + m.kit().textWidth(kFont, 0, text.substr(0, digits));
+    const int inkRight = x + m.kit().textWidth(kFont, 0, text) - 2;
+    m.line(inkLeft - 1, y - 1, inkRight + 1, y + 7, l.c.colRed, gfx::LineKind::FilledBox);
+    m.drawText(y, x, l.c.colBackground, kFont, 0, text);
 }
 
 std::string pathParametersText(const PathParameters& p) {

@@ -14,6 +14,10 @@ namespace lesson8 {
 // not run into each other; an overdriven value is shown inverted.
 void drawSampleValues(Lesson8& l, int k, int x, float volts, QuantisedSample q);
 
+// The quantised value alone, "###" in font 32 at (x, y); inverted when the
+// quantiser limited it.
+void drawQuantisedValue(Lesson8& l, int x, int y, QuantisedSample q);
+
 // "Usignal 16,5 V   fsignal 0,75°/Pixel   Abtastabstand 21 Pixel": the
 // three parameters the keys change, as one line at y from x 340.
 void drawPathParameters(Lesson8& l, int y);

@@ -3,6 +3,7 @@
 #include "screens/footer.h"
 #include "screens/lesson_frame.h"
 #include "screens/lesson_ui.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson9 {
 
@@ -11,10 +12,10 @@ void drawLesson9Frame(screens::App& app) {
     const screens::ColourScheme& c = app.c;
 
     // No filled title bar on this screen: the diagrams need the height.
-    m.line(0, 0, 639, 479, c.colWhite, gfx::LineKind::Box);
-    m.line(0, 16, 639, 16, c.colWhite);
-    m.line(0, 463, 639, 463, c.colWhite);
-    m.line(1, 322, 639, 322, c.colWhite);
+    m.line(0, 0, screens::kLastX, screens::kLastY, c.colWhite, gfx::LineKind::Box);
+    m.line(0, 16, screens::kLastX, 16, c.colWhite);
+    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kFooterRuleY, c.colWhite);
+    m.line(1, 322, screens::kLastX, 322, c.colWhite);
 
     m.drawText(3, 70, c.colBlue, 31, 1,
                "         >>>>>       Digitalisierung eines analogen Signals      <<<<< "_cp);

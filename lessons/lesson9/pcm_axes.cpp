@@ -1,6 +1,7 @@
 #include "lessons/lesson9/pcm_diagram_parts.h"
 
 #include "screens/code_word.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson9 {
 
@@ -28,7 +29,7 @@ constexpr int kFrameWidth = 22;
 }  // namespace
 
 void drawPcmFrameBorders(gfx::Machine& m, const screens::ColourScheme& c) {
-    for (int x = kAxisX; x <= 639; x += kFrameWidth)
+    for (int x = kAxisX; x <= screens::kLastX; x += kFrameWidth)
         m.line(x, 249, x, 309, c.colBrown, gfx::LineKind::Plain, gfx::kDottedLine);
 }
 
@@ -48,7 +49,7 @@ void drawPcmAxes(gfx::Machine& m) {
 
 void drawPcmPulseGrid(gfx::Machine& m, const screens::ColourScheme& c, int bits) {
     const int bitWidth = screens::codeWordBitWidth(bits);
-    for (int x = kAxisX + kFrameWidth; x <= 639; x += kFrameWidth)
+    for (int x = kAxisX + kFrameWidth; x <= screens::kLastX; x += kFrameWidth)
         m.line(x, 112, x, 142, c.colLightGreen, gfx::LineKind::Plain, gfx::kDottedLine);
     for (int frameStart = kAxisX; frameStart <= 620; frameStart += kFrameWidth)
         for (int x = frameStart; x <= frameStart + bits * bitWidth; x += bitWidth)

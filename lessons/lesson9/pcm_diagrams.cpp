@@ -4,6 +4,7 @@
 
 #include "lessons/lesson9/pcm_diagram_parts.h"
 #include "lessons/lesson9/resolution_panel.h"
+#include "screens/screen_geometry.h"
 
 namespace lesson9 {
 
@@ -19,7 +20,7 @@ void drawPcmDiagrams(screens::App& app, PcmLesson& s) {
     // The last point of the signal lies on the right edge of the frame,
     // outside the cleared box; restoring the edge keeps earlier curves
     // from leaving their last points behind.
-    m.line(639, 17, 639, 310, c.colWhite);
+    m.line(screens::kLastX, 17, screens::kLastX, 310, c.colWhite);
     drawPcmFrameBorders(m, c);
     m.setColour(c.colDarkGray);
     drawPcmAxes(m);

@@ -9,6 +9,17 @@ namespace {
 
 constexpr int kOne = 256;  // a whole weight
 
+// (256 - w) parts of p and w parts of q, channel by channel, two channels
+// at a time; w = 0 gives p exactly.
+inline uint32_t blend(uint32_t p, uint32_t q, uint32_t w) {
+    const uint32_t v = kOne - w;
+    const uint32_t rb =
+        ((p & 0x00FF00FFu) * v + (q & 0x00FF00FFu) * w + 0x00800080u) >> 8 & 0x00FF00FFu;
+    const uint32_t ga =
+        ((p >> 8 & 0x00FF00FFu) * v + (q >> 8 & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+    return rb | ga;
+}
+
 }  // namespace
 
 // A view pixel i covers [i, i + 1) of the view, that is [i * q, (i + 1) * q)
@@ -56,15 +67,21 @@ ViewScaler::ViewScaler(const View& view) : view_(view) {
     if (view_.filter != Filter::Nearest) {
         columns_ = axisOf(gfx::kWidth, view_.rect.w);
         rows_ = axisOf(gfx::kHeight, view_.rect.h);
+        const auto atMostTwo = [](const Axis& a) {
+            return std::all_of(a.taps.begin(), a.taps.end(),
+                               [](const Taps& t) { return t.count <= 2; });
+        };
+        twoTaps_ = atMostTwo(columns_) && atMostTwo(rows_);
     }
 }
 
 Rect ViewScaler::paint(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
                        uint32_t* target, std::size_t targetPitch) const {
     if (area.w <= 0 || area.h <= 0 || view_.rect.w <= 0 || view_.rect.h <= 0) return {};
-    return view_.filter == Filter::Nearest
-               ? paintNearest(frame, framePitch, area, target, targetPitch)
-               : paintAveraged(frame, framePitch, area, target, targetPitch);
+    if (view_.filter == Filter::Nearest)
+        return paintNearest(frame, framePitch, area, target, targetPitch);
+    if (twoTaps_) return paintTwoTaps(frame, framePitch, area, target, targetPitch);
+    return paintAveraged(frame, framePitch, area, target, targetPitch);
 }
 
 Rect ViewScaler::paintNearest(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
@@ -115,6 +132,41 @@ Rect ViewScaler::paintAveraged(const uint32_t* frame, std::size_t framePitch, gf
             for (int c = 0; c < 4; ++c) pixel |= (sum[c] / (kOne * kOne)) << (8 * c);
             out[ox] = pixel;
         }
+    }
+    return {view_.rect.x + x0, view_.rect.y + y0, x1 - x0, y1 - y0};
+}
+
+Rect ViewScaler::paintTwoTaps(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
+                              uint32_t* target, std::size_t targetPitch) const {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    reach(columns_, area.x, area.w, x0, x1);
+    reach(rows_, area.y, area.h, y0, y1);
+    if (x0 >= x1 || y0 >= y1) return {};
+    const auto second = [](const Axis& axis, const Taps& t) -> uint32_t {
+        return t.count > 1 ? axis.weights[t.at + 1] : 0u;
+    };
+    // The surface rows the view rows [y0, y1) take, blended across once each.
+    const int firstRow = rows_.taps[std::size_t(y0)].first;
+    const Taps& lastTaps = rows_.taps[std::size_t(y1 - 1)];
+    const int lastRow = lastTaps.first + lastTaps.count - 1;
+    const std::size_t width = std::size_t(x1 - x0);
+    across_.resize(std::size_t(lastRow - firstRow + 1) * width);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const uint32_t* in = frame + std::size_t(r) * framePitch;
+        uint32_t* out = across_.data() + std::size_t(r - firstRow) * width;
+        for (int ox = x0; ox < x1; ++ox) {
+            const Taps& t = columns_.taps[std::size_t(ox)];
+            out[ox - x0] = blend(in[t.first], in[t.first + t.count - 1], second(columns_, t));
+        }
+    }
+    for (int oy = y0; oy < y1; ++oy) {
+        const Taps& t = rows_.taps[std::size_t(oy)];
+        const uint32_t* upper = across_.data() + std::size_t(t.first - firstRow) * width;
+        const uint32_t* lower = upper + std::size_t(t.count - 1) * width;
+        const uint32_t w = second(rows_, t);
+        uint32_t* out =
+            target + std::size_t(view_.rect.y + oy) * targetPitch + std::size_t(view_.rect.x + x0);
+        for (std::size_t i = 0; i < width; ++i) out[i] = blend(upper[i], lower[i], w);
     }
     return {view_.rect.x + x0, view_.rect.y + y0, x1 - x0, y1 - y0};
 }

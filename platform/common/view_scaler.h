@@ -49,9 +49,15 @@ private:
                       uint32_t* target, std::size_t targetPitch) const;
     Rect paintAveraged(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
                        uint32_t* target, std::size_t targetPitch) const;
+    // The same where no view pixel takes more than two surface pixels along
+    // either axis (every enlargement): rows blended across, then down.
+    Rect paintTwoTaps(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
+                      uint32_t* target, std::size_t targetPitch) const;
 
     View view_;
     Axis columns_, rows_;
+    bool twoTaps_ = false;
+    mutable std::vector<uint32_t> across_;  // surface rows blended across, reused
 };
 
 }  // namespace platform

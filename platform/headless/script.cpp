@@ -1,5 +1,6 @@
 #include "platform/headless/script.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,11 +53,10 @@ int singleCharacter(const std::string& token) {
 ScriptStep parseToken(const std::string& token) {
     ScriptStep step;
     if (token.rfind("wait=", 0) == 0) {
-        const std::string value = token.substr(5);
-        char* end = nullptr;
-        step.seconds = std::strtod(value.c_str(), &end);
-        if (value.empty() || *end != '\0' || !(step.seconds >= 0) || step.seconds > 1e6)
+        const std::optional<double> seconds = parseSeconds(std::string_view(token).substr(5));
+        if (!seconds)
             throw ScriptError("wait= needs a number of seconds from 0 to 1000000: '" + token + "'");
+        step.seconds = *seconds;
         step.kind = ScriptStep::Kind::Wait;
         return step;
     }
@@ -96,6 +96,26 @@ std::string tokenOfKey(char code) {
     for (const auto& [name, key] : namedKeys())
         if (!key.extended && key.code == byte) return name;
     return cp437::toUtf8(std::string_view(&code, 1));
+}
+
+std::optional<double> parseSeconds(std::string_view text) {
+    int digits = 0, points = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+    double seconds = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+    if (error != std::errc{} || end != text.data() + text.size() || seconds > 1e6)
+        return std::nullopt;
+    return seconds;
 }
 
 std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/machine.h"
@@ -28,6 +29,11 @@ struct ScriptStep {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A pause as wait= and --gap take it: digits with an optional decimal
+// fraction ("2", "0.15", ".5"), 0 to 1000000 seconds, nothing else (no
+// sign, blank, exponent or hexadecimal). Nothing for anything else.
+std::optional<double> parseSeconds(std::string_view text);
 
 // Parses the tokens; throws ScriptError naming the first unknown token.
 std::vector<ScriptStep> parseScript(const std::vector<std::string>& tokens);

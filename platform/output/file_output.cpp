@@ -212,6 +212,10 @@ void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
     replacement.commit();
 }
 
+void checkFolderTakesFiles(const std::filesystem::path& folder) {
+    TempFile probe(folder / "probe");
+}
+
 std::filesystem::path writeNewFile(const std::filesystem::path& folder,
                                    const std::function<std::string(int)>& nameFor,
                                    std::string_view bytes) {

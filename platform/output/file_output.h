@@ -61,6 +61,11 @@ private:
 // Writes `bytes` to `file`, replacing what was there. Throws FileError.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Throws FileError, with the cause in its reason, unless a new file can be
+// made in `folder` (it tries: a folder may look writable and take none, as
+// /proc does). Leaves nothing behind.
+void checkFolderTakesFiles(const std::filesystem::path& folder);
+
 // Writes `bytes` as a new file in `folder` under the first of the names
 // nameFor(1), nameFor(2), ... that no file has, and returns its path. Never
 // replaces a file, also not one that appears meanwhile. Throws FileError.

@@ -16,6 +16,7 @@ struct DesktopOptions {
     int scale = 0;  // 0: the largest whole number whose window fits the desktop
     int pictureScale = 1;
     std::filesystem::path pictureFolder;  // empty: the user's pictures folder
+    std::string scheme;                   // --scheme as given, empty without it
     // The random generator's seed; without one the program takes the clock,
     // so that each start draws other round numbers for the exercises.
     std::optional<uint32_t> seed;

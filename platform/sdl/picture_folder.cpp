@@ -1,5 +1,7 @@
 #include "platform/sdl/picture_folder.h"
 
+#include "platform/output/file_output.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -78,6 +80,19 @@ fs::path picturesFolder(const UserPlaces& places) {
             if (isFolder(places.home / name)) return places.home / name;
     }
     return places.workingFolder;
+}
+
+}  // namespace sdl
+
+namespace sdl {
+
+std::string pictureFolderProblem(const std::filesystem::path& folder) {
+    try {
+        output::checkFolderTakesFiles(folder);
+        return {};
+    } catch (const output::FileError& e) {
+        return e.reason;
+    }
 }
 
 }  // namespace sdl

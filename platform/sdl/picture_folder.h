@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace sdl {
 
@@ -18,5 +19,9 @@ struct UserPlaces {
 
 // The first of those folders that exists.
 std::filesystem::path picturesFolder(const UserPlaces& places);
+
+// Why pictures cannot be saved in `folder` ("the folder 'x' does not
+// exist", "'x' is not a folder", ...), or an empty text when they can.
+std::string pictureFolderProblem(const std::filesystem::path& folder);
 
 }  // namespace sdl

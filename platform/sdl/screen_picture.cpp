@@ -14,9 +14,17 @@ namespace {
 // Why a picture could not be written into `folder`, in words for the title.
 std::string reason(int error, const std::filesystem::path& folder) {
     const std::string name = folder.string();
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    const bool exists = std::filesystem::exists(status);
     switch (error) {
         case ENOENT:
-        case ENOTDIR: return "Den Ordner " + name + " gibt es nicht.";
+            if (exists && std::filesystem::is_directory(status))
+                return "Der Ordner " + name + " nimmt keine Dateien auf.";
+            [[fallthrough]];
+        case ENOTDIR:
+            if (exists && !std::filesystem::is_directory(status)) return name + " ist kein Ordner.";
+            return "Den Ordner " + name + " gibt es nicht.";
         case EACCES:
         case EPERM: return "In den Ordner " + name + " darf das Programm nicht schreiben.";
         case EROFS: return "Der Ordner " + name + " ist schreibgeschützt.";

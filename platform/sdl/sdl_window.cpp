@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -59,13 +60,26 @@ void openVideo() {
 }
 
 // The size of the window that opens: the largest the rule allows on the
-// usable desktop, or exactly `scale` times the surface.
+// usable desktop, or `scale` times the surface where that fits. A scale
+// whose window would not fit is cut down to the largest whole-number
+// window that does, and a line on stderr says so.
 platform::Size initialSize(int scale) {
-    if (scale >= 1) return {gfx::kWidth * scale, gfx::kHeight * scale};
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {gfx::kWidth, gfx::kHeight};
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
     // Leave room for the title bar and the frame of the window manager.
-    return platform::windowSizeFor(usable.w - 16, usable.h - 48);
+    const int roomWidth = usable.w - 16, roomHeight = usable.h - 48;
+    if (scale < 1)
+        return known ? platform::windowSizeFor(roomWidth, roomHeight)
+                     : platform::Size{gfx::kWidth, gfx::kHeight};
+    const platform::Size asked{gfx::kWidth * scale, gfx::kHeight * scale};
+    if (!known || (asked.w <= roomWidth && asked.h <= roomHeight)) return asked;
+    const platform::Size fits =
+        platform::windowSizeFor(roomWidth, roomHeight, platform::Fit::WholeNumber);
+    std::fprintf(stderr,
+                 "digitrans: --scale %d would not fit the desktop (%d x %d); the window opens "
+                 "at %d x %d\n",
+                 scale, usable.w, usable.h, fits.w, fits.h);
+    return fits;
 }
 
 // The window's icon, the one the desktop files are drawn from too.

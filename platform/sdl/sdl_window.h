@@ -25,7 +25,9 @@ namespace sdl {
 class SdlWindow {
 public:
     // `scale` 0 opens the largest window that fits the desktop and fills it;
-    // `scale` N opens N times the surface and keeps to whole numbers. Throws
+    // `scale` N opens N times the surface and keeps to whole numbers; a
+    // window that would not fit the desktop is cut down to the largest
+    // whole-number one that does, with a line on stderr. Throws
     // DisplayError.
     explicit SdlWindow(int scale = 0, bool fullScreen = false);
     ~SdlWindow();

@@ -1,6 +1,6 @@
 // What the page's script asks of the program itself, so that the page does
 // as the desktop does: how a key maps, where the screen sits in the window,
-// what a saved picture is called.
+// what a saved picture is called, which keys the screen offers.
 //
 // The keydown handler must know at once whether the program uses a key, so
 // that it can keep the browser's own action (help on F1, reload on F5,
@@ -15,6 +15,7 @@
 #include "platform/common/picture_name.h"
 #include "platform/common/viewport.h"
 #include "platform/web/web_keys.h"
+#include "platform/web/web_platform.h"
 
 namespace {
 char keyValue[32];  // the event's key value in UTF-8, written by the page
@@ -42,15 +43,32 @@ EMSCRIPTEN_KEEPALIVE int digitransKeyOfKeyDown(int length, unsigned modifiers) {
     return (web::browserKeepsAction(key) ? 0x200 : 0) | (press->extended ? 0x100 : 0) | press->code;
 }
 
-// x, y, width and height of the screen in a window of the given size (device
-// pixels), as four ints.
-EMSCRIPTEN_KEEPALIVE int* digitransViewport(int width, int height) {
-    const platform::Rect r = platform::viewOf(width, height, platform::Fit::WholeNumber).rect;
+// Gives the screen a room of the given size (device pixels): the canvas is
+// painted again at that size. Returns x, y, width and height of the screen
+// in it, as four ints.
+EMSCRIPTEN_KEEPALIVE int* digitransSetRoom(int width, int height) {
+    web::WebPlatform* platform = web::WebPlatform::running();
+    const platform::Rect r =
+        platform ? platform->setRoom(width, height) : platform::viewOf(width, height).rect;
     viewportRect[0] = r.x;
     viewportRect[1] = r.y;
     viewportRect[2] = r.w;
     viewportRect[3] = r.h;
     return viewportRect;
+}
+
+// 1 when the device pixel (x, y) of the canvas is a place to click for a
+// key, else 0.
+EMSCRIPTEN_KEEPALIVE int digitransPointerAreaAt(int x, int y) {
+    const web::WebPlatform* platform = web::WebPlatform::running();
+    return platform && platform->pointerAreaAt(x, y) ? 1 : 0;
+}
+
+// The keys of the strip for the screen as it is: one a line, label, tab,
+// key code (platform/web/key_strip.h).
+EMSCRIPTEN_KEEPALIVE const char* digitransStripKeys() {
+    web::WebPlatform* platform = web::WebPlatform::running();
+    return platform ? platform->stripKeys().c_str() : "";
 }
 
 // The file name of the `number`-th picture saved in this second, in the

@@ -7,12 +7,24 @@
 #include <cstdlib>
 
 // clang-format off
-EM_JS(void, webPutImage, (const uint32_t* rgba, int x, int y, int w, int h), {
-    Module.digitransHost.putImage(HEAPU8.buffer, rgba, x, y, w, h);
+EM_JS(void, webPutFrame, (const uint32_t* rgba, int x, int y, int w, int h), {
+    Module.digitransHost.putFrame(HEAPU8.buffer, rgba, x, y, w, h);
 });
 
-EM_JS(int, webNextKey, (), {
-    return Module.digitransHost.nextKey();
+EM_JS(void, webPutView, (const uint32_t* rgba, int width, int x, int y, int w, int h), {
+    Module.digitransHost.putView(HEAPU8.buffer, rgba, width, x, y, w, h);
+});
+
+EM_JS(int, webNextInput, (), {
+    return Module.digitransHost.nextInput();
+});
+
+EM_JS(void, webKeysChanged, (), {
+    Module.digitransHost.keysChanged();
+});
+
+EM_JS(void, webRequestRoom, (), {
+    Module.digitransHost.layOut();
 });
 
 EM_ASYNC_JS(void, webWaitForKey, (double seconds), {
@@ -65,17 +77,33 @@ EM_JS(void, webProgramEnded, (int status), {
 
 namespace web::host {
 
-void putImage(const uint32_t* rgba, gfx::FrameRect area) {
-    webPutImage(rgba, area.x, area.y, area.w, area.h);
+void putFrame(const uint32_t* rgba, gfx::FrameRect area) {
+    webPutFrame(rgba, area.x, area.y, area.w, area.h);
 }
 
-bool nextKey(gfx::KeyPress& press) {
-    const int code = webNextKey();
+void putView(const uint32_t* rgba, int width, platform::Rect area) {
+    webPutView(rgba, width, area.x, area.y, area.w, area.h);
+}
+
+// A key press is its code (0x100 + scan code for keys without a
+// character); a pointer press is 0x40000000 + x * 0x4000 + y.
+bool nextInput(Input& input) {
+    const int code = webNextInput();
     if (code < 0) return false;
-    press.extended = (code & 0x100) != 0;
-    press.code = static_cast<unsigned char>(code & 0xFF);
+    input.isPointer = (code & 0x40000000) != 0;
+    if (input.isPointer) {
+        input.x = code >> 14 & 0x3FFF;
+        input.y = code & 0x3FFF;
+        return true;
+    }
+    input.key.extended = (code & 0x100) != 0;
+    input.key.code = static_cast<unsigned char>(code & 0xFF);
     return true;
 }
+
+void keysChanged() { webKeysChanged(); }
+
+void requestRoom() { webRequestRoom(); }
 
 void waitForKey(double seconds) { webWaitForKey(seconds); }
 

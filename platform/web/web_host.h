@@ -8,15 +8,33 @@
 
 #include "gfx/frame_rgb.h"
 #include "gfx/platform.h"
+#include "platform/common/viewport.h"
 
 namespace web::host {
 
-// Paints `area` of a 640 x 480 frame of RGBA bytes into the canvas.
-void putImage(const uint32_t* rgba, gfx::FrameRect area);
+// `area` of the 640 x 480 frame of RGBA bytes changed (the page keeps it
+// for its test and for saved pictures).
+void putFrame(const uint32_t* rgba, gfx::FrameRect area);
 
-// The next key press the page has collected (character or extended scan
-// code, as web_keys maps it), or none.
-bool nextKey(gfx::KeyPress& press);
+// Paints `area` of the canvas's pixels (RGBA bytes, rows `width` pixels
+// long) into the canvas, which gets that many device pixels across.
+void putView(const uint32_t* rgba, int width, platform::Rect area);
+
+// What the page has collected: a key press (character or extended scan
+// code, as web_keys maps it), or a click or tap on the device pixel (x, y)
+// of the canvas.
+struct Input {
+    bool isPointer = false;
+    gfx::KeyPress key;
+    int x = 0, y = 0;
+};
+bool nextInput(Input& input);
+
+// The keys the screen offers, or whether it reads a number, have changed.
+void keysChanged();
+
+// Asks the page to give the screen its room now (digitransSetRoom).
+void requestRoom();
 
 // Suspends the program until a key press arrives or `seconds` have passed;
 // the page runs meanwhile. Returns at once when a key press is waiting.

@@ -2,6 +2,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
+#include "gfx/pointer_areas.h"
+#include "platform/web/key_strip.h"
 #include "platform/web/web_host.h"
 
 namespace web {
@@ -12,6 +16,14 @@ namespace {
 // before it goes on, so that the page paints and takes input meanwhile.
 constexpr double kLongestRunSeconds = 0.05;
 
+// Rooms larger than this are drawn at this size: a canvas of 8K and more
+// would only cost memory.
+constexpr int kLargestRoom = 8192;
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+
+WebPlatform* runningPlatform = nullptr;
+
 // The canvas takes bytes R, G, B, A; in a little-endian word that is
 // 0xAABBGGRR, red and blue swapped against the palette's 0xAARRGGBB.
 std::array<uint32_t, 16> canvasTable(const gfx::Palette& palette) {
@@ -21,6 +33,17 @@ std::array<uint32_t, 16> canvasTable(const gfx::Palette& palette) {
 }
 
 }  // namespace
+
+WebPlatform::WebPlatform() {
+    runningPlatform = this;
+    host::requestRoom();
+}
+
+WebPlatform::~WebPlatform() {
+    if (runningPlatform == this) runningPlatform = nullptr;
+}
+
+WebPlatform* WebPlatform::running() { return runningPlatform; }
 
 double WebPlatform::now() { return emscripten_get_now() / 1000.0; }
 
@@ -35,9 +58,58 @@ void WebPlatform::show(const gfx::Surface& surface) {
     const auto area = hasFrame_ ? gfx::changedArea(shown_, surface) : gfx::kWholeFrame;
     if (!area) return;
     gfx::surfaceToPixels(surface, *area, canvasTable(surface.palette), rgba_.data(), gfx::kWidth);
-    host::putImage(rgba_.data(), *area);
     shown_ = surface;
     hasFrame_ = true;
+    host::putFrame(rgba_.data(), *area);
+    paintView(*area);
+}
+
+void WebPlatform::paintView(gfx::FrameRect area) {
+    if (!scaler_) return;
+    const platform::Rect painted = scaler_->paint(rgba_.data(), gfx::kWidth, area, view_.data(),
+                                                  static_cast<std::size_t>(roomWidth_));
+    if (painted.w > 0 && painted.h > 0) host::putView(view_.data(), roomWidth_, painted);
+}
+
+platform::Rect WebPlatform::setRoom(int width, int height) {
+    width = std::clamp(width, 0, kLargestRoom);
+    height = std::clamp(height, 0, kLargestRoom);
+    const platform::View view = platform::viewOf(width, height);
+    if (width != roomWidth_ || height != roomHeight_ || !scaler_ || !(scaler_->view() == view)) {
+        roomWidth_ = width;
+        roomHeight_ = height;
+        scaler_.emplace(view);
+        view_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                     kOpaqueBlack);
+        host::putView(view_.data(), width, {0, 0, width, height});
+        if (hasFrame_) paintView(gfx::kWholeFrame);
+    }
+    return view.rect;
+}
+
+bool WebPlatform::pointerAreaAt(int x, int y) const {
+    if (!sink_ || !scaler_) return false;
+    const gfx::PointerAreas* areas = sink_->pointerAreas();
+    const auto p = platform::surfacePointOf(scaler_->view().rect, x, y);
+    return areas && p && areas->keyAt(p->x, p->y).has_value();
+}
+
+const std::string& WebPlatform::stripKeys() {
+    stripKeys_ =
+        sink_ ? stripText(stripKeysOf(sink_->pointerAreas(), sink_->readingLine())) : std::string();
+    return stripKeys_;
+}
+
+// The page hears when the screen's keys have changed, so that its strip
+// and its cursor follow the screen.
+void WebPlatform::noticeSink(gfx::KeySink& sink) {
+    sink_ = &sink;
+    const gfx::PointerAreas* areas = sink.pointerAreas();
+    const uint32_t generation = areas ? areas->generation() : 0;
+    if (generation == toldGeneration_ && sink.readingLine() == toldReadingLine_) return;
+    toldGeneration_ = generation;
+    toldReadingLine_ = sink.readingLine();
+    host::keysChanged();
 }
 
 void WebPlatform::yieldIfDrawingLong() {
@@ -46,28 +118,40 @@ void WebPlatform::yieldIfDrawingLong() {
     browserHadControl_ = now();
 }
 
-bool WebPlatform::deliverKeys(gfx::KeySink& sink) {
+bool WebPlatform::deliverInput(gfx::KeySink& sink) {
     bool delivered = false;
-    gfx::KeyPress press;
-    while (host::nextKey(press)) {
-        sink.keyPressed(press);
-        delivered = true;
+    host::Input input;
+    while (host::nextInput(input)) {
+        if (input.isPointer) {
+            const auto p = scaler_
+                               ? platform::surfacePointOf(scaler_->view().rect, input.x, input.y)
+                               : std::nullopt;
+            if (p && sink.pointerPressed(p->x, p->y)) delivered = true;
+        } else {
+            sink.keyPressed(input.key);
+            delivered = true;
+        }
     }
     return delivered;
 }
 
-void WebPlatform::pollKeys(gfx::KeySink& sink) { deliverKeys(sink); }
+void WebPlatform::pollKeys(gfx::KeySink& sink) {
+    noticeSink(sink);
+    deliverInput(sink);
+}
 
 void WebPlatform::waitKeys(gfx::KeySink& sink, double seconds) {
-    if (deliverKeys(sink)) return;
+    noticeSink(sink);
+    if (deliverInput(sink)) return;
     // One suspension: the page resumes the program when the time is up or
     // at once when a key arrives. NaN and negative times wait not at all.
     host::waitForKey(seconds > 0 ? seconds : 0.0);
     browserHadControl_ = now();
-    deliverKeys(sink);
+    deliverInput(sink);
 }
 
 void WebPlatform::keyBufferEmpty(gfx::KeySink& sink, bool willWait) {
+    noticeSink(sink);
     if (!host::keyRequested(willWait)) return;
     // The page's test wants the screen as the program has drawn it so far.
     if (const gfx::Surface* drawn = sink.drawnSurface()) show(*drawn);

@@ -23,7 +23,7 @@ headless::ScriptResult runOpening(const exercises::Opening& opening,
                                   const std::vector<std::string>& tokens) {
     headless::ScriptOptions options;
     return headless::runScript(headless::parseScript(tokens), options, [&](gfx::Machine& m) {
-        return program::runProgramWith(m, {}, opening);
+        return program::runProgramWith(m, {}, "c", opening);
     });
 }
 

@@ -97,4 +97,16 @@ TEST(Cp437, LiteralsAndRoundTrips) {
     EXPECT_EQ(cp437::fromUtf8(cp437::toUtf8(all)), all);
 }
 
+// Only the shortest form of a character is one: an overlong '/' must not
+// pass for a slash, nor a surrogate or a value past Unicode for anything.
+TEST(Cp437, MalformedUtf8IsNoCharacter) {
+    for (const char* bad :
+         {"\xC0\xAF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        std::size_t i = 0;
+        EXPECT_EQ(cp437::decodeUtf8(bad, i), char32_t{0xFFFD}) << testing::PrintToString(bad);
+    }
+    std::size_t i = 0;
+    EXPECT_EQ(cp437::decodeUtf8("\xF4\x8F\xBF\xBF", i), char32_t{0x10FFFF});
+}
+
 }  // namespace

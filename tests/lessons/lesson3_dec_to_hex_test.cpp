@@ -21,8 +21,9 @@ struct Conversion {
     const char* typed;
     const char* number;  // red, row 16 from column 7
     const char* hex;     // blue, columns 27 and 28
-    const char* quotientLine;
-    const char* remainderLine;
+    const char* divisionLine;
+    const char* firstDigitLine;
+    const char* secondDigitLine;
     const char* bits;  // both signals, read from the screen
     int highBitTextX, lowBitTextX;
     const char* highBitText;
@@ -55,10 +56,11 @@ TEST_P(DecToHex, ShowsDigitsCalculationAndSignals) {
     EXPECT_EQ(high->colour, blueOf(trace));
     EXPECT_EQ(low->colour, blueOf(trace));
 
-    EXPECT_EQ(textAt(trace, 265, 295), c.quotientLine);
-    EXPECT_EQ(textAt(trace, 10, 320), c.remainderLine);
-    const std::string typedNumber(c.number);
-    EXPECT_EQ(textAt(trace, 229, 288), typedNumber.substr(typedNumber.find_last_of(' ')));  // " 65"
+    // The division with remainder: the quotient is the first digit, the
+    // remainder the second.
+    EXPECT_EQ(textAt(trace, 10, 295), c.divisionLine);
+    EXPECT_EQ(textAt(trace, 10, 313), c.firstDigitLine);
+    EXPECT_EQ(textAt(trace, 10, 331), c.secondDigitLine);
 
     EXPECT_EQ(signalBits(run.surface(), 120), c.bits);
     EXPECT_EQ(textAt(trace, c.highBitTextX, 435), c.highBitText);
@@ -70,30 +72,57 @@ TEST_P(DecToHex, ShowsDigitsCalculationAndSignals) {
 INSTANTIATE_TEST_SUITE_P(
     Lesson3, DecToHex,
     testing::Values(
-        Conversion{"243", " 243", "F3", "= 15 = F",
-                   "2. Hexadezimalzahl = Restwert =  243 - 16*15 = 3", "11110011", 125, 165,
+        Conversion{"243", " 243", "F3", "Dezimalzahl : 16 = 243 : 16 = 15 Rest 3",
+                   "1. Hexadezimalziffer = 15 = F",
+                   "2. Hexadezimalziffer = Rest =  243 - 16*15 = 3", "11110011", 125, 165,
                    "1 1 1 1", "0 0 1 1"},
-        Conversion{"65", "  65", "41", "= 4", "2. Hexadezimalzahl = Restwert =  65 - 16*4 = 1",
+        Conversion{"200", " 200", "C8", "Dezimalzahl : 16 = 200 : 16 = 12 Rest 8",
+                   "1. Hexadezimalziffer = 12 = C",
+                   "2. Hexadezimalziffer = Rest =  200 - 16*12 = 8", "11001000", 123, 164,
+                   "1 1 0 0", "1 0 0 0"},
+        Conversion{"65", "  65", "41", "Dezimalzahl : 16 = 65 : 16 = 4 Rest 1",
+                   "1. Hexadezimalziffer = 4", "2. Hexadezimalziffer = Rest =  65 - 16*4 = 1",
                    "01000001", 123, 164, "0 1 0 0", "0 0 0 1"},
-        Conversion{"10", "  10", "0A", "= 0", "2. Hexadezimalzahl = Restwert =  10 - 16*0 = 10 = A",
+        Conversion{"10", "  10", "0A", "Dezimalzahl : 16 = 10 : 16 = 0 Rest 10",
+                   "1. Hexadezimalziffer = 0", "2. Hexadezimalziffer = Rest =  10 - 16*0 = 10 = A",
                    "00001010", 122, 165, "0 0 0 0", "1 0 1 0"},
-        Conversion{"16", "  16", "10", "= 1", "2. Hexadezimalzahl = Restwert =  16 - 16*1 = 0",
+        Conversion{"16", "  16", "10", "Dezimalzahl : 16 = 16 : 16 = 1 Rest 0",
+                   "1. Hexadezimalziffer = 1", "2. Hexadezimalziffer = Rest =  16 - 16*1 = 0",
                    "00010000", 122, 164, "0 0 0 1", "0 0 0 0"},
-        Conversion{"255", " 255", "FF", "= 15 = F",
-                   "2. Hexadezimalzahl = Restwert =  255 - 16*15 = 15 = F", "11111111", 125, 167,
+        Conversion{"15", "  15", "0F", "Dezimalzahl : 16 = 15 : 16 = 0 Rest 15",
+                   "1. Hexadezimalziffer = 0", "2. Hexadezimalziffer = Rest =  15 - 16*0 = 15 = F",
+                   "00001111", 122, 167, "0 0 0 0", "1 1 1 1"},
+        Conversion{"255", " 255", "FF", "Dezimalzahl : 16 = 255 : 16 = 15 Rest 15",
+                   "1. Hexadezimalziffer = 15 = F",
+                   "2. Hexadezimalziffer = Rest =  255 - 16*15 = 15 = F", "11111111", 125, 167,
                    "1 1 1 1", "1 1 1 1"}),
     conversionName);
 
-TEST(DecToHex, RefusedNumbersAreAskedForAgainWithoutAResult) {
-    for (const char* refused : {"256", "-1", "12.5", "0.5", "1000"}) {
+constexpr int kHintX = 10, kHintY = 257;
+
+TEST(DecToHex, RefusedInputIsAskedForAgainWithAHint) {
+    // Letters used to leave for the main menu like 0, the others were asked
+    // for again without a word.
+    for (const char* refused : {"256", "-1", "12.5", "1,5", "0.5", "1000", "abc", "6x", ""}) {
         SCOPED_TRACE(refused);
         const auto run = runLesson3(typed(refused));
+        EXPECT_EQ(run.next, std::nullopt) << "left the lesson";
         EXPECT_EQ(timesDrawn(run.trace(), "Geben Sie eine dezimale Zahl ein:"), 2);
         EXPECT_FALSE(lastDrawnAt(run.trace(), 10, 270)) << "a calculation was drawn";
         EXPECT_EQ(signalBits(run.surface(), 120), "????????");
         // The number line is erased again for the next try.
         EXPECT_EQ(cellAt(run.trace(), 7), "?");
+        const auto hint = lastDrawnAt(run.trace(), kHintX, kHintY);
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->text, "Bitte eine ganze Zahl von 1 bis 255 eingeben!");
+        EXPECT_EQ(hint->colour, redOf(run.trace()));
     }
+}
+
+TEST(DecToHex, ThePromptNamesTheRangeAndWhatZeroDoes) {
+    const auto run = runLesson3({"d"});
+    EXPECT_EQ(textAt(run.trace(), 100, 210), "zwischen 1 ..... 255  (0 = Menü)"_cp);
+    EXPECT_EQ(timesDrawn(run.trace(), "zwischen 0 ..... 255"), 0);
 }
 
 TEST(DecToHex, ANumberTypedAfterARefusedOneIsConverted) {
@@ -101,6 +130,10 @@ TEST(DecToHex, ANumberTypedAfterARefusedOneIsConverted) {
     for (const char* key : {"6", "5", "RET"}) tokens.emplace_back(key);
     const auto run = runLesson3(tokens);
     EXPECT_EQ(cellAt(run.trace(), 27) + cellAt(run.trace(), 28), "41");
+    // The hint is erased once the number is taken.
+    const int red = redOf(run.trace());
+    for (int y = kHintY; y < kHintY + 12; ++y)
+        for (int x = kHintX; x < 300; ++x) ASSERT_NE(run.surface().at(x, y), red) << x << "," << y;
 }
 
 // A cell of the number line that shows nothing but background.
@@ -185,7 +218,7 @@ TEST(DecToHex, TheCalculationIsRedrawnForTheSteppedNumber) {
     auto tokens = typed("15");
     tokens.emplace_back("RIGHT");
     const auto run = runLesson3(tokens);
-    EXPECT_EQ(textAt(run.trace(), 10, 320), "2. Hexadezimalzahl = Restwert =  16 - 16*1 = 0");
+    EXPECT_EQ(textAt(run.trace(), 10, 331), "2. Hexadezimalziffer = Rest =  16 - 16*1 = 0");
     EXPECT_EQ(textAt(run.trace(), 122, 435), "0 0 0 1");
     EXPECT_EQ(textAt(run.trace(), 164, 435), "0 0 0 0");
 }

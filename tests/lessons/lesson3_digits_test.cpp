@@ -65,6 +65,11 @@ TEST(HexDigits, KeysThatAreNoHexadecimalDigitAreRefused) {
 TEST(DecimalInput, OnlyWholeNumbersOfOneByteAreConverted) {
     for (float v : {0.0f, 1.0f, 65.0f, 255.0f}) EXPECT_TRUE(isByteNumber(v)) << v;
     for (float v : {-1.0f, 256.0f, 12.5f, 254.99f, 0.5f, 1e9f}) EXPECT_FALSE(isByteNumber(v)) << v;
+    // Typed lines: a letter is no number at all (it used to count as 0).
+    EXPECT_EQ(decimalNumberOf(" 65 "), 65);
+    EXPECT_EQ(decimalNumberOf("0"), 0);
+    for (const char* line : {"", "a", "F3", "6 5", "1,5", "256"})
+        EXPECT_EQ(decimalNumberOf(line), std::nullopt) << line;
 }
 
 // The nibble strings exactly as the lesson's pulse table lists them.

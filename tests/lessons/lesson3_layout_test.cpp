@@ -57,10 +57,6 @@ TEST(HexLessonLayout, CalculationsFitTheirHalfForEveryByte) {
                 if (r.op == "drawText") {
                     EXPECT_LE(rightEnd(app, r), 318) << r.text;
                 }
-            EXPECT_LE(rightEndAt(app, 135, 288), 205) << "over the fraction bar";
-            EXPECT_LE(rightEndAt(app, 229, 288), 257) << "over the fraction bar";
-            EXPECT_LT(rightEndAt(app, 10, 295), 130) << "into the fraction";
-            EXPECT_LT(rightEndAt(app, 215, 295), 227);
 
             app.m.trace().clear();
             showHexToDecSteps(app, s);

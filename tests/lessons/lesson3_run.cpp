@@ -11,7 +11,7 @@ LessonRun runLesson3(const std::vector<std::string>& tokens) {
     run.result = headless::runScript(headless::parseScript(tokens), {}, [&run](gfx::Machine& m) {
         screens::App app(m);
         if (!shell::startUp(app)) return 1;
-        run.next = lesson3::runHexLesson(app);
+        run.next = lesson3::enterLesson3(app);
         return 0;
     });
     return run;

@@ -47,7 +47,7 @@ TEST(HexLesson, BothResultsStayOnTheScreenTogether) {
         runLesson3({"d", "6", "5", "RET", "RET", "h", "4", "1", "shot=/tmp/lesson3-both.png"});
     EXPECT_EQ(signalBits(run.surface(), 120), "01000001");
     EXPECT_EQ(signalBits(run.surface(), 420), "01000001");
-    EXPECT_TRUE(drawn(run.trace(), 10, 320, "2. Hexadezimalzahl = Restwert =  65 - 16*4 = 1"));
+    EXPECT_TRUE(drawn(run.trace(), 10, 331, "2. Hexadezimalziffer = Rest =  65 - 16*4 = 1"));
     EXPECT_TRUE(drawn(run.trace(), 515, 310, " 65"));
     // RETURN after the first result brought the footer back before "h".
     EXPECT_EQ(timesDrawn(run.trace(), "Umrechnungen:"), 2);

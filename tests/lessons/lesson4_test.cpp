@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "gfx/cp437.h"
+#include "lessons/lesson4/column_arithmetic.h"
+#include "lessons/lesson4/column_example.h"
 #include "lessons/lesson4/negative_panel.h"
+#include "screens/panel_text.h"
 #include "screens/pulse_figure.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/trace_query.h"
@@ -29,6 +32,53 @@ std::vector<std::string> textsAt(const headless::ScriptResult& r, int x, int y) 
     std::vector<std::string> out;
     for (const auto& t : drawnTextsAt(r.trace, x, y)) out.push_back(t.text);
     return out;
+}
+
+// The panels draw their worked examples from the column helpers; these are
+// the rows as the examples have always been written out.
+TEST(ColumnArithmetic, WorkedExamplesAsWrittenOut) {
+    const auto sum = lesson4::addInColumns(181, 46, 8);
+    EXPECT_EQ(sum.digits, "11100011");
+    EXPECT_EQ(sum.carries, "-1111---");
+    const auto difference = lesson4::subtractInColumns(181, 46, 8);
+    EXPECT_EQ(difference.digits, "10000111");
+    EXPECT_EQ(difference.carries, "---111--");
+
+    // Example 2 step by step: the result digit and what each step hands on.
+    const struct {
+        const lesson4::ColumnExample& example;
+        const char* results;
+        std::vector<std::string> carries;
+        int decimal;
+    } steps[] = {
+        {lesson4::kAdditionExample, "00001010", {"1", "1", "1", "1", "1", "1", "1", "1"}, 336},
+        {lesson4::kSubtractionExample, "01010110", {"-", "1", "-", "-", "-", "1", "1", ""}, 106},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.example.sign());
+        for (int k = 1; k <= 8; ++k) {
+            const auto step = lesson4::columnStep(s.example.work(), k);
+            EXPECT_EQ(step.result, std::string(1, s.results[k - 1])) << "step " << k;
+            EXPECT_EQ(step.carry, s.carries[static_cast<std::size_t>(k - 1)]) << "step " << k;
+        }
+        EXPECT_EQ(s.example.decimalResult(), s.decimal);
+    }
+}
+
+TEST(ColumnArithmetic, AgreesWithIntegerArithmeticOnEveryPairOfBytes) {
+    for (int a = 0; a <= 255; ++a) {
+        for (int b = 0; b <= 255; ++b) {
+            SCOPED_TRACE(std::to_string(a) + ", " + std::to_string(b));
+            const auto sum = lesson4::addInColumns(a, b, 8);
+            ASSERT_EQ(sum.digits, screens::dualText((a + b) % 256, 8));
+            ASSERT_EQ(sum.carryOut, a + b > 255);
+            ASSERT_EQ(sum.carries.back(), '-') << "nothing comes into the LSB";
+            if (b > a) continue;
+            const auto difference = lesson4::subtractInColumns(a, b, 8);
+            ASSERT_EQ(difference.digits, screens::dualText(a - b, 8));
+            ASSERT_FALSE(difference.carryOut);
+        }
+    }
 }
 
 TEST(Lesson4Selection, CapitalsAndCursorKeysLeaveInTwoPresses) {
@@ -103,6 +153,17 @@ TEST(Lesson4Negation, DownStepsToMinusSevenWithCarryMarksOnlyForEvenValues) {
 TEST(Lesson4Negation, ValueSurvivesLeavingTheMode) {
     const auto r = runScreens(Screen{"lesson4"}, {"n", "DOWN", "DOWN", "x", "n"});
     EXPECT_EQ(textsAt(r, 518, 135).back(), "-3");
+}
+
+TEST(Lesson4Negation, TheNoteSaysACarryOutOfTheMsbIsDroppedInTwosComplement) {
+    // The addition's note on the code growing by one place holds for
+    // numbers without a sign; +5 + (-5) in four bits must give 0, not 16.
+    const auto r = runScreens(Screen{"lesson4"}, {});
+    ASSERT_FALSE(textsAt(r, 325, 402).empty());
+    EXPECT_EQ(textsAt(r, 325, 402).back(),
+              "Ein Übertrag aus dem MSB fällt weg, z. B. +5 + (-5) mit 4 Bit:"_cp);
+    EXPECT_EQ(textsAt(r, 325, 414).back(),
+              "0101 + 1011 = (1)0000 = 0. Die Erweiterung um eine Stelle (links");
 }
 
 TEST(Lesson4Negation, CodePulsesAreTheFourBitCodesOfTheirRows) {

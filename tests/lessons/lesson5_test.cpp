@@ -69,6 +69,28 @@ TEST(ColumnMultiplication, AgreesWithIntegerMultiplicationOverTheWholeRange) {
     EXPECT_EQ(lesson5::multiplyInColumns(1, 1).carryCount, (std::array<int, 12>{}));
 }
 
+// The panel draws its two worked examples from the column helper; these are
+// the rows as they have always been written out.
+TEST(ColumnMultiplication, RowsOfThePanelsWorkedExamples) {
+    const auto first = lesson5::multiplyInColumns(27, 5);
+    EXPECT_EQ(lesson5::partialRowText(first, 1, 5), "11011");
+    EXPECT_EQ(lesson5::partialRowText(first, 2, 5), "00000");
+    EXPECT_EQ(lesson5::partialRowText(first, 3, 5), "11011");
+    EXPECT_EQ(lesson5::carryRowText(first, 1, 8), "1111----");
+    EXPECT_EQ(lesson5::carryRowText(first, 2, 12), "------------") << "one carry row suffices";
+    EXPECT_EQ(lesson5::productText(first, 8), "10000111");
+    EXPECT_EQ(lesson5::productText(first, 12), "000010000111");
+
+    const auto second = lesson5::multiplyInColumns(181, 11);
+    const char* partial[] = {"10110101", "00000000", "10110101", "10110101"};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(lesson5::partialRowText(second, r, 8), partial[r]);
+    EXPECT_EQ(lesson5::carryRowText(second, 1, 11), "-111111----");
+    EXPECT_EQ(lesson5::carryRowText(second, 2, 11), "----1------");
+    EXPECT_EQ(lesson5::carryRowText(second, 3, 12), "------------") << "two carry rows suffice";
+    EXPECT_EQ(lesson5::productText(second, 11), "11111000111");
+    EXPECT_EQ(lesson5::productText(second, 12), "011111000111") << "nothing beyond 11 digits";
+}
+
 TEST(Lesson5Multiplication, WorkedExamples) {
     const struct {
         const char *a, *b, *row, *product;

@@ -420,11 +420,10 @@ TEST(Lesson9Screen, ResolutionKeysKeepToTheirRange) {
 // second sample (9.35 V) is one step of 8 V, 16 pixels above the zero line,
 // held until the next sampling instant.
 TEST(Lesson9Screen, TheStaircaseHoldsTheQuantisedSample) {
-    constexpr int kLightBlueInk = kLightBlue;
     const auto run = runLesson(times(3, "-"));
-    for (int x = 43; x <= 63; ++x) EXPECT_EQ(run.surface().at(x, 180), kLightBlueInk) << x;
+    for (int x = 43; x <= 63; ++x) EXPECT_EQ(run.surface().at(x, 180), kLightBlue) << x;
     const auto entry = runLesson({});
-    for (int x = 43; x <= 63; ++x) EXPECT_NE(entry.surface().at(x, 180), kLightBlueInk) << x;
+    for (int x = 43; x <= 63; ++x) EXPECT_NE(entry.surface().at(x, 180), kLightBlue) << x;
 }
 
 }  // namespace

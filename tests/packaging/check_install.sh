@@ -16,15 +16,18 @@ prefix=$work/prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 # Exactly the expected files.
-diff -u <(expected_files "$source_dir") <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+diff -u <(expected_files "$source_dir" "$build_dir") <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
     fail "the installed files differ from tests/packaging/installed_files.txt"
 
 # The desktop entry.
 desktop=$prefix/share/applications/digitrans.desktop
 desktop-file-validate "$desktop" | { grep -v ': hint: ' || true; } | { ! grep . >&2; } ||
     fail "desktop-file-validate reports problems"
-for line in 'Name=digitrans' 'Exec=digitrans' 'Icon=digitrans' 'Terminal=false' \
-    'Categories=Education;Science;Electronics;' \
+# Exec names the installed program in full: the prefix's bin folder need
+# not be on PATH (~/.local/bin before the next login). One main category,
+# so that the entry appears once in the menu.
+for line in 'Name=digitrans' "Exec=$prefix/bin/digitrans" 'Icon=digitrans' 'Terminal=false' \
+    'Categories=Education;Electricity;Engineering;' \
     'GenericName=Lernprogramm Übertragungstechnik' \
     'Comment=Lernprogramm zu den Grundlagen der digitalen Signalübertragung'; do
     grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
@@ -41,9 +44,22 @@ appstreamcli validate --no-net "$metainfo" >/dev/null || {
 }
 for text in '<id>org.digitrans.digitrans</id>' '<summary>Lernprogramm' '<summary xml:lang="en">' \
     '<p xml:lang="en">' '<launchable type="desktop-id">digitrans.desktop</launchable>' \
-    '<screenshot type="default">' '<release version="'; do
+    '<release version="'; do
     grep -qF "$text" "$metainfo" || fail "the metainfo lacks '$text'"
 done
+# No web or mail address the project does not control, unless the build
+# was told one (DIGITRANS_HOMEPAGE, DIGITRANS_SCREENSHOT_URL).
+if ! grep -q '^DIGITRANS_HOMEPAGE:STRING=.' "$build_dir/CMakeCache.txt" &&
+    ! grep -q '^DIGITRANS_SCREENSHOT_URL:STRING=.' "$build_dir/CMakeCache.txt"; then
+    ! grep -rqE 'https?://|www\.|digitrans\.org' "$metainfo" "$desktop" ||
+        fail "the metainfo or the desktop entry names an address nobody here controls"
+fi
+
+# The browser version is the one the build made.
+if [ -f "$prefix/share/digitrans/digitrans.html" ]; then
+    cmp -s "$prefix/share/digitrans/digitrans.html" "$build_dir/web-page/digitrans.html" ||
+        fail "share/digitrans/digitrans.html is not the browser version the build made"
+fi
 
 # The icons have the size their folder says.
 for icon in "$prefix"/share/icons/hicolor/*/apps/digitrans.png; do
@@ -99,4 +115,19 @@ cmp -s "$work/expected.png" "$work/empty/shot.png" ||
 for program in "$prefix"/bin/*; do
     ! readelf -d "$program" | grep -q 'R.*PATH' || fail "$program has a run path"
 done
+# A prefix with a blank in it gets a quoted Exec line that is still valid.
+spaced="$work/with blank"
+cmake --install "$build_dir" --prefix "$spaced" >/dev/null
+grep -qxF "Exec=\"$spaced/bin/digitrans\"" "$spaced/share/applications/digitrans.desktop" ||
+    fail "Exec for a prefix with a blank: $(grep Exec= "$spaced/share/applications/digitrans.desktop")"
+desktop-file-validate "$spaced/share/applications/digitrans.desktop" | { grep -v ': hint: ' || true; } |
+    { ! grep . >&2; } || fail "desktop-file-validate: the entry for a prefix with a blank"
+
+# The uninstall target removes the last install and the folders it left
+# empty; the prefix's shared folders stay.
+touch "$spaced/share/applications/other.desktop"
+cmake --build "$build_dir" --target uninstall >/dev/null
+left=$(cd "$spaced" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
+[ "$left" = "bin share share/applications share/applications/other.desktop share/doc share/icons share/icons/hicolor share/man share/man/man1 share/metainfo " ] ||
+    fail "after uninstall there is left: $left"
 echo "install check passed"

@@ -23,6 +23,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" == "digitrans developers <"*@*">" ]] || fail "Maintainer: $(field Maintainer)"
+# No address the project does not control: the default maintainer's lies in
+# the reserved domain .invalid, and there is no Homepage unless one is set.
+if ! grep -q '^DIGITRANS_MAINTAINER:STRING=' "$build_dir/CMakeCache.txt" ||
+    grep -q '^DIGITRANS_MAINTAINER:STRING=.*\.invalid>$' "$build_dir/CMakeCache.txt"; then
+    [[ "$(field Maintainer)" == *".invalid>" ]] || fail "Maintainer: $(field Maintainer)"
+fi
+grep -q '^DIGITRANS_HOMEPAGE:STRING=.' "$build_dir/CMakeCache.txt" || [ -z "$(field Homepage)" ] ||
+    fail "Homepage: $(field Homepage)"
 [[ "$(field Description)" == *"digital signal transmission"* ]] || fail "Description"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "the description has no long text"
 
@@ -47,14 +55,34 @@ for package in libsdl2-2.0-0 libpng16-16; do
 done
 
 # The same files as an install, under /usr, and nothing else.
-diff -u <(expected_files "$source_dir" | sed 's|^|usr/|') \
+diff -u <(expected_files "$source_dir" "$build_dir" | sed 's|^|usr/|') \
     <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort) ||
     fail "the package's files differ from tests/packaging/installed_files.txt"
 
-# Debian's checker: no errors (its warnings and notes are listed).
+# The same build packed again gives the same bytes (the time stamps are
+# the last commit's, SOURCE_DATE_EPOCH).
+sleep 1
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/again" >"$work/cpack.log" 2>&1 ||
+    fail "cpack -G DEB, the second time"
+cmp -s "$deb" "$work/again/$(basename "$deb")" || fail "two cpack runs give different packages"
+
+# The programs are hardened as Debian's own: stack protector, fortified
+# calls, read-only relocations bound at start (hardening-check from
+# devscripts). Control-flow protection is left out of the check: Debian
+# 12's start files carry no CET marking, so no program linked there has it.
+for program in "$work"/root/usr/bin/*; do
+    hardening-check --nocfprotection "$program" >"$work/hardening.log" 2>&1 || {
+        cat "$work/hardening.log" >&2
+        fail "hardening-check: $(basename "$program")"
+    }
+done
+
+# Debian's checker: no errors and no hardening tags (its warnings and notes
+# are listed).
 if command -v lintian >/dev/null; then
     lintian --allow-root "$deb" >"$work/lintian.log" 2>&1 || true
     cat "$work/lintian.log"
     ! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors"
+    ! grep -q 'hardening' "$work/lintian.log" || fail "lintian reports hardening tags"
 fi
 echo "package check passed: $(basename "$deb")"

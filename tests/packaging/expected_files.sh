@@ -1,9 +1,13 @@
 # The files an install puts under a prefix, sorted, for the packaging checks:
-#   expected_files SOURCE-DIR
+#   expected_files SOURCE-DIR BUILD-DIR
 expected_files() {
-    local source=$1
+    local source=$1 build=$2
     {
         grep -v '^#' "$source/tests/packaging/installed_files.txt"
+        # The browser version, where the build makes it.
+        if grep -q '^DIGITRANS_WEB_PAGE:BOOL=ON$' "$build/CMakeCache.txt"; then
+            echo share/digitrans/digitrans.html
+        fi
         for shot in "$source"/docs/screens/*.png; do
             echo "share/doc/digitrans/docs/screens/${shot##*/}"
         done

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -116,6 +117,18 @@ TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
         {"--seed -1 a", "--seed needs a whole number from 0 to 4294967295: '-1'"},
         {"--seed 4294967296 a", "--seed needs a whole number from 0 to 4294967295"},
         {"--seed", "--seed needs a value"},
+        {"--gap 0x10 a", "--gap needs a number of seconds from 0 to 1000000: '0x10'"},
+        {"--gap ' 5' a", "--gap needs"},
+        {"--gap 1e3 a", "--gap needs"},
+        {"'wait= 5' a", "wait= needs"},
+        {"wait=+5 a", "wait= needs"},
+        {"--png '' a", "--png needs a file name"},
+        {"--trace '' a", "--trace needs a file name"},
+        {"--trace", "--trace needs a value"},
+        {"\"$(printf '\\300\\257')\"", "unknown token '\\xc0\\xaf'"},  // an overlong '/'
+        {"\"$(printf 'x\\ny')\"", "unknown token 'x\\ny'"},
+        {"--help a", "--help stands alone"},
+        {"a --list-screens", "--list-screens stands alone"},
     };
     for (const auto& c : cases) {
         const testing_support::CommandRun run =
@@ -179,6 +192,32 @@ TEST(ScriptRunner, ALongRunNeedsNoMoreMemoryThanAShortOne) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 #endif
+
+// A pipe that nobody reads and a folder that takes no files fail at once,
+// naming the cause.
+TEST(ScriptRunner, OutputThatCannotBeWrittenFailsAtOnceWithItsCause) {
+    const testing_support::TempDir temp("digitrans-script-test-cause");
+    const fs::path pipe = temp.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string args;
+        std::string line;
+    } cases[] = {
+        {"--trace " + pipe.string() + " a",
+         "cannot write the trace '" + pipe.string() + "': no program reads from this pipe"},
+        {"--png " + pipe.string() + " a",
+         "cannot write the screenshot '" + pipe.string() + "': no program reads from this pipe"},
+        {"a shot=" + pipe.string(),
+         "cannot write the screenshot '" + pipe.string() + "': no program reads from this pipe"},
+        {"--png /proc/version a",
+         "cannot write the screenshot '/proc/version': the folder '/proc' takes no new files"},
+    };
+    for (const auto& c : cases) {
+        const testing_support::CommandRun run = runCapturing(c.args);
+        EXPECT_EQ(run.status, 1) << c.args;
+        EXPECT_EQ(run.output, "digitrans-script: " + c.line + "\n");
+    }
+}
 
 // Failed writes are failures: one line naming the file and the reason, a
 // non-zero status, and no partial file (an older one stays as it was).

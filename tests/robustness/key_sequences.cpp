@@ -67,8 +67,8 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"lesson5", {{"m", "d"}, true}},
         {"lesson6", {{"F4", "F5"}, true}},  // F5 sends the next key pressed
         {"lesson7", {{"F3", "F4"}}},
-        {"lesson8", {{"F3", "F4"}}},
-        {"lesson9", {{"+", "-"}}},  // the bits per sample
+        {"lesson8", {{"F3", "F4", "F5", "+", "-"}}},  // F5, + and -: noise on the line
+        {"lesson9", {{"+", "-"}}},                    // the bits per sample
         {"exercises", {exerciseModeKeys(), true}},
         {"colour-selection", {{"c", "f", "s", "w", "RET"}}},
         {"exit-confirmation", {{"n", "N"}}},

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "app/screen_table.h"
 #include "platform/headless/script.h"
@@ -36,13 +39,32 @@ struct Search {
     bool fixedSequences = true;
 };
 
+// A setting that is not SEED or SEED:RUNS fails the test instead of
+// hunting with sequences nobody asked for.
 Search search() {
     const char* setting = std::getenv("DIGITRANS_RANDOM_KEYS");
     if (!setting || !*setting) return {};
-    char* end = nullptr;
-    const auto seed = static_cast<uint32_t>(std::strtoul(setting, &end, 10));
-    const int runs = *end == ':' ? std::atoi(end + 1) : kRuns;
-    return {seed, runs > 0 ? runs : kRuns, seed == kSeed && runs == kRuns};
+    const std::string text = setting;
+    const auto wholeNumber = [](const std::string& digits, unsigned long long most) {
+        if (digits.empty() || digits.size() > 10 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::optional<unsigned long long>{};
+        const unsigned long long n = std::stoull(digits);
+        return n <= most ? std::optional<unsigned long long>{n} : std::nullopt;
+    };
+    const std::size_t colon = text.find(':');
+    const auto seed = wholeNumber(text.substr(0, colon), UINT32_MAX);
+    const auto runs = colon == std::string::npos ? std::optional<unsigned long long>{kRuns}
+                                                 : wholeNumber(text.substr(colon + 1), 100'000'000);
+    if (!seed || !runs || *runs == 0) {
+        ADD_FAILURE() << "DIGITRANS_RANDOM_KEYS must be SEED or SEED:RUNS (whole numbers, RUNS "
+                         "at least 1), not '"
+                      << text << "'";
+        return {0, 0, false};
+    }
+    const auto s = static_cast<uint32_t>(*seed);
+    const int r = static_cast<int>(*runs);
+    return {s, r, s == kSeed && r == kRuns};
 }
 
 // Far more than any run needs even under the sanitizers; a run that takes

@@ -17,7 +17,8 @@ struct Correction {
     std::vector<std::string> keys;  // from the main menu
     int x, y;                       // where the text is drawn
     std::string_view before, after;
-    bool opening = false;  // only the opening words of a paragraph line are fixed
+    bool opening = false;            // only the opening words of a paragraph line are fixed
+    int beforeX = -1, beforeY = -1;  // where the old text stood, if it moved
 };
 
 std::ostream& operator<<(std::ostream& out, const Correction& c) { return out << c.reason; }
@@ -114,6 +115,58 @@ const Correction kCorrections[] = {
      405,
      "* Hintergrund weiß, Schrift und Darstellungen schwarz - einfarbig"_cp,
      "* Hintergrund weiß, Schrift und Darstellungen grau - einfarbig"_cp},
+    {"DivisionByTheBaseShowsItsRemainder",
+     {"3", "d", "2", "0", "0", "RET"},
+     10,
+     295,
+     "= 12 = C",
+     "Dezimalzahl : 16 = 200 : 16 = 12 Rest 8",
+     false,
+     265,
+     295},
+    {"FirstHexadecimalDigitIsTheQuotient",
+     {"3", "d", "2", "0", "0", "RET"},
+     10,
+     313,
+     "1. Hexadezimalzahl =",
+     "1. Hexadezimalziffer = 12 = C",
+     false,
+     10,
+     295},
+    {"SecondHexadecimalDigitIsTheRemainder",
+     {"3", "d", "2", "0", "0", "RET"},
+     10,
+     331,
+     "2. Hexadezimalzahl = Restwert =  200 - 16*12 = 8",
+     "2. Hexadezimalziffer = Rest =  200 - 16*12 = 8",
+     false,
+     10,
+     320},
+    {"ZeroTypedLeavesForTheMenu",
+     {"3", "d"},
+     100,
+     210,
+     "zwischen 0 ..... 255",
+     "zwischen 1 ..... 255  (0 = Menü)"_cp},
+    {"HexadecimalDigitsAreDigits",
+     {"3", "h", "f", "3"},
+     330,
+     295,
+     "Dezimalzahl = 1.Hex.Zahl * 16  +   2.Hex.Zahl * 1 =",
+     "Dezimalzahl = 1.Hex.Ziffer * 16  +   2.Hex.Ziffer * 1 ="},
+    {"MsbStandsLeftAndGoesFirstHere", {"2"}, 355, 212, "und wird zuletzt", "hier und bei PCM"},
+    {"LsbGoesFirstOnTheSerialInterfaceOnly",
+     {"2"},
+     470,
+     212,
+     "und wird zuerst",
+     "an der seriellen Schnitt-"},
+    {"TelephoneBandEndsAtThreePointFourKilohertz",
+     {"7"},
+     4,
+     338,
+     "Samplingraten in der Praxis: Telefon => fmax=4kHz => fs=8kHz",
+     "Samplingraten in der Praxis: Telefon => fmax=3,4kHz => fs=8kHz"},
 };
 
 class CorrectedFixedText : public testing::TestWithParam<Correction> {};
@@ -128,7 +181,9 @@ TEST_P(CorrectedFixedText, ShowsTheCorrectionInPlaceOfTheOldText) {
     } else {
         EXPECT_EQ(shown->text, c.after) << cp437::toUtf8(shown->text);
     }
-    for (const gfx::TraceRecord& t : testing_support::drawnTextsAt(run.trace, c.x, c.y))
+    const bool moved = c.beforeX >= 0;
+    for (const gfx::TraceRecord& t :
+         testing_support::drawnTextsAt(run.trace, moved ? c.beforeX : c.x, moved ? c.beforeY : c.y))
         EXPECT_FALSE(c.opening ? t.text.starts_with(c.before) : t.text == c.before)
             << "the old text is still drawn";
 }

@@ -23,8 +23,9 @@ uint32_t dimmed(uint32_t rgb) {
 }  // namespace
 
 std::string PictureDifference::summary() const {
-    return std::to_string(pixels) + " pixels in x " + std::to_string(left) + " … " +
-           std::to_string(right) + ", y " + std::to_string(top) + " … " + std::to_string(bottom);
+    return std::to_string(pixels) + (pixels == 1 ? " pixel" : " pixels") + " in x " +
+           std::to_string(left) + " … " + std::to_string(right) + ", y " + std::to_string(top) +
+           " … " + std::to_string(bottom);
 }
 
 PictureDifference differenceOf(const ReadPicture& before, const ReadPicture& after) {

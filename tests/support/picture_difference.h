@@ -14,7 +14,7 @@ struct PictureDifference {
     // The smallest box holding them, inclusive; meaningless when pixels is 0.
     int left = 0, top = 0, right = 0, bottom = 0;
 
-    // "1234 pixels in x 10 … 200, y 30 … 41"
+    // "1234 pixels in x 10 … 200, y 30 … 41" (both ends included)
     std::string summary() const;
 };
 

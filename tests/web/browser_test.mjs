@@ -246,29 +246,36 @@ const kTypedAhead = [
     { name: 'typed-ahead-lesson2', tokens: ['2', 'DOWN', 'LEFT'] },
 ];
 
-async function checkTypedAhead(browser, variant, runner, work, failures) {
-    for (const shot of kTypedAhead) {
-        const reference = join(work, `${shot.name}.png`);
-        execFileSync(runner, ['--gap', String(kGapSeconds), '--png', reference, '--', ...shot.tokens]);
+async function writeTypedAheadReferences(runner, work) {
+    const run = promisify(execFile);
+    await Promise.all(kTypedAhead.map((shot) => {
+        shot.reference = join(work, `${shot.name}.png`);
+        return run(runner, ['--gap', String(kGapSeconds), '--png', shot.reference, '--', ...shot.tokens]);
+    }));
+}
+
+// A typed-ahead shot in one variant as a job for runAtOnce.
+function typedAheadJob(browser, variant, shot, work, failures) {
+    return async () => {
         const page = await openProgram(browser, variant.url);
         try {
             await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu');
             for (const token of shot.tokens) await pressKey(page, token);
             await page.report((r) => r.kind === 'ask' && r.keys === shot.tokens.length, 'ask after the keys');
             await sleep(kGapSeconds);
-            const d = differences(readPng(reference), await screenAtNextAsk(page));
+            const d = differences(readPng(shot.reference), await screenAtNextAsk(page));
             if (d.count > 0) {
-                const file = join(work, `${shot.name}-browser.png`);
+                const file = join(work, `${shot.name}-${variant.name === 'file://' ? 'file' : 'server'}-browser.png`);
                 await saveShot(page, file);
                 failures.push(`${variant.name}: ${shot.tokens.join(' ')} typed at once: ${d.count} pixels ` +
-                              `differ at (${d.left}, ${d.top}); browser ${file}, reference ${reference}`);
+                              `differ at (${d.left}, ${d.top}); browser ${file}, reference ${shot.reference}`);
             }
         } catch (e) {
             failures.push(`${variant.name}: ${shot.name}: ${e.message}`);
         } finally {
             await page.close();
         }
-    }
+    };
 }
 
 // CPU seconds of every renderer process, by process id.
@@ -322,7 +329,7 @@ const kPreset = { link: 'uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5',
                   options: ['--exercise', 'dual-dezimal', '--level', '2', '--round', '4711', '--tasks', '5'] };
 
 async function checkPreset(browser, variant, runner, work, failures) {
-    const reference = join(work, 'preset.png');
+    const reference = join(work, `preset-${variant.name.replace(/\W+/g, '-')}.png`);
     execFileSync(runner, [...kPreset.options, '--png', reference]);
     const page = await openProgram(browser, variant.url.replace(/#.*$/, `#${kPreset.link}`));
     try {
@@ -369,17 +376,49 @@ async function measure(browser, variant, failures) {
     if (load > kIdleBudgetPercent) failures.push(`${variant.name}: idle load ${load.toFixed(1)} %`);
 }
 
-// Every shot in both variants, a few pages at a time.
-async function checkShots(browser, variants, shots, work, failures) {
-    const pending = variants.flatMap((variant) => shots.map((shot) => ({ variant, shot })));
-    const worker = async () => {
-        for (let job; (job = pending.shift());) {
-            const own = [];
-            const page = await checkShot(browser, job.variant.url, job.shot, work, own);
+// A redraw after a cursor key goes to the canvas once, when it is done,
+// and soon: the keys of lessons 8 and 9 with no other page open. Each key
+// changes what the lesson shows, so each has exactly one frame.
+const kRedrawKeys = ['RIGHT', 'LEFT', 'DOWN', 'UP', 'RIGHT', 'LEFT', 'DOWN', 'UP'];
+
+async function measureRedraws(browser, variant, failures) {
+    for (const lesson of ['8', '9']) {
+        const page = await openProgram(browser, variant.url);
+        try {
+            await typeTokens(page, [lesson, ...kRedrawKeys]);
+            const frames = (await page.evaluate('digitransTest.keyFrames')).slice(-kRedrawKeys.length);
+            const puts = frames.map((f) => f.puts);
+            if (frames.length !== kRedrawKeys.length || puts.some((n) => n !== 1)) {
+                failures.push(`lesson ${lesson}: canvas updates per key ${puts.join(' ')}, not one each`);
+            }
+            const ms = frames.map((f) => f.ms ?? 0).sort((a, b) => a - b);
+            const median = ms[Math.floor(ms.length / 2)];
+            console.log(`lesson ${lesson}: key to last frame ${median.toFixed(2)} ms (median), ` +
+                        `${ms[ms.length - 1].toFixed(2)} ms (longest); canvas updates per key ${puts.join(' ')}`);
+        } catch (e) {
+            failures.push(`lesson ${lesson}: redraws: ${e.message}`);
+        } finally {
             await page.close();
-            failures.push(...own.map((f) => `${job.variant.name}: ${f}`));
-            console.log(`${job.variant.name}: ${job.shot.name} ${own.length ? `FAILED: ${own.join('; ')}` : 'ok'}`);
         }
+    }
+}
+
+// A shot in one variant as a job for runAtOnce.
+function shotJob(browser, variant, shot, work, failures) {
+    return async () => {
+        const own = [];
+        const page = await checkShot(browser, variant.url, shot, work, own);
+        await page.close();
+        failures.push(...own.map((f) => `${variant.name}: ${f}`));
+        console.log(`${variant.name}: ${shot.name} ${own.length ? `FAILED: ${own.join('; ')}` : 'ok'}`);
+    };
+}
+
+// The pages are independent of each other: a few of them at a time.
+async function runAtOnce(jobs) {
+    const pending = [...jobs];
+    const worker = async () => {
+        for (let job; (job = pending.shift());) await job();
     };
     await Promise.all(Array.from({ length: kPagesAtOnce }, worker));
 }
@@ -400,13 +439,23 @@ async function main() {
     ];
     try {
         for (const variant of variants) await measure(browser, variant, failures);
-        await checkShots(browser, variants, shots, options.work, failures);
+        await measureRedraws(browser, variants[0], failures);
+        await writeTypedAheadReferences(options.runner, options.work);
+        const started = Date.now();
         // The single file in a browser without its own decompression.
         const unpacking = { name: 'file:// with inflate.js', url: variants[1].url.replace('#test', '#test-inflate') };
-        await checkShots(browser, [unpacking], shots.slice(0, 1), options.work, failures);
-        for (const variant of variants) await checkEnd(browser, variant, failures);
-        for (const variant of variants) await checkTypedAhead(browser, variant, options.runner, options.work, failures);
-        for (const variant of variants) await checkPreset(browser, variant, options.runner, options.work, failures);
+        // The longest key sequences first, so that no long one is left to
+        // run alone at the end.
+        const byLength = [...shots].sort((a, b) => b.tokens.length - a.tokens.length);
+        await runAtOnce([
+            ...variants.flatMap((variant) => byLength.map((shot) => shotJob(browser, variant, shot, options.work, failures))),
+            shotJob(browser, unpacking, shots[0], options.work, failures),
+            ...variants.map((variant) => () => checkEnd(browser, variant, failures)),
+            ...variants.flatMap((variant) => kTypedAhead.map((shot) => typedAheadJob(browser, variant, shot, options.work, failures))),
+            ...variants.map((variant) => () => checkPreset(browser, variant, options.runner, options.work, failures)),
+        ]);
+        console.log(`screens and ends checked in ${((Date.now() - started) / 1000).toFixed(0)} s, ` +
+                    `${kPagesAtOnce} pages at a time`);
     } finally {
         await browser.close();
         await server.close();

@@ -11,7 +11,16 @@ export class Chromium {
         const args = [
             '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
             '--disable-component-update', '--disable-sync', '--remote-debugging-pipe',
+            // The test runs several pages at once: none of them may be slowed
+            // down for being in the background.
+            '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+            '--disable-backgrounding-occluded-windows',
             `--user-data-dir=${profile}`,
+            // Several pages run at once and all but one count as hidden tabs:
+            // their timers, which carry every wait of the program, must not
+            // be slowed down for it.
+            '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+            '--disable-backgrounding-occluded-windows',
         ];
         // Chromium refuses to run as root inside its sandbox.
         if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');

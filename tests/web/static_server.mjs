@@ -8,6 +8,8 @@ const kTypes = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript',
     '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png',
 };
 
 export async function serve(root) {
@@ -29,6 +31,10 @@ export async function serve(root) {
     return {
         origin: `http://127.0.0.1:${server.address().port}`,
         requests,
-        close: () => new Promise((resolve) => server.close(resolve)),
+        // Open connections end too, so that the page is offline at once.
+        close: () => new Promise((resolve) => {
+            server.close(resolve);
+            server.closeAllConnections();
+        }),
     };
 }

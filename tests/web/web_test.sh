@@ -4,6 +4,7 @@
 #     web_test.sh size    OUTDIR                   checks its size
 #     web_test.sh inflate OUTDIR                   checks the page's own gzip unpacking
 #     web_test.sh browser OUTDIR DIGITRANS-SCRIPT  runs it in headless Chromium
+#     web_test.sh touch   OUTDIR DIGITRANS-SCRIPT  taps, screen sizes and offline use
 #     web_test.sh lms     OUTDIR                   its SCORM package in a learning platform
 # Without emscripten, node or chromium (tools/install-deps.sh installs them)
 # they report themselves skipped (exit status 77).
@@ -15,7 +16,7 @@ out=$2
 
 chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
 needed=(emcmake em++ node)
-[ "$mode" = browser ] && needed+=("${chromium:-chromium}")
+case $mode in browser | touch) needed+=("${chromium:-chromium}") ;; esac
 [ "$mode" = lms ] && needed+=("${chromium:-chromium}" npm unzip xmllint)
 for tool in "${needed[@]}"; do
     if ! command -v "$tool" >/dev/null; then
@@ -36,5 +37,8 @@ case $mode in
             --work "$out/browser-test" ;;
     lms)
         exec node "$here/lms_test.mjs" --out "$out" --chromium "$chromium" --work "$out/lms-test" ;;
+    touch)
+        exec node "$here/touch_test.mjs" --site "$out/site" --runner "$3" --chromium "$chromium" \
+            --work "$out/touch-test" ;;
     *) echo "web_test.sh: unknown mode $mode" >&2; exit 2 ;;
 esac

@@ -1,10 +1,11 @@
 // The page around the program: the canvas that shows its screen, the
-// keyboard, the tones, the bar with "Vollbild" and "Bild speichern", and
-// the messages when the program has ended or could not start.
+// keyboard, clicks and taps, the key strip for touch devices, the tones,
+// the bar with "Vollbild", "Bild speichern" and "Tasten", and the messages
+// when the program has ended or could not start.
 //
 // The program calls in through Module.digitransHost (web_host.cpp). It runs
-// on the page's own thread and is suspended at every wait; a key press
-// ends the wait at once.
+// on the page's own thread and is suspended at every wait; a key press or
+// a tap ends the wait at once.
 'use strict';
 
 var Module = (function () {
@@ -13,16 +14,23 @@ var Module = (function () {
     const context = canvas.getContext('2d', { alpha: false });
     const bar = document.getElementById('bar');
     const hint = document.getElementById('hint');
+    const strip = document.getElementById('strip');
+    const stripKeys = document.getElementById('strip-keys');
+    const typing = document.getElementById('typing');
+    const bigFullScreen = document.getElementById('big-fullscreen');
     // "#test" makes the page report to the browser test when the program
     // asks for a key (window.digitransTest); a teacher never sees it.
     // "#test-inflate" also unpacks the single file as an old browser would.
     const testMode = location.hash === '#test' || location.hash === '#test-inflate';
 
-    const keys = [];             // key presses the program has not taken yet
+    const keys = [];             // key presses and taps the program has not taken yet
     const kMaxQueuedKeys = 64;   // the program keeps at most 15 of them
+    const earlyKeys = [];        // keydowns before the program was ready
     let wake = null;             // ends the wait the program is in
     let ended = false;
-    let image = null;            // the program's frame as the canvas sees it
+    let frame = null;            // the program's 640 x 480 frame (RGBA in its memory)
+    let viewImage = null;        // the canvas's pixels in the program's memory
+    let view = [0, 0, 0, 0];     // where the screen sits in the canvas, device pixels
     const test = {
         asks: 0,          // how often the program asked for a key and had none
         asksSinceKey: 0,
@@ -30,8 +38,15 @@ var Module = (function () {
         firstFrameMs: null,
         ended: null,      // the exit status, once the program has ended
         tones: 0,         // tones put on the audio clock
+        // Per key, the canvas updates until the program next waited and
+        // the time from the key to the last of them: { puts, ms }.
+        keyFrames: [],
+        keyAt: null,
+        putsSinceKey: 0,
+        lastPutAt: null,
         shotWanted: false,
         shot: null,       // the canvas at the ask after shotWanted was set
+        viewNow: () => view.slice(),  // where the screen sits in the canvas now
         // The shot's RGBA bytes in base64, for the test to compare.
         shotBase64() {
             const bytes = this.shot.data;
@@ -53,27 +68,41 @@ var Module = (function () {
 
     // --- screen -------------------------------------------------------------
 
-    // Whole multiples of the screen in device pixels, centred above the
-    // bar, as the desktop's window places it (platform/common/viewport).
+    // The canvas takes the room above the strip and the bar (all of it in
+    // full screen), measured on the visual viewport, so that a phone's
+    // on-screen keyboard does not cover the screen; it gets one pixel for
+    // each device pixel, at the page's corner, so no row falls between two
+    // device pixels. The program places and scales the screen in it by the
+    // rule the desktop's window follows (platform/common/viewport).
     let ready = false;
     function layOut() {
         if (!ready) return;
         const ratio = window.devicePixelRatio || 1;
-        const barHeight = document.fullscreenElement ? 0 : bar.offsetHeight;
-        const width = Math.floor(window.innerWidth * ratio);
-        const height = Math.floor(Math.max(0, window.innerHeight - barHeight) * ratio);
-        const rect = Module._digitransViewport(width, height) >> 2;
-        const [x, y, w, h] = Module.HEAP32.subarray(rect, rect + 4);
-        canvas.style.left = x / ratio + 'px';
-        canvas.style.top = y / ratio + 'px';
+        const visible = window.visualViewport;
+        const width = visible ? visible.width : window.innerWidth;
+        const height = visible ? visible.height : window.innerHeight;
+        const below = (document.fullscreenElement ? 0 : bar.offsetHeight) +
+                      (strip.hidden ? 0 : strip.offsetHeight);
+        const w = Math.max(0, Math.round(width * ratio));
+        const h = Math.max(0, Math.round(Math.max(0, height - below) * ratio));
         canvas.style.width = w / ratio + 'px';
         canvas.style.height = h / ratio + 'px';
+        if (canvas.width !== w || canvas.height !== h) {
+            canvas.width = w;
+            canvas.height = h;
+            viewImage = null;
+        }
+        const rect = Module._digitransSetRoom(w, h) >> 2;
+        view = Array.from(Module.HEAP32.subarray(rect, rect + 4));
         canvas.style.visibility = 'visible';
+        placeBigFullScreen(ratio);
     }
     window.addEventListener('resize', layOut);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', layOut);
     document.addEventListener('fullscreenchange', () => {
         layOut();
         lockEscape();
+        showFocus();
     });
     // Zooming changes the device pixel ratio without resizing the window.
     function watchRatio() {
@@ -82,13 +111,35 @@ var Module = (function () {
     }
     watchRatio();
 
-    function putImage(buffer, address, x, y, w, h) {
-        if (!image || image.data.buffer !== buffer || image.data.byteOffset !== address) {
-            image = new ImageData(new Uint8ClampedArray(buffer, address, WIDTH * HEIGHT * 4),
-                                  WIDTH, HEIGHT);
-        }
-        context.putImageData(image, 0, 0, x, y, w, h);
+    function heapImage(buffer, address, width, height) {
+        return new ImageData(new Uint8ClampedArray(buffer, address, width * height * 4), width, height);
+    }
+
+    // The frame itself is kept for the test and for saved pictures. The
+    // program's memory may grow meanwhile, so only its place is kept.
+    function putFrame(buffer, address, x, y, w, h) {
+        frame = address;
         if (test.firstFrameMs === null) test.firstFrameMs = performance.now();
+        if (test.keyAt !== null) {
+            test.putsSinceKey++;
+            test.lastPutAt = performance.now();
+        }
+    }
+
+    function putView(buffer, address, width, x, y, w, h) {
+        if (width !== canvas.width) return;  // a room the page has left meanwhile
+        if (!viewImage || viewImage.data.buffer !== buffer ||
+            viewImage.data.byteOffset !== address || viewImage.width !== width) {
+            viewImage = heapImage(buffer, address, width, canvas.height);
+        }
+        context.putImageData(viewImage, 0, 0, x, y, w, h);
+    }
+
+    // A copy of the frame as it is now, 640 x 480.
+    function frameNow() {
+        if (frame === null) return null;
+        const bytes = Module.HEAPU8.slice(frame, frame + WIDTH * HEIGHT * 4);
+        return new ImageData(new Uint8ClampedArray(bytes.buffer), WIDTH, HEIGHT);
     }
 
     // --- keyboard -----------------------------------------------------------
@@ -101,43 +152,88 @@ var Module = (function () {
     // The program's own mapping (web_keys.cpp): a key press, -1 for a key
     // it has no use for, -2 for the full-screen toggle, -3 for the picture
     // key; bit 0x200 marks a key whose browser action stays (F11, F12).
-    function keyOf(event) {
-        if (!ready) return -1;
-        const bytes = new TextEncoder().encode(event.key);
+    function keyOfValue(key, mods) {
+        const bytes = new TextEncoder().encode(key);
         if (bytes.length > Module._digitransKeyCapacity()) return -1;
         Module.HEAPU8.set(bytes, Module._digitransKeyBuffer());
-        return Module._digitransKeyOfKeyDown(bytes.length, modifiers(event));
+        return Module._digitransKeyOfKeyDown(bytes.length, mods);
+    }
+
+    function pushInput(code) {
+        if (ended) return;
+        if (keys.length < kMaxQueuedKeys) keys.push(code);
+        test.keys++;
+        test.asksSinceKey = 0;
+        if (testMode) {
+            test.keyAt = performance.now();
+            test.putsSinceKey = 0;
+            test.lastPutAt = null;
+        }
+        if (wake) wake();
+    }
+
+    // Before the program is ready its key mapping is not there yet: the
+    // keys wait for it, and keep their browser action from happening
+    // unless it is the browser's own (Ctrl, Alt and Meta combinations, F11
+    // and F12, which the program leaves alone too).
+    function keepEarly(event) {
+        const browsers = event.ctrlKey || event.altKey || event.metaKey ||
+                         event.key === 'F11' || event.key === 'F12';
+        if (browsers || event.isComposing) return;
+        event.preventDefault();
+        if (earlyKeys.length < kMaxQueuedKeys) {
+            earlyKeys.push({ key: event.key, modifiers: modifiers(event), repeat: event.repeat });
+        }
     }
 
     function onKeyDown(event) {
         startAudio();
+        dismissBigFullScreen();
         if (event.isComposing || ended) return;
-        const code = keyOf(event);
+        if (!ready) {
+            keepEarly(event);
+            return;
+        }
+        // A key of a real keyboard (not the strip's text field): the strip
+        // is no longer needed, unless it was asked for.
+        if (event.target !== typing) keyboardUsed();
+        handleKey(keyOfValue(event.key, modifiers(event)), event.repeat, event);
+    }
+
+    function handleKey(code, repeat, event) {
         if (code === -1) return;
         if (code === -2) {
-            event.preventDefault();
-            if (!event.repeat) toggleFullScreen();
+            if (event) event.preventDefault();
+            if (!repeat) toggleFullScreen();
             return;
         }
         if (code === -3) {
-            event.preventDefault();
-            if (!event.repeat) savePicture();
+            if (event) event.preventDefault();
+            if (!repeat) savePicture();
             return;
         }
-        if (!(code & 0x200)) event.preventDefault();
-        if (keys.length < kMaxQueuedKeys) keys.push(code & 0x1FF);
-        test.keys++;
-        test.asksSinceKey = 0;
-        if (wake) wake();
+        if (event && !(code & 0x200)) event.preventDefault();
+        pushInput(code & 0x1FF);
     }
     window.addEventListener('keydown', onKeyDown, true);
 
-    function nextKey() {
+    function takeEarlyKeys() {
+        for (const k of earlyKeys.splice(0)) handleKey(keyOfValue(k.key, k.modifiers), k.repeat, null);
+    }
+
+    function nextInput() {
         return keys.length ? keys.shift() : -1;
     }
 
     function waitForKey(seconds) {
         if (keys.length) return Promise.resolve();
+        if (test.keyAt !== null) {
+            test.keyFrames.push({
+                puts: test.putsSinceKey,
+                ms: test.lastPutAt === null ? null : test.lastPutAt - test.keyAt,
+            });
+            test.keyAt = null;
+        }
         return new Promise((resolve) => {
             const done = () => {
                 clearTimeout(timer);
@@ -174,22 +270,163 @@ var Module = (function () {
 
     // The program has presented its screen as it was at that ask.
     function screenShown() {
-        test.shot = context.getImageData(0, 0, WIDTH, HEIGHT);
+        test.shot = frameNow();
+        test.view = view.slice();
+        test.canvasShot = context.getImageData(0, 0, canvas.width, canvas.height);
         report('shot');
     }
 
-    // Keys reach the page only while it has the focus: say so when it has not.
+    // Keys reach the page only while it has the focus: say so when it has
+    // not, over the screen, so that it shows in full screen too.
     function showFocus() {
         hint.hidden = document.hasFocus() || ended;
     }
     window.addEventListener('focus', showFocus);
     window.addEventListener('blur', showFocus);
-    document.addEventListener('pointerdown', () => {
+    document.addEventListener('pointerdown', (event) => {
         startAudio();
-        canvas.focus();
+        if (event.target !== bigFullScreen) dismissBigFullScreen();
+        if (event.target !== typing) canvas.focus();
     });
     canvas.focus();
     showFocus();
+
+    // --- clicks and taps --------------------------------------------------------
+
+    // The device pixel of the canvas under a pointer event, or null.
+    let pointerAt = null;
+    function devicePoint(event) {
+        const r = canvas.getBoundingClientRect();
+        if (!(r.width > 0 && r.height > 0)) return null;
+        const x = Math.floor((event.clientX - r.left) * canvas.width / r.width);
+        const y = Math.floor((event.clientY - r.top) * canvas.height / r.height);
+        if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return null;
+        return { x: x, y: y };
+    }
+
+    // Over a place that types a key (program/pointer areas) the pointer is a hand.
+    function showCursor() {
+        const over = ready && !ended && pointerAt &&
+                     Module._digitransPointerAreaAt(pointerAt.x, pointerAt.y) === 1;
+        canvas.style.cursor = over ? 'pointer' : 'default';
+    }
+
+    // Mouse, pen and finger alike: the program finds the key under the
+    // point, as the desktop's window does for a click. A mouse or pen types
+    // as it goes down; a finger when it lifts where it touched, so that a
+    // swipe types nothing.
+    const kTapSlopPx = 12, kTapSeconds = 1;
+    let touchDown = null;
+    function press(p) {
+        if (p) pushInput(0x40000000 | p.x << 14 | p.y);
+    }
+    canvas.addEventListener('pointerdown', (event) => {
+        if (event.button !== 0 || !ready) return;
+        event.preventDefault();
+        canvas.focus();
+        if (event.pointerType === 'touch') {
+            touchDown = { x: event.clientX, y: event.clientY, at: event.timeStamp, point: devicePoint(event) };
+        } else {
+            press(devicePoint(event));
+        }
+    });
+    canvas.addEventListener('pointerup', (event) => {
+        if (event.pointerType !== 'touch' || !touchDown) return;
+        const down = touchDown;
+        touchDown = null;
+        const still = Math.hypot(event.clientX - down.x, event.clientY - down.y) <= kTapSlopPx;
+        if (still && (event.timeStamp - down.at) / 1000 <= kTapSeconds) press(down.point);
+    });
+    canvas.addEventListener('pointercancel', () => { touchDown = null; });
+    canvas.addEventListener('pointermove', (event) => {
+        pointerAt = devicePoint(event);
+        showCursor();
+    });
+    canvas.addEventListener('pointerleave', () => { pointerAt = null; });
+    // A long press opens no menu, a swipe selects nothing.
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+    // --- key strip ----------------------------------------------------------------
+
+    // On a device with touch and without a keyboard the strip offers the
+    // keys of the screen as buttons, and a text field for letters that
+    // brings up the system's keyboard. It takes room from the screen, never
+    // covers it. A key of a real keyboard puts it away; "Tasten" brings it
+    // back or puts it away for good.
+    const touchDevice = navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches;
+    let stripAsked = null;  // the learner's choice with "Tasten", once made
+    let keyboardSeen = false;
+    function stripWanted() {
+        return stripAsked !== null ? stripAsked : touchDevice && !keyboardSeen;
+    }
+    function keyboardUsed() {
+        if (keyboardSeen) return;
+        keyboardSeen = true;
+        showStrip();
+    }
+
+    let stripText = null;
+    function showStrip() {
+        const wanted = stripWanted() && !ended;
+        const before = strip.hidden ? 0 : strip.offsetHeight;
+        strip.hidden = !wanted;
+        if (wanted && ready) fillStrip();
+        const after = strip.hidden ? 0 : strip.offsetHeight;
+        if (after !== before) layOut();
+    }
+
+    function fillStrip() {
+        const text = Module.UTF8ToString(Module._digitransStripKeys());
+        if (text === stripText) return;
+        stripText = text;
+        stripKeys.textContent = '';
+        for (const line of text.split('\n')) {
+            if (!line) continue;
+            const [label, code] = line.split('\t');
+            const key = document.createElement('button');
+            key.type = 'button';
+            key.tabIndex = -1;
+            key.textContent = label;
+            key.dataset.code = code;
+            stripKeys.appendChild(key);
+        }
+    }
+
+    // The strip's buttons type on pointerdown: no delay, and the focus stays
+    // with the screen.
+    stripKeys.addEventListener('pointerdown', (event) => {
+        const key = event.target.closest('button');
+        if (!key) return;
+        event.preventDefault();
+        startAudio();
+        dismissBigFullScreen();
+        pushInput(Number(key.dataset.code));
+    });
+
+    // Letters typed into the strip's field go to the program one by one, as
+    // typed keys would; the field stays empty.
+    typing.addEventListener('input', () => {
+        for (const ch of typing.value) handleKey(keyOfValue(ch, 0), false, null);
+        typing.value = '';
+    });
+
+    // The program's keys changed (another screen, a typed number begins or
+    // ends): the strip and the cursor follow once the program waits.
+    let keysPending = false;
+    function keysChanged() {
+        if (keysPending) return;
+        keysPending = true;
+        setTimeout(() => {
+            keysPending = false;
+            if (ended) return;
+            if (!strip.hidden) {
+                const before = strip.offsetHeight;
+                fillStrip();
+                if (strip.offsetHeight !== before) layOut();
+            }
+            showCursor();
+        }, 0);
+    }
 
     // --- tones ----------------------------------------------------------------
 
@@ -269,10 +506,15 @@ var Module = (function () {
         return Module.UTF8ToString(Module._digitransPictureName(picturesThisSecond));
     }
 
+    // The picture is the screen itself, 640 x 480, as on the desktop.
     function savePicture() {
-        if (!ready) return;
+        if (!ready || frame === null) return;
         const name = pictureName();
-        canvas.toBlob((blob) => {
+        const picture = document.createElement('canvas');
+        picture.width = WIDTH;
+        picture.height = HEIGHT;
+        picture.getContext('2d').putImageData(frameNow(), 0, 0);
+        picture.toBlob((blob) => {
             if (!blob) return;
             const link = document.createElement('a');
             link.href = URL.createObjectURL(blob);
@@ -296,6 +538,59 @@ var Module = (function () {
     }
     button('fullscreen', toggleFullScreen);
     button('save', savePicture);
+    button('keys', () => {
+        stripAsked = strip.hidden;
+        showStrip();
+    });
+
+    // On the first visit the page offers full screen large, over the black
+    // beside the screen; the first key or tap takes the offer away.
+    const canGoFullScreen = document.fullscreenEnabled &&
+                            !matchMedia('(display-mode: fullscreen)').matches;
+    let bigOffered = canGoFullScreen && !testMode;
+    function dismissBigFullScreen() {
+        if (!bigOffered) return;
+        bigOffered = false;
+        bigFullScreen.hidden = true;
+    }
+    // In the widest strip of black beside or below the screen: upright in
+    // a margin at the side that is too narrow for it lying, at the top
+    // right corner when the screen leaves no margin wide enough.
+    function placeBigFullScreen(ratio) {
+        bigFullScreen.hidden = !bigOffered || !!document.fullscreenElement;
+        if (bigFullScreen.hidden) return;
+        const [x, y, w, h] = view.map((v) => v / ratio);
+        const roomW = canvas.width / ratio, roomH = canvas.height / ratio;
+        const sides = [
+            { room: x, left: x / 2, top: y + h / 2 },
+            { room: roomW - x - w, left: x + w + (roomW - x - w) / 2, top: y + h / 2 },
+        ];
+        const ends = [
+            { room: y, left: roomW / 2, top: y / 2 },
+            { room: roomH - y - h, left: roomW / 2, top: y + h + (roomH - y - h) / 2 },
+        ];
+        const widest = (list) => list.reduce((a, b) => (b.room > a.room ? b : a));
+        bigFullScreen.classList.remove('upright');
+        let size = bigFullScreen.getBoundingClientRect();
+        let place = null;
+        const side = widest(sides), end = widest(ends);
+        if (side.room >= size.width + 8) {
+            place = side;
+        } else if (end.room >= size.height + 8) {
+            place = end;
+        } else if (side.room >= size.height + 8) {
+            bigFullScreen.classList.add('upright');
+            size = bigFullScreen.getBoundingClientRect();
+            place = side;
+        }
+        bigFullScreen.style.left = (place ? place.left - size.width / 2 : roomW - size.width - 8) + 'px';
+        bigFullScreen.style.top = (place ? place.top - size.height / 2 : 8) + 'px';
+    }
+    bigFullScreen.addEventListener('click', () => {
+        dismissBigFullScreen();
+        toggleFullScreen();
+        canvas.focus();
+    });
     document.getElementById('restart').addEventListener('click', () => location.reload());
 
     // --- start and end ------------------------------------------------------------
@@ -308,6 +603,9 @@ var Module = (function () {
         if (document.fullscreenElement) document.exitFullscreen();
         canvas.hidden = true;
         bar.hidden = true;
+        strip.hidden = true;
+        hint.hidden = true;
+        dismissBigFullScreen();
         document.getElementById('ended').hidden = false;
         document.getElementById('restart').focus();
     }
@@ -316,6 +614,8 @@ var Module = (function () {
         document.getElementById('failed-text').textContent = message;
         canvas.hidden = true;
         bar.hidden = true;
+        strip.hidden = true;
+        dismissBigFullScreen();
         document.getElementById('failed').hidden = false;
     }
 
@@ -335,9 +635,6 @@ var Module = (function () {
     // both from its server instead. The blocks follow this script.
     function unpack() {
         const packed = document.getElementById('digitrans-program');
-        // Browsers do not let a page from the disk fetch the split build's
-        // program; say which file to open instead.
-        if (!packed && location.protocol === 'file:') failed();
         if (!packed) return;
         const bytes = Uint8Array.from(atob(packed.textContent.trim()), (c) => c.charCodeAt(0));
         let unpacked;
@@ -361,16 +658,51 @@ var Module = (function () {
     }
     document.addEventListener('DOMContentLoaded', unpack);
 
+    // Which form of the page this is: "site" for a web server, "single"
+    // for the one file (tools/web_site.mjs and web_single_file.mjs say so).
+    const formTag = document.querySelector('meta[name="digitrans-form"]');
+    const form = formTag ? formTag.content : '';
+    // Browsers do not let a page from the disk fetch the site's program:
+    // say which file to open instead, and do not try, so that no failed
+    // fetch ends up in the console beside the message.
+    const fromDisk = location.protocol === 'file:' && form !== 'single';
+    const instantiateWasm = fromDisk ? () => {
+        failed();
+        return {};
+    } : undefined;
+
+    // On a web server the site keeps itself for use without a network
+    // (service_worker.js); browsers allow that over https and on localhost.
+    if (form === 'site' && !fromDisk) {
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.appendChild(manifest);
+    }
+    if (form === 'site' && 'serviceWorker' in navigator && window.isSecureContext) {
+        window.addEventListener('load', () => {
+            navigator.serviceWorker.register('service_worker.js').catch(() => {});
+        });
+    }
+
+    function started() {
+        ready = true;
+        showStrip();
+        layOut();
+        takeEarlyKeys();
+    }
+
     return {
         canvas: canvas,
         onAbort: failed,
-        onRuntimeInitialized: () => {
-            ready = true;
-            layOut();
-        },
+        instantiateWasm: instantiateWasm,
+        onRuntimeInitialized: started,
         digitransHost: {
-            putImage: putImage,
-            nextKey: nextKey,
+            putFrame: putFrame,
+            putView: putView,
+            nextInput: nextInput,
+            keysChanged: keysChanged,
+            layOut: layOut,
             waitForKey: waitForKey,
             yieldToBrowser: yieldToBrowser,
             keyRequested: keyRequested,

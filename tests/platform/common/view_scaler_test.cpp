@@ -45,6 +45,7 @@ int red(uint32_t p) { return int(p >> 16 & 0xFF); }
 // The views of the common screens that do not scale by whole numbers.
 const View kFilled{{171, 0, 1024, 768}, 2, Filter::SharpFill};  // 1366 x 768
 const View kShrunk{{100, 0, 600, 450}, 1, Filter::Smooth};      // 800 x 450
+const View kPhone{{0, 276, 390, 292}, 1, Filter::Smooth};       // 390 x 844: up to 3 pixels a pixel
 
 TEST(ViewScaler, NearestMakesBlocksAndLeavesTheBarsAlone) {
     const auto frame = frameOf([](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; });
@@ -82,7 +83,7 @@ TEST(ViewScaler, FilledViewKeepsEveryRowAndColumnAtItsPlace) {
 // Averaging keeps the light of every pixel: a single white pixel anywhere
 // shows, with its whole weight, in a shrunk view as in a filled one.
 TEST(ViewScaler, AveragingLosesNoPixel) {
-    for (const View& view : {kFilled, kShrunk}) {
+    for (const View& view : {kFilled, kShrunk, kPhone}) {
         for (const auto& [x, y] : {std::pair{0, 0}, {333, 241}, {639, 479}, {17, 2}}) {
             std::vector<uint32_t> frame(gfx::kWidth * gfx::kHeight, kBlack);
             frame[std::size_t(y * gfx::kWidth + x)] = kWhite;
@@ -106,7 +107,8 @@ TEST(ViewScaler, PartsPaintTheSameAsTheWhole) {
     for (int y = changed.y; y < changed.y + changed.h; ++y)
         for (int x = changed.x; x < changed.x + changed.w; ++x)
             after[std::size_t(y * gfx::kWidth + x)] = 0xFF00AA55;
-    for (const View& view : {kFilled, kShrunk, View{{3, 4, 1280, 960}, 2, Filter::Nearest}}) {
+    for (const View& view :
+         {kFilled, kShrunk, kPhone, View{{3, 4, 1280, 960}, 2, Filter::Nearest}}) {
         Window window = paintWhole(view, 1366, 968, before);
         const platform::Rect painted = ViewScaler(view).paint(
             after.data(), gfx::kWidth, changed, window.pixels.data(), std::size_t(window.w));

@@ -29,12 +29,13 @@ TEST(DesktopOptions, NoneOpenTheFittingWindowWithPicturesInThePicturesFolder) {
 
 TEST(DesktopOptions, EveryOptionInBothSpellings) {
     const sdl::CommandLine line = parse({"--fullscreen", "--scale", "3", "--picture-dir=/tmp/x y",
-                                         "--picture-scale=8", "--seed=0"});
+                                         "--picture-scale=8", "--scheme", "RETURN", "--seed=0"});
     ASSERT_EQ(line.action, sdl::CommandLine::Action::Run) << line.error;
     EXPECT_TRUE(line.options.fullScreen);
     EXPECT_EQ(line.options.scale, 3);
     EXPECT_EQ(line.options.pictureScale, 8);
     EXPECT_EQ(line.options.pictureFolder, "/tmp/x y");
+    EXPECT_EQ(line.options.scheme, "RETURN");
     EXPECT_EQ(line.options.seed, 0u);
 
     const sdl::CommandLine other = parse(
@@ -46,7 +47,7 @@ TEST(DesktopOptions, EveryOptionInBothSpellings) {
 
     EXPECT_EQ(parse({"--help"}).action, sdl::CommandLine::Action::Help);
     EXPECT_EQ(parse({"-h"}).action, sdl::CommandLine::Action::Help);
-    EXPECT_EQ(parse({"--scale", "2", "--version"}).action, sdl::CommandLine::Action::Version);
+    EXPECT_EQ(parse({"--version"}).action, sdl::CommandLine::Action::Version);
 }
 
 TEST(DesktopOptions, RefusesWhatItCannotDoInOneLine) {
@@ -68,9 +69,18 @@ TEST(DesktopOptions, RefusesWhatItCannotDoInOneLine) {
          "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--seed=-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
         {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
+        {{"--scheme="}, "--scheme needs a colour scheme"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
         {{"-x"}, "unknown option '-x'"},
+        {{"-xh"}, "unknown option '-x'"},
+        {{"-hx"}, "unknown option '-x'"},
+        {{"--sc", "2"}, "unknown option '--sc'"},
+        {{"--picture-d=/tmp"}, "unknown option '--picture-d'"},
+        {{"--full"}, "unknown option '--full'"},
+        {{"--scale", "2", "--version"}, "--version stands alone"},
+        {{"--help", "lesson4"}, "unknown argument 'lesson4'"},
+        {{"-h", "--scale", "2"}, "--help stands alone"},
         {{"lesson4"}, "unknown argument 'lesson4'"},
     };
     for (const Case& c : cases) {

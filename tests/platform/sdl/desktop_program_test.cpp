@@ -34,6 +34,34 @@ TEST(DesktopProgram, OptionsAnswerWithoutOpeningAWindow) {
               "(digitrans --help lists the options)\n");
 }
 
+// A pictures folder that cannot take pictures is refused at the start,
+// with its real cause, not at the first Ctrl+S; the display is never needed
+// for that. An argument is echoed on one line, its control characters
+// escaped.
+TEST(DesktopProgram, ABadCommandLineIsOneLineWithTheRealCauseAndStatusTwo) {
+    const struct {
+        std::string args;
+        std::string line;
+    } cases[] = {
+        {"--picture-dir /nonexistent-folder",
+         "--picture-dir: the folder '/nonexistent-folder' does not exist"},
+        {"--picture-dir /etc/passwd", "--picture-dir: '/etc/passwd' is not a folder"},
+        {"--picture-dir /dev/full", "--picture-dir: '/dev/full' is not a folder"},
+        {"--picture-dir /proc", "--picture-dir: the folder '/proc' takes no new files"},
+        {"-xh", "unknown option '-x' (digitrans --help lists the options)"},
+        {"--scheme x",
+         "--scheme needs one of c, f, s, w, b or RETURN, not 'x' (digitrans --help "
+         "lists the options)"},
+        {"\"$(printf -- '--a\\nb')\"",
+         "unknown option '--a\\nb' (digitrans --help lists the options)"},
+    };
+    for (const auto& c : cases) {
+        const testing_support::CommandRun r = run(c.args, "SDL_VIDEODRIVER=none");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.output, "digitrans: " + c.line + "\n") << c.args;
+    }
+}
+
 TEST(DesktopProgram, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
     // Where the machine has a graphics device, the program could open a
     // full-screen view on it instead.

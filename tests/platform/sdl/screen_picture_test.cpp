@@ -180,6 +180,8 @@ TEST(ScreenPictures, AFolderThatCannotTakeThePictureIsToldAndTheProgramGoesOn) {
     }
     const fs::path full = dir.path() / "full";
     fs::create_directory(full);
+    const fs::path plain = dir.path() / "plain";
+    std::ofstream(plain) << "x";
     struct Case {
         fs::path folder;
         std::string notice;
@@ -198,6 +200,9 @@ TEST(ScreenPictures, AFolderThatCannotTakeThePictureIsToldAndTheProgramGoesOn) {
          "Bild nicht gespeichert: Auf dem Datenträger von " + full.string() +
              " ist kein Platz mehr.",
          1000},
+        {plain, "Bild nicht gespeichert: " + plain.string() + " ist kein Ordner.", RLIM_INFINITY},
+        {"/proc", "Bild nicht gespeichert: Der Ordner /proc nimmt keine Dateien auf.",
+         RLIM_INFINITY},
     };
     for (const Case& c : cases) {
         sdl::SdlPlatform platform(picturesInto(c.folder));

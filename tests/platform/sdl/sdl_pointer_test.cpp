@@ -49,14 +49,14 @@ TEST(SdlPointer, AClickOnAnAreaTypesItsKeyInEitherFit) {
     }
 }
 
-// The program on the desktop: the key cap of UP in lesson 9's footer,
-// clicked, changes the lesson as the key does.
+// The program on the desktop: a click on "=   9" in the menu opens lesson 9,
+// a click on the key cap of UP in its footer changes it as the key does.
 TEST(SdlPointer, AClickInTheProgramDoesWhatTheKeyDoes) {
     sdl::SdlPlatform platform;
     gfx::Machine m(platform);
     std::thread learner([&platform] {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        testing_support::pushText("9");
+        pushClickOn(platform.window(), 490, 200);
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         pushClickOn(platform.window(), 228, 471);
         std::this_thread::sleep_for(std::chrono::milliseconds(800));

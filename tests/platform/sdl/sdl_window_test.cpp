@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -17,6 +19,22 @@ uint32_t shownAt(sdl::SdlWindow& w, int x, int y) {
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(pixel, buffer->format, &r, &g, &b);
     return uint32_t{r} << 16 | uint32_t{g} << 8 | b;
+}
+
+// The dummy display is 1024 x 768: eight times 640 x 480 would not fit.
+TEST(SdlWindow, AScaleThatDoesNotFitTheDesktopIsCutDownToOneThatDoes) {
+    testing::internal::CaptureStderr();
+    sdl::SdlWindow w(8);
+    const std::string said = testing::internal::GetCapturedStderr();
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w.window(), &width, &height);
+    EXPECT_LE(width, usable.w);
+    EXPECT_LE(height, usable.h);
+    EXPECT_EQ(width % 640, 0);
+    EXPECT_EQ(said.find("digitrans: --scale 8 would not fit the desktop"), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST(SdlWindow, ShowsTheSurfaceScaledAndLetterboxedAndUpdatesWhatChanged) {

@@ -1,0 +1,116 @@
+#include "app/start_settings.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/console_text.h"
+#include "shell/colour_schemes.h"
+
+namespace program {
+
+namespace {
+
+// A settings file larger than this is no settings file.
+constexpr std::uintmax_t kLargestFile = 64 * 1024;
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> schemeKeyOf(std::string_view name) {
+    if (name == "RETURN") return std::string("\r");
+    if (name.size() == 1 && name != "\r" && shell::isSchemeKey(name)) return std::string(name);
+    return std::nullopt;
+}
+
+std::vector<std::filesystem::path> settingsFiles(const std::filesystem::path& systemFile,
+                                                 const char* xdgConfigHome, const char* home) {
+    std::vector<std::filesystem::path> files{systemFile};
+    // The base directory specification: a relative XDG_CONFIG_HOME is to be
+    // ignored.
+    if (xdgConfigHome && std::filesystem::path(xdgConfigHome).is_absolute()) {
+        files.push_back(std::filesystem::path(xdgConfigHome) / "digitrans.conf");
+    } else if (home && *home) {
+        files.push_back(std::filesystem::path(home) / ".config" / "digitrans.conf");
+    }
+    return files;
+}
+
+void readSettingsText(std::string_view text, const std::string& name, StartSettings& settings,
+                      const SettingsReport& report) {
+    int number = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        const std::string where = name + ", line " + std::to_string(number);
+        const auto ignored = [&](const std::string& why) {
+            if (report) report(printable(where + ": " + why) + "; the line is ignored");
+        };
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            ignored("no setting (key = value): '" + std::string(line) + "'");
+            continue;
+        }
+        const std::string_view key = trimmed(line.substr(0, equals));
+        const std::string_view value = trimmed(line.substr(equals + 1));
+        if (key == "scheme") {
+            if (const auto scheme = schemeKeyOf(value)) {
+                settings.schemeKey = *scheme;
+            } else {
+                ignored("scheme needs one of c, f, s, w, b or RETURN, not '" + std::string(value) +
+                        "'");
+            }
+        } else if (key == "picture-dir") {
+            if (value.empty()) {
+                ignored("picture-dir needs a folder");
+            } else {
+                settings.pictureFolder = std::filesystem::path(value);
+                settings.pictureFolderSetIn = where;
+            }
+        } else {
+            ignored("unknown setting '" + std::string(key) + "' (known: scheme, picture-dir)");
+        }
+    }
+}
+
+StartSettings readStartSettings(const std::vector<std::filesystem::path>& files,
+                                const SettingsReport& report) {
+    StartSettings settings;
+    for (const std::filesystem::path& file : files) {
+        std::error_code error;
+        const auto status = std::filesystem::status(file, error);
+        if (!std::filesystem::exists(status)) continue;
+        const auto problem = [&](const std::string& why) {
+            if (report) report(printable(file.string()) + ": " + why + "; the file is ignored");
+        };
+        if (!std::filesystem::is_regular_file(status)) {
+            problem("not a file");
+            continue;
+        }
+        if (std::filesystem::file_size(file, error) > kLargestFile) {
+            problem("larger than 64 KiB");
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            problem(std::strerror(errno));
+            continue;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        readSettingsText(text.str(), file.string(), settings, report);
+    }
+    return settings;
+}
+
+}  // namespace program

@@ -1,0 +1,55 @@
+# cmake --build BUILD --target uninstall: removes what the last
+# `cmake --install` put on the machine (as record_install.cmake wrote it
+# down), then the folders that this left empty, up to the shared folders of
+# the prefix (bin, share/applications, ...), which stay.
+#   RECORD  the record of the build folder
+cmake_minimum_required(VERSION 3.25)
+if(NOT EXISTS "${RECORD}")
+    message(FATAL_ERROR "nothing to remove: no install from this build folder is recorded")
+endif()
+file(STRINGS "${RECORD}" files)
+list(POP_FRONT files prefix)
+set(folders)
+foreach(file IN LISTS files)
+    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+        message(STATUS "Removing ${file}")
+        file(REMOVE "${file}")
+        get_filename_component(folder "${file}" DIRECTORY)
+        list(APPEND folders "${folder}")
+    else()
+        message(STATUS "Already gone: ${file}")
+    endif()
+endforeach()
+file(REMOVE "${RECORD}")
+
+string(REGEX REPLACE "/+$" "" prefix "${prefix}")
+set(shared)
+foreach(folder "" bin share share/applications share/metainfo share/doc share/man share/man/man1
+        share/icons share/icons/hicolor)
+    string(REGEX REPLACE "/$" "" folder "${prefix}/${folder}")
+    list(APPEND shared "${folder}")
+endforeach()
+
+# A folder left empty goes, then its parent is looked at, and so on; only
+# folders inside the prefix, and never the shared ones.
+list(REMOVE_DUPLICATES folders)
+while(folders)
+    set(parents)
+    foreach(folder IN LISTS folders)
+        string(FIND "${folder}" "${prefix}/" at)
+        if(NOT prefix OR NOT at EQUAL 0 OR folder IN_LIST shared OR NOT IS_DIRECTORY "${folder}")
+            continue()
+        endif()
+        file(GLOB left "${folder}/*" "${folder}/.*")
+        if(NOT left)
+            message(STATUS "Removing the empty folder ${folder}")
+            file(REMOVE_RECURSE "${folder}")
+            get_filename_component(parent "${folder}" DIRECTORY)
+            list(APPEND parents "${parent}")
+        endif()
+    endforeach()
+    set(folders ${parents})
+    if(folders)
+        list(REMOVE_DUPLICATES folders)
+    endif()
+endwhile()

@@ -1,0 +1,360 @@
+// The site on the screens of a classroom, in headless Chromium: a tablet
+// with touch and no keyboard taps through the menu, a lesson and the number
+// input of lesson 6 with the key strip; a swipe navigates nowhere; the
+// screen fills a laptop's 1366 x 768 and a phone held upright, sharp; the
+// page from the disk says which file to open, with nothing in the console;
+// and after one visit the site works without its server, installable.
+//
+//     node touch_test.mjs --site DIR --runner DIGITRANS-SCRIPT --chromium CHROMIUM --work DIR
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { Chromium } from './chromium.mjs';
+import { readPng } from './png.mjs';
+import { serve } from './static_server.mjs';
+
+const kWidth = 640, kHeight = 480;
+const kGapSeconds = 0.2;
+
+function parseArguments(argv) {
+    const options = {};
+    for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
+    for (const name of ['site', 'runner', 'chromium', 'work']) {
+        if (!options[name]) throw new Error(`--${name} is missing`);
+    }
+    return options;
+}
+
+const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+
+// A page of the program on a screen of the given size; its reports
+// (window.digitransTestReport) arrive as events.
+async function openPage(browser, url, screen) {
+    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+    const page = {
+        reports: [],
+        waiters: [],
+        errors: [],
+        send: (method, params) => browser.send(method, params, sessionId),
+        async evaluate(expression) {
+            const { result, exceptionDetails } = await this.send('Runtime.evaluate', {
+                expression, returnByValue: true, awaitPromise: true,
+            });
+            if (exceptionDetails) {
+                throw new Error(`${expression}: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+            }
+            return result.value;
+        },
+        report(matches, what, seconds = 30) {
+            const found = this.reports.findIndex(matches);
+            if (found >= 0) return Promise.resolve(this.reports.splice(found, 1)[0]);
+            return new Promise((resolve, reject) => {
+                const timer = setTimeout(() => reject(new Error(`no ${what} within ${seconds} s`)), seconds * 1000);
+                this.waiters.push({ matches, resolve: (r) => { clearTimeout(timer); resolve(r); } });
+            });
+        },
+        close: () => browser.send('Target.closeTarget', { targetId }),
+    };
+    browser.onEvent((method, params, from) => {
+        if (from !== sessionId) return;
+        if (method === 'Runtime.bindingCalled' && params.name === 'digitransTestReport') {
+            const report = JSON.parse(params.payload);
+            const waiter = page.waiters.findIndex((w) => w.matches(report));
+            if (waiter >= 0) {
+                page.waiters.splice(waiter, 1)[0].resolve(report);
+            } else {
+                page.reports.push(report);
+            }
+        } else if (method === 'Runtime.exceptionThrown') {
+            page.errors.push(params.exceptionDetails.exception?.description || params.exceptionDetails.text);
+        } else if (method === 'Runtime.consoleAPICalled' && params.type === 'error') {
+            page.errors.push(params.args.map((a) => a.value ?? a.description).join(' '));
+        } else if (method === 'Log.entryAdded' && params.entry.level === 'error') {
+            page.errors.push(params.entry.text);
+        }
+    });
+    await page.send('Runtime.enable');
+    await page.send('Log.enable');
+    await page.send('Runtime.addBinding', { name: 'digitransTestReport' });
+    await page.send('Emulation.setDeviceMetricsOverride', {
+        width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio,
+        mobile: !!screen.touch,
+    });
+    if (screen.touch) await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    await page.send('Page.enable');
+    await page.send('Page.navigate', { url });
+    return page;
+}
+
+async function tap(page, x, y) {
+    await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// Where the middle of surface pixel (x, y) is on the page, in CSS pixels.
+async function pagePointOf(page, x, y) {
+    const [vx, vy, vw, vh] = await page.evaluate('digitransTest.viewNow()');
+    const ratio = await page.evaluate('window.devicePixelRatio');
+    return [(vx + (x + 0.5) * vw / kWidth) / ratio, (vy + (y + 0.5) * vh / kHeight) / ratio];
+}
+
+// Taps what the screen shows at surface pixel (x, y) and waits for the
+// program's next ask; the program has asked for a key before.
+async function tapScreen(page, x, y) {
+    const keys = await page.evaluate('digitransTest.keys');
+    await sleep(kGapSeconds);
+    const [px, py] = await pagePointOf(page, x, y);
+    await tap(page, px, py);
+    await page.report((r) => r.kind === 'ask' && r.keys === keys + 1, `ask after tapping ${x},${y}`);
+}
+
+// Taps the strip's button with this label.
+async function tapStripKey(page, label) {
+    const keys = await page.evaluate('digitransTest.keys');
+    await sleep(kGapSeconds);
+    const box = await page.evaluate(`(() => {
+        const key = [...document.querySelectorAll('#strip-keys button')].find((b) => b.textContent === ${JSON.stringify(label)});
+        if (!key || document.getElementById('strip').hidden) return null;
+        const r = key.getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height];
+    })()`);
+    if (!box) throw new Error(`the strip has no key ${label}`);
+    if (box[2] < 44 || box[3] < 44) throw new Error(`the strip's key ${label} is ${box[2]} x ${box[3]} CSS px`);
+    await tap(page, box[0], box[1]);
+    await page.report((r) => r.kind === 'ask' && r.keys === keys + 1, `ask after strip key ${label}`);
+}
+
+async function frameAtNextAsk(page) {
+    page.reports = page.reports.filter((r) => r.kind !== 'shot');
+    await page.evaluate('digitransTest.shotWanted = true');
+    await page.report((r) => r.kind === 'shot', 'screen');
+    return page.evaluate(`(() => {
+        const t = digitransTest;
+        const b64 = (bytes) => {
+            let s = '';
+            for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+            return btoa(s);
+        };
+        return { frame: b64(t.shot.data), canvas: b64(t.canvasShot.data), width: t.canvasShot.width,
+                 height: t.canvasShot.height, view: t.view };
+    })()`).then((s) => ({ ...s, frame: Buffer.from(s.frame, 'base64'), canvas: Buffer.from(s.canvas, 'base64') }));
+}
+
+function reference(options, tokens) {
+    const file = join(options.work, `${tokens.join('_') || 'menu'}.png`);
+    execFileSync(options.runner, ['--gap', String(kGapSeconds), '--png', file, '--', ...tokens]);
+    return readPng(file);
+}
+
+function sameAsReference(frame, png) {
+    for (let p = 0; p < kWidth * kHeight; ++p) {
+        for (let c = 0; c < 3; ++c) if (frame[p * 4 + c] !== png.rgb[p * 3 + c]) return false;
+    }
+    return true;
+}
+
+// Every surface pixel at its place in the canvas: the device pixel at the
+// middle of its block has its colour, or, where it borders others, is
+// nearer its colour than theirs; the margins are black.
+function sharpAtItsPlace(shot) {
+    const [vx, vy, vw, vh] = shot.view;
+    const at = (x, y, c) => shot.canvas[(y * shot.width + x) * 4 + c];
+    const source = (x, y, c) => shot.frame[(Math.min(Math.max(y, 0), kHeight - 1) * kWidth +
+                                             Math.min(Math.max(x, 0), kWidth - 1)) * 4 + c];
+    let wrong = 0, first = '';
+    for (let y = 0; y < kHeight; ++y) {
+        for (let x = 0; x < kWidth; ++x) {
+            const dx = vx + Math.floor((x + 0.5) * vw / kWidth), dy = vy + Math.floor((y + 0.5) * vh / kHeight);
+            for (let c = 0; c < 3; ++c) {
+                let spread = 0;
+                for (let j = -1; j <= 1; ++j) {
+                    for (let i = -1; i <= 1; ++i) spread = Math.max(spread, Math.abs(source(x + i, y + j, c) - source(x, y, c)));
+                }
+                if (Math.abs(at(dx, dy, c) - source(x, y, c)) > 0.6 * spread) {
+                    if (!wrong++) first = `pixel ${x},${y} at ${dx},${dy}`;
+                    break;
+                }
+            }
+        }
+    }
+    const black = [[0, 0], [shot.width - 1, shot.height - 1]].every(([x, y]) =>
+        (x < vx || y < vy || x >= vx + vw || y >= vy + vh) ? at(x, y, 0) + at(x, y, 1) + at(x, y, 2) === 0 : true);
+    return wrong === 0 && black ? '' : `${wrong} pixels off their place (first ${first}), margins black ${black}`;
+}
+
+// A tablet: taps through the menu and lesson 9, lesson 6's number input
+// with the strip, and a swipe that leaves the page where it is.
+async function checkTablet(browser, options, origin, failures) {
+    const page = await openPage(browser, `${origin}/index.html#test`, { width: 1024, height: 768, ratio: 1, touch: true });
+    try {
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu');
+        const strip = await page.evaluate(`!document.getElementById('strip').hidden`);
+        if (!strip) failures.push('tablet: no key strip on a touch device');
+        const styles = await page.evaluate(`['html', 'body', '#screen'].map((s) => {
+            const style = getComputedStyle(document.querySelector(s));
+            return style.touchAction + ' ' + style.overscrollBehaviorX;
+        })`);
+        if (styles.some((s) => s !== 'none none')) failures.push(`tablet: touch-action, overscroll ${styles}`);
+
+        await tapScreen(page, 490, 200);  // "=   9"
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, ['9']))) {
+            failures.push('tablet: a tap on "= 9" does not open lesson 9');
+        }
+        await tapScreen(page, 228, 471);  // the key cap of UP
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, ['9', 'UP']))) {
+            failures.push('tablet: a tap on the key cap of UP does not do what UP does');
+        }
+        await tapScreen(page, 480, 470);  // "<┘ = zum Menü": the caption
+        await tapStripKey(page, '↵');     // any key: the menu
+
+        // A swipe from the right edge to the left across the menu, starting
+        // on an entry: it neither navigates nor types.
+        const before = await page.evaluate('location.href + " " + history.length');
+        const keys = await page.evaluate('digitransTest.keys');
+        const [startX, startY] = await pagePointOf(page, 500, 170);  // "=   7"
+        await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: startX, y: startY }] });
+        for (let x = startX - 50; x >= 10; x -= 60) {
+            await page.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y: startY + (startX - x) / 20 }] });
+        }
+        await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await sleep(1);
+        const after = await page.evaluate('location.href + " " + history.length');
+        if (after !== before) failures.push(`tablet: the swipe navigated: ${before} -> ${after}`);
+
+        const typedBySwipe = (await page.evaluate('digitransTest.keys')) - keys;
+        await tapStripKey(page, '6');
+        await tapScreen(page, 190, 470);  // "Zahl codieren = F4"
+        // The strip follows once the program waits for the number.
+        const digits = '0 1 2 3 4 5 6 7 8 9 − ⌫ ↵';
+        let labels = '';
+        for (let tries = 0; tries < 20 && labels !== digits; ++tries) {
+            await sleep(0.1);
+            labels = await page.evaluate(`[...document.querySelectorAll('#strip-keys button')].map((b) => b.textContent).join(' ')`);
+        }
+        if (labels !== digits) failures.push(`tablet: the number input offers ${labels}`);
+        for (const label of ['1', '2', '4', '⌫', '3', '↵']) await tapStripKey(page, label);
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, ['6', 'F4', '1', '2', '3', 'RET']))) {
+            failures.push('tablet: lesson 6 after typing 123 on the strip differs from the keys');
+        }
+        if (typedBySwipe) failures.push(`tablet: the swipe typed ${typedBySwipe} keys`);
+        if (page.errors.length) failures.push(`tablet: page errors: ${page.errors.join('; ')}`);
+    } finally {
+        await page.close();
+    }
+}
+
+// The screen as the classroom's screens show it.
+async function checkScreens(browser, options, origin, failures) {
+    const menu = reference(options, []);
+    const screens = [
+        { name: '1366 x 768', width: 1366, height: 768, ratio: 1 },
+        { name: '1366 x 768 at 1.25', width: 1366, height: 768, ratio: 1.25 },
+        { name: 'phone 390 x 844 at 3', width: 390, height: 844, ratio: 3, touch: true },
+        { name: 'phone 390 x 844 at 2', width: 390, height: 844, ratio: 2, touch: true },
+    ];
+    for (const screen of screens) {
+        const page = await openPage(browser, `${origin}/index.html#test`, screen);
+        try {
+            await page.report((r) => r.kind === 'ask' && r.keys === 0, `${screen.name}: the menu`);
+            const shot = await frameAtNextAsk(page);
+            if (!sameAsReference(shot.frame, menu)) failures.push(`${screen.name}: the menu differs`);
+            const canvas = await page.evaluate(`(() => {
+                const c = document.getElementById('screen').getBoundingClientRect();
+                const b = document.getElementById('bar').getBoundingClientRect();
+                return { cssWidth: c.width, barTop: b.top, canvasBottom: c.bottom, ratio: devicePixelRatio };
+            })()`);
+            const [vx, vy, vw, vh] = shot.view;
+            // One canvas pixel for each device pixel, the screen above the bar.
+            if (shot.width !== Math.round(screen.width * screen.ratio)) {
+                failures.push(`${screen.name}: canvas ${shot.width} pixels wide`);
+            }
+            if (canvas.canvasBottom > canvas.barTop + 0.5) failures.push(`${screen.name}: the bar covers the screen`);
+            const largest = Math.min(shot.width, Math.floor(shot.height * 4 / 3));
+            if (vw < 0.75 * largest) failures.push(`${screen.name}: the screen is ${vw} of ${largest} pixels wide`);
+            if (vx < 0 || vy < 0 || vx + vw > shot.width || vy + vh > shot.height) {
+                failures.push(`${screen.name}: the screen ${shot.view} leaves the canvas`);
+            }
+            const sharp = sharpAtItsPlace(shot);
+            if (sharp) failures.push(`${screen.name}: ${sharp}`);
+            console.log(`${screen.name}: screen ${vw} x ${vh} at ${vx},${vy} in ${shot.width} x ${shot.height}`);
+        } finally {
+            await page.close();
+        }
+    }
+}
+
+// The split build opened from the disk: the message, and nothing else.
+async function checkFromDisk(browser, options, failures) {
+    const page = await openPage(browser, `${pathToFileURL(join(options.site, 'index.html')).href}`, { width: 1024, height: 768, ratio: 1 });
+    try {
+        await sleep(2);
+        const message = await page.evaluate(`document.getElementById('failed').hidden ? '' : document.getElementById('failed-text').textContent`);
+        if (!message.includes('digitrans.html')) failures.push(`from the disk: message "${message}"`);
+        if (page.errors.length) failures.push(`from the disk: console errors: ${page.errors.join('; ')}`);
+    } finally {
+        await page.close();
+    }
+}
+
+// One visit with the server, then the server gone: the page reloads and
+// the program runs. Installable while the server was there.
+async function checkOffline(browser, options, failures) {
+    const server = await serve(options.site);
+    const page = await openPage(browser, `${server.origin}/index.html#test`, { width: 1280, height: 800, ratio: 1 });
+    try {
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu with the server');
+        await page.evaluate(`navigator.serviceWorker.ready.then(() => new Promise((resolve) => {
+            if (navigator.serviceWorker.controller) return resolve();
+            navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+        }))`);
+        const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+        if (installabilityErrors.length) {
+            failures.push(`not installable: ${installabilityErrors.map((e) => e.errorId).join(', ')}`);
+        }
+        const manifest = await page.send('Page.getAppManifest');
+        if (manifest.errors && manifest.errors.length) {
+            failures.push(`manifest: ${manifest.errors.map((e) => e.message).join('; ')}`);
+        }
+        await server.close();
+        page.reports = [];
+        await page.send('Page.reload', { ignoreCache: false });
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu without the server');
+        await tapScreen(page, 490, 200).catch(() => {});  // no touch here: a key instead
+        const running = await page.evaluate(`document.getElementById('failed').hidden`);
+        if (!running) failures.push('offline: the page failed without its server');
+        console.log(`offline: the program started from the cache (installability errors: ${installabilityErrors.length})`);
+    } catch (e) {
+        failures.push(`offline: ${e.message}`);
+    } finally {
+        await page.close();
+        await server.close().catch(() => {});
+    }
+}
+
+async function main() {
+    const options = parseArguments(process.argv.slice(2));
+    mkdirSync(options.work, { recursive: true });
+    const failures = [];
+    const browser = Chromium.launch(options.chromium);
+    const server = await serve(options.site);
+    try {
+        await checkTablet(browser, options, server.origin, failures);
+        await checkScreens(browser, options, server.origin, failures);
+        await checkFromDisk(browser, options, failures);
+        await server.close();
+        await checkOffline(browser, options, failures);
+    } catch (e) {
+        failures.push(e.stack || String(e));
+    } finally {
+        await browser.close();
+        await server.close().catch(() => {});
+    }
+    for (const failure of failures) console.log(`FAIL ${failure}`);
+    console.log(`${failures.length} failures`);
+    process.exitCode = failures.length ? 1 : 0;
+}
+
+main();
