@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/printf_numbers.h"
 #include "gfx/numbers.h"
 
 namespace {
@@ -24,6 +25,7 @@ void checkParsing(std::string_view text) {
 // the value to within its seven digits.
 void checkText(float x) {
     const std::string text = gfx::numberToString(x);
+    fuzzing::check(text == printf_numbers::numberToString(x), "not the text printf gives");
     fuzzing::check(text.size() >= 2 && (text[0] == ' ' || text[0] == '-'), "no sign place");
     fuzzing::check((text[0] == '-') == (x < 0), "the sign place is wrong");
     if (!std::isfinite(x) || text.find('E') != std::string::npos) return;
@@ -36,6 +38,8 @@ void checkText(float x) {
 // marked; text around it stays.
 void checkFormat(std::string_view format, float x) {
     const std::string laidOut = gfx::formatNumber(format, x);
+    fuzzing::check(laidOut == printf_numbers::formatNumber(format, x),
+                   "not the field printf gives");
     if (format.find_first_of("#.") == std::string_view::npos) {
         fuzzing::check(laidOut == format, "a format without a field changed");
         return;

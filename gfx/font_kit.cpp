@@ -1,7 +1,9 @@
 #include "gfx/font_kit.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -13,6 +15,29 @@ namespace {
 
 constexpr int kFirstRegisteredId = 30;
 constexpr int kLargestBuffer = 65535;  // the size is a 16-bit quantity
+
+// For each byte of glyph bits (the leftmost pixel in bit 7), the mask of
+// the eight surface bytes it inks.
+constexpr std::array<uint64_t, 256> kInkMasks = [] {
+    std::array<uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+        for (unsigned k = 0; k < 8; ++k)
+            if (bits & (0x80u >> k)) {
+                const unsigned byte = std::endian::native == std::endian::little ? k : 7 - k;
+                masks[bits] |= 0xFFull << (8 * byte);
+            }
+    return masks;
+}();
+
+// Inks the pixels of `bits` in the eight pixels from `at`, leaving the
+// others as they are.
+void blendEight(uint8_t* at, unsigned bits, uint64_t inkBytes) {
+    uint64_t pixels;
+    std::memcpy(&pixels, at, sizeof pixels);
+    const uint64_t mask = kInkMasks[bits];
+    pixels = (pixels & ~mask) | (inkBytes & mask);
+    std::memcpy(at, &pixels, sizeof pixels);
+}
 
 }  // namespace
 
@@ -60,6 +85,7 @@ void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int
     if (text.empty() || block.empty()) return;
     const int n = fonts::characterCount(block);
     const uint8_t ink = static_cast<uint8_t>(colour & 15);
+    const uint64_t inkBytes = ink * 0x0101010101010101ull;
     const long long gap = spacing & 255;
     long long pen = x;
     for (const char ch : text) {
@@ -81,7 +107,12 @@ void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int
                 // Bits behind the glyph's width are padding, never ink.
                 const int columns = std::min(8, glyph.width - 8 * b);
                 unsigned ink8 = bits[b] & (0xFF00u >> columns);
+                if (ink8 == 0) continue;
                 const long long left = pen + 8 * b;
+                if (wholeWidth && left + 8 <= kWidth) {
+                    blendEight(row + left, ink8, inkBytes);
+                    continue;
+                }
                 while (ink8 != 0) {
                     const int k = std::countl_zero(static_cast<uint8_t>(ink8));
                     ink8 &= ~(0x80u >> k);

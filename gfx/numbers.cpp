@@ -1,6 +1,7 @@
 #include "gfx/numbers.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,8 +26,35 @@ std::string stripTrailingZeros(std::string s) {
     return s;
 }
 
-// x with `decimals` digits behind the point, however long that gets.
+// The digits of a whole number below 2^63, most significant first.
+std::string digitsOf(uint64_t n) {
+    char buf[20];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    return std::string(p, end);
+}
+
+// x with `decimals` digits behind the point, however long that gets. For
+// the fields of the screens (a few decimals, values far below 2^53) the
+// float times the power of ten is exact in a double, so rounding that to a
+// whole number, halves to even, is the correctly rounded result that
+// printf gives too; every other value goes through printf.
 std::string fixedPoint(float x, int decimals) {
+    constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+    if (decimals >= 0 && decimals < 5 && std::isfinite(x) && std::fabs(x) < 1e9f) {
+        const double scaled = std::nearbyint(std::fabs(static_cast<double>(x)) * kPowers[decimals]);
+        std::string digits = digitsOf(static_cast<uint64_t>(scaled));
+        if (decimals > 0) {
+            if (digits.size() <= static_cast<std::size_t>(decimals))
+                digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+            digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+        }
+        return std::signbit(x) ? "-" + digits : digits;
+    }
     const int length = std::snprintf(nullptr, 0, "%.*f", decimals, static_cast<double>(x));
     std::string s(static_cast<std::size_t>(length) + 1, '\0');
     std::snprintf(s.data(), s.size(), "%.*f", decimals, static_cast<double>(x));
@@ -42,6 +70,10 @@ std::string numberToString(float x) {
     const std::string sign = x < 0 ? "-" : " ";
     if (std::isinf(x)) return sign + "Inf";
     const float magnitude = std::fabs(x);
+    // Whole numbers of up to 7 digits are exact in a float and are their
+    // own shortest form: just their digits.
+    if (magnitude < 1e7f && magnitude == std::floor(magnitude))
+        return sign + digitsOf(static_cast<uint64_t>(magnitude));
     const int p = shortestPrecision(magnitude);
     char buf[64];
     if (magnitude >= 1e7f || magnitude < 1e-4f) {

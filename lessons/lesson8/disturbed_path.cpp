@@ -148,9 +148,9 @@ void drawCaptions(Lesson8& l) {
     caption(l, 83, c.colRed, "analoges Eingangssignal ");
     caption(l, kSentBase + 2, c.colWhite, "gesendet: PCM-Code mit Synchronsignal");
     caption(l, kReceivedBase + 22, c.colLightBlue,
-            "empfangen: Leitung mit Störung;  rot: Schwelle = halbe Impulshöhe"_cp);
+            "empfangen mit Störung;  gepunktet: Schwelle = halbe Impulshöhe"_cp);
     caption(l, kRegeneratedBase + 3, c.colWhite,
-            "regeneriert, rot: Bitfehler;  Werte gesendet / empfangen in V"_cp);
+            "regeneriert, umrahmt: Bitfehler;  Werte gesendet / empfangen in V"_cp);
     caption(l, 398, c.colMagenta, "Treppe aus den empfangenen Werten");
     caption(l, 407, c.colGreen, "Ausgang daraus: digital übertragen");
     caption(l, 419, c.colRed, "analog übertragen: das Eingangssignal"_cp);

@@ -130,7 +130,7 @@ void drawExplanation(screens::App& app) {
     }
     drawTerm(app, 8, &screens::ColourScheme::colX44, "Tasten"_cp);
     m.drawText(y, kTextX, white, 35, 0,
-               "+ und - ändern die Bitzahl (2 bis 8). Die hellblaue Treppe im PAM-Bild zeigt die "
+               "+ und - ändern die Bitzahl (2 bis 8). Die Treppe im PAM-Bild zeigt die "
                "quantisierten Werte."_cp);
 }
 

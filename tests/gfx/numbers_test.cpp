@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "fuzz/printf_numbers.h"
 #include "gfx/cp437.h"
 #include "gfx/numbers.h"
 
@@ -47,6 +51,31 @@ TEST(NumberToString, IsTheShortestFormWithASignPlace) {
         {std::numeric_limits<float>::quiet_NaN(), " NaN"},
     };
     for (const auto& c : cases) EXPECT_EQ(gfx::numberToString(c.value), c.expected) << c.value;
+}
+
+// The digits are written without printf; they must be printf's, ties,
+// negative zeros and values beyond the fast path included.
+TEST(NumberTexts, AreThoseOfPrintf) {
+    std::vector<float> values{0.25f,     0.35f,    2.5f,  3.5f,       -0.04f,      -0.0f,
+                              0.05f,     9999.95f, 1e7f,  9999999.0f, 16777216.0f, 1e-5f,
+                              123456.7f, 1e9f,     3e10f, -7.75f};
+    for (int i = -20000; i <= 20000; i += 7) values.push_back(static_cast<float>(i) / 40.0f);
+    uint32_t bits = 1;
+    for (int i = 0; i < 3000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        values.push_back(f);
+        values.push_back(static_cast<float>(bits % 20000000u) / 8.0f);
+    }
+    const char* const formats[] = {"#",    "##",      "####", "##.#",   "###.#",
+                                   " ###", "##.#kHz", "#.##", "#.####", "x#.#####y"};
+    for (const float v : values) {
+        ASSERT_EQ(gfx::numberToString(v), printf_numbers::numberToString(v)) << v;
+        for (const char* format : formats)
+            ASSERT_EQ(gfx::formatNumber(format, v), printf_numbers::formatNumber(format, v))
+                << format << " " << v;
+    }
 }
 
 TEST(ParseNumber, ReadsTheLeadingNumberOnly) {

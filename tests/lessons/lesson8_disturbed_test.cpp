@@ -10,6 +10,7 @@
 #include "gfx/cp437.h"
 #include "lessons/lesson8/disturbed_line.h"
 #include "tests/support/null_platform.h"
+#include "tests/support/program_fonts.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/trace_query.h"
 
@@ -215,6 +216,20 @@ TEST(Lesson8Disturbed, OverdrivenSamplesStayMarked) {
         EXPECT_TRUE(t.text == " 15" || t.text == "-15") << t.text;
     }
     EXPECT_EQ(inverted, 2);
+}
+
+// Every text of the mode ends inside the frame, also with the longest
+// count and values.
+TEST(Lesson8Disturbed, TextsStayInsideTheFrame) {
+    const gfx::FontKit& kit = testing_support::programFonts();
+    for (const auto& keys :
+         {withKeys({"F5"}, 8, "+"), withKeys({"UP", "UP", "UP", "UP", "UP"}, 8, "+")}) {
+        const auto r = runScreens(Screen{"lesson8"}, keys);
+        for (const auto& t : testing_support::drawnTexts(r.trace)) {
+            if (t.x <= 320 || t.y >= 463) continue;
+            EXPECT_LE(t.x + kit.textWidth(t.font, t.spacing, t.text), 639) << t;
+        }
+    }
 }
 
 // The same keys give the same noise; every redraw draws new noise.

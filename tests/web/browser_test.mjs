@@ -391,10 +391,12 @@ async function measureRedraws(browser, variant, failures) {
             if (frames.length !== kRedrawKeys.length || puts.some((n) => n !== 1)) {
                 failures.push(`lesson ${lesson}: canvas updates per key ${puts.join(' ')}, not one each`);
             }
-            const ms = frames.map((f) => f.ms ?? 0).sort((a, b) => a - b);
-            const median = ms[Math.floor(ms.length / 2)];
-            console.log(`lesson ${lesson}: key to last frame ${median.toFixed(2)} ms (median), ` +
-                        `${ms[ms.length - 1].toFixed(2)} ms (longest); canvas updates per key ${puts.join(' ')}`);
+            const medianOf = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+            const ms = frames.map((f) => f.ms ?? 0);
+            const median = medianOf(ms);
+            console.log(`lesson ${lesson}: key to last frame ${median.toFixed(2)} ms (median; ` +
+                        `${medianOf(frames.map((f) => f.putMs)).toFixed(2)} ms of it in putImageData), ` +
+                        `${Math.max(...ms).toFixed(2)} ms (longest); canvas updates per key ${puts.join(' ')}`);
         } catch (e) {
             failures.push(`lesson ${lesson}: redraws: ${e.message}`);
         } finally {

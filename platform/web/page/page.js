@@ -38,11 +38,13 @@ var Module = (function () {
         firstFrameMs: null,
         ended: null,      // the exit status, once the program has ended
         tones: 0,         // tones put on the audio clock
-        // Per key, the canvas updates until the program next waited and
-        // the time from the key to the last of them: { puts, ms }.
+        // Per key, the canvas updates until the program next waited, the
+        // time from the key to the last of them and the time spent in them:
+        // { puts, ms, putMs }.
         keyFrames: [],
         keyAt: null,
         putsSinceKey: 0,
+        putMsSinceKey: 0,
         lastPutAt: null,
         shotWanted: false,
         shot: null,       // the canvas at the ask after shotWanted was set
@@ -120,10 +122,6 @@ var Module = (function () {
     function putFrame(buffer, address, x, y, w, h) {
         frame = address;
         if (test.firstFrameMs === null) test.firstFrameMs = performance.now();
-        if (test.keyAt !== null) {
-            test.putsSinceKey++;
-            test.lastPutAt = performance.now();
-        }
     }
 
     function putView(buffer, address, width, x, y, w, h) {
@@ -132,7 +130,13 @@ var Module = (function () {
             viewImage.data.byteOffset !== address || viewImage.width !== width) {
             viewImage = heapImage(buffer, address, width, canvas.height);
         }
+        const putStart = test.keyAt !== null ? performance.now() : 0;
         context.putImageData(viewImage, 0, 0, x, y, w, h);
+        if (test.keyAt !== null) {
+            test.putsSinceKey++;
+            test.lastPutAt = performance.now();
+            test.putMsSinceKey += test.lastPutAt - putStart;
+        }
     }
 
     // A copy of the frame as it is now, 640 x 480.
@@ -167,6 +171,7 @@ var Module = (function () {
         if (testMode) {
             test.keyAt = performance.now();
             test.putsSinceKey = 0;
+            test.putMsSinceKey = 0;
             test.lastPutAt = null;
         }
         if (wake) wake();
@@ -231,6 +236,7 @@ var Module = (function () {
             test.keyFrames.push({
                 puts: test.putsSinceKey,
                 ms: test.lastPutAt === null ? null : test.lastPutAt - test.keyAt,
+                putMs: test.putMsSinceKey,
             });
             test.keyAt = null;
         }
