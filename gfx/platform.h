@@ -151,9 +151,10 @@ public:
     // else empty. Must return at once.
     virtual std::string learnerName() { return {}; }
 
-    // The local date and time, for what a result records: by default the
-    // system's clock.
-    virtual CalendarTime calendarTime();
+    // The local date and time, for what a result records. The desktop and
+    // the browser read their clocks; without one it is the runner's
+    // calendar at its start.
+    virtual CalendarTime calendarTime() { return scriptCalendarTime(0); }
 };
 
 // Thrown by a platform to end the program from wherever it is waiting: the
