@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
+#include <string_view>
 
 // clang-format off
 EM_JS(void, webPutFrame, (const uint32_t* rgba, int x, int y, int w, int h), {
@@ -128,8 +129,11 @@ std::string addressFragment() {
     char* fragment = webAddressFragment();
     std::string copy = fragment ? fragment : "";
     std::free(fragment);
-    // The page's own test runs mark the address so; that is no preset.
-    if (copy == "test" || copy == "test-inflate") return {};
+    // The page's own test runs mark the address so, a preset may follow.
+    for (const std::string_view mark : {"test-inflate", "test"}) {
+        if (copy == mark) return {};
+        if (copy.starts_with(std::string(mark) + "&")) return copy.substr(mark.size() + 1);
+    }
     return copy;
 }
 

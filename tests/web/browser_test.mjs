@@ -322,33 +322,22 @@ async function checkEnd(browser, variant, failures) {
 }
 
 // A teacher's preset in the address opens its round: the page shows the
-// same first task as digitrans-script with the same start options. The
-// page is not in its test mode here (its address holds the preset), so the
-// canvas is read until it settles.
+// same first task as digitrans-script with the same start options.
 const kPreset = { link: 'uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5',
                   options: ['--exercise', 'dual-dezimal', '--level', '2', '--round', '4711', '--tasks', '5'] };
 
 async function checkPreset(browser, variant, runner, work, failures) {
     const reference = join(work, `preset-${variant.name.replace(/\W+/g, '-')}.png`);
     execFileSync(runner, [...kPreset.options, '--png', reference]);
-    const page = await openProgram(browser, variant.url.replace(/#.*$/, `#${kPreset.link}`));
+    const page = await openProgram(browser, `${variant.url}&${kPreset.link}`);
     try {
-        let d = null;
-        for (let tries = 0; tries < 100 && !(d && (d.count === 0 || d.withinCell)); ++tries) {
-            await sleep(0.2);
-            const rgba = Buffer.from(await page.evaluate(`(() => {
-                const data = document.getElementById('screen').getContext('2d')
-                    .getImageData(0, 0, ${kWidth}, ${kHeight}).data;
-                let text = '';
-                for (let i = 0; i < data.length; i += 8192)
-                    text += String.fromCharCode(...data.subarray(i, i + 8192));
-                return btoa(text);
-            })()`), 'base64');
-            d = differences(readPng(reference), rgba);
-        }
-        if (!(d.count === 0 || d.withinCell))
+        await typeTokens(page, []);
+        const d = differences(readPng(reference), await screenAtNextAsk(page));
+        if (d.count > 0 && !d.withinCell) {
+            await saveShot(page, `${reference}.browser.png`);
             failures.push(`${variant.name}: preset: ${d.count} pixels differ from ${reference} in ` +
                           `${d.width} x ${d.height} at (${d.left}, ${d.top})`);
+        }
     } catch (e) {
         failures.push(`${variant.name}: preset: ${e.message}`);
     } finally {
