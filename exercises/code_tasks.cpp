@@ -87,7 +87,7 @@ Task parityBit(unsigned code) {
                 .value = static_cast<long>(parityBitOf(code)),
                 .exactDigits = 1,
                 .maxDigits = 1};
-    t.rightText = decimalText(parityBitOf(code));
+    t.rightText = decimalText(static_cast<long>(parityBitOf(code)));
     return t;
 }
 

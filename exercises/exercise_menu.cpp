@@ -147,6 +147,15 @@ bool confirmTestMode(screens::App& app) {
     }
 }
 
+// Inside a school's learning platform the pupil is known by name: that name
+// stands on the screens and the results, unless the pupil typed one.
+void takeHostName(screens::App& app) {
+    if (!app.pupilName.empty()) return;
+    std::string name = cp437::fromUtf8(app.m.hostLearnerName());
+    if (name.size() > static_cast<std::size_t>(kNameLength)) name.resize(kNameLength);
+    app.pupilName = name;
+}
+
 void typeName(screens::App& app) {
     const auto typed = askLine(app, "Name:", kNameLength);
     if (typed) app.pupilName = *typed;
@@ -316,12 +325,14 @@ ExerciseSettings freshSettings(screens::App& app) {
 
 screens::Screen runExercises(screens::App& app) {
     screens::resetKeyTraps(app.m);
+    takeHostName(app);
     ExerciseSettings settings = freshSettings(app);
     return runMenu(app, settings, {});
 }
 
 screens::Screen openExercises(screens::App& app, const Opening& opening) {
     screens::resetKeyTraps(app.m);
+    takeHostName(app);
     if (opening.preset) {
         const Preset& p = *opening.preset;
         app.lessonsHidden = p.lessonsHidden;

@@ -1,6 +1,7 @@
 #include "exercises/result_screen.h"
 
 #include "exercises/exercise_frame.h"
+#include "exercises/round_report.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
 
@@ -68,6 +69,8 @@ void drawResult(screens::App& app, const RoundResult& r) {
 
 AfterResult showResult(screens::App& app, const RoundResult& result) {
     drawResult(app, result);
+    // For the learning platform (browser) and the picture key (desktop).
+    app.m.showResult(roundReportJson(result));
     for (;;) {
         const std::string key = app.m.waitAndReadKey();
         if (key == gfx::key::Return) return AfterResult::AnotherRound;

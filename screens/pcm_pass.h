@@ -3,8 +3,6 @@
 // instant its code word and its amplitude pulse.
 #pragma once
 
-#include <functional>
-
 namespace screens {
 
 struct PcmPass {
@@ -16,22 +14,39 @@ struct PcmPass {
     float frequency;       // degrees of phase per pixel
 };
 
-// The drawing of one step at x; v is the signal there, in pixels below its
-// zero line (negative above it).
-using PcmStep = std::function<void(float x, float v)>;
-
-struct PcmPassSteps {
-    PcmStep signal;  // every step
-    PcmStep sample;  // at a sampling instant: the code word and its value
-    PcmStep dot;     // every dotInterval: the dotted copy
-    PcmStep pulse;   // at a sampling instant, after the dot: the amplitude pulse
-};
-
 // The signal at t: -amplitude * sin(t * frequency degrees), in float.
 float pcmSignalAt(const PcmPass& pass, float t);
 
-// Runs the pass. t and x are multiples of 0.5, exact in single precision,
-// so the sampling instants and dot positions are found by exact comparison.
-void runPcmPass(const PcmPass& pass, const PcmPassSteps& steps);
+// Runs the pass. Each step draws through four callables of (float x,
+// float v), v being the signal at x in pixels below its zero line
+// (negative above it):
+//   signal  every step;
+//   sample  at a sampling instant: the code word and its value;
+//   dot     every dotInterval: the dotted copy;
+//   pulse   at a sampling instant, after the dot: the amplitude pulse.
+// They are template parameters, so that the thousand steps of a redraw
+// call them directly. t and x are multiples of 0.5, exact in single
+// precision, so the sampling instants and dot positions are found by
+// exact comparison.
+template <class Signal, class Sample, class Dot, class Pulse>
+void runPcmPass(const PcmPass& pass, Signal&& signal, Sample&& sample, Dot&& dot, Pulse&& pulse) {
+    float nextSamplingX = pass.axisX;
+    int nextDot = 1;
+    for (float t = 0.0f; t <= pass.lastT; t += 0.5f) {
+        const float x = pass.axisX + t;
+        const float v = pcmSignalAt(pass, t);
+        signal(x, v);
+        const bool sampling = x == nextSamplingX;
+        if (sampling) sample(x, v);
+        if (t == pass.dotInterval * static_cast<float>(nextDot)) {
+            dot(x, v);
+            ++nextDot;
+        }
+        if (sampling) {
+            pulse(x, v);
+            nextSamplingX = x + pass.sampleInterval;
+        }
+    }
+}
 
 }  // namespace screens

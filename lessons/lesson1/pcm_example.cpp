@@ -127,10 +127,10 @@ void drawSignalPass(screens::App& app, const PcmSine& sine) {
     std::pair<int, int> pen{kAxisX, kPcmBaseY};
     screens::runPcmPass(
         passOf(sine),
-        {.signal = [&](float x, float v) { m.pset(x, kSineAxisY + v, app.c.colBlue); },
-         .sample = [&](float, float v) { drawSampleCode(app, ++k, -v / 2, pen); },
-         .dot = [&](float x, float v) { m.pset(x, kPamAxisY + v, app.c.colBlue); },
-         .pulse = [&](float x, float v) { drawPamPulse(app, static_cast<int>(x), v); }});
+        [&](float x, float v) { m.pset(x, kSineAxisY + v, app.c.colBlue); },    // signal
+        [&](float, float v) { drawSampleCode(app, ++k, -v / 2, pen); },         // sample
+        [&](float x, float v) { m.pset(x, kPamAxisY + v, app.c.colBlue); },     // dot
+        [&](float x, float v) { drawPamPulse(app, static_cast<int>(x), v); });  // pulse
 }
 
 }  // namespace

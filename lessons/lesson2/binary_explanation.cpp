@@ -42,7 +42,7 @@ void drawNumberBases(Page& p) {
     p.text(242, 56, "--> 0 und 1");
     p.text(32, 68,
            "=> Dabei bedeuten: 0 = keine Spannung (0 V, Low-Pegel L),  "
-           "1 = Spannung (z.B. +5 V, High-Pegel H)."_cp);
+           "1 = Spannung (z. B. +5 V, High-Pegel H)."_cp);
     p.text(32, 80,
            "Alle Zahlenwerte werden durch Kombinationen (Bitfolgen) von 0 und 1 dargestellt."_cp);
 }
@@ -97,8 +97,8 @@ void drawBinaryExample(Page& p) {
     drawBitNames(p);
 
     // Leads over to the code table below; the underline marks the name.
-    p.text(333, 232, "Es folgen einige \"gewichtete Codes\": Jede Binärstelle"_cp);
-    p.underline(415, 497, 243);
+    p.text(333, 232, "Es folgen einige »gewichtete Codes«: Jede Binärstelle"_cp);
+    p.underline(415, 500, 243);
     p.text(340, 244, "hat eine feste, vereinbarte Wertigkeit, die über ihr steht."_cp);
 }
 

@@ -21,7 +21,7 @@ void showRefusal(BinaryLesson& lesson, TypedNumber verdict) {
         m.drawText(448, 10, red, 32, 0, "größer als 2047 => Neu eingeben !"_cp);
     } else {
         m.drawText(438, 10, red, 32, 0, "Negative Zahl, erlaubt sind"_cp);
-        m.drawText(448, 10, red, 32, 0, "nur 0 bis 2047 => Neu eingeben !"_cp);
+        m.drawText(448, 10, red, 32, 0, "nur 0 bis 2047. Bitte neu eingeben!"_cp);
     }
 }
 

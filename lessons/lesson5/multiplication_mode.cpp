@@ -30,8 +30,8 @@ void drawInputFooter(Lesson5& l, std::string_view request) {
 // asked again.
 int readNumber(Lesson5& l, int largest) {
     gfx::Machine& m = l.m;
-    const std::string hint = std::string("Bitte eine ganze Zahl von 1 bis "_cp) +
-                             std::to_string(largest) + " eingeben !";
+    const std::string hint =
+        std::string("Bitte eine ganze Zahl von 1 bis "_cp) + std::to_string(largest) + " eingeben!";
     for (bool refused = false;; refused = true) {
         m.setColour(l.c.colYellow);
         m.locate(kInputRow, kInputCol);

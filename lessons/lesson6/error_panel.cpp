@@ -144,9 +144,9 @@ std::vector<std::string> parityVerdict(const Transmission& t) {
     const int ones = receivedOnes(t);
     const std::string count = "Einsen mit P: " + std::to_string(ones);
     if (errorDetected(t))
-        return {count + ", ungerade -> Fehler erkannt !",
+        return {count + ", ungerade: Fehler erkannt!",
                 std::string("Der Empfänger merkt, dass der Rahmen gestört ist."_cp)};
-    std::vector<std::string> lines{count + ", gerade -> kein Fehler erkannt."};
+    std::vector<std::string> lines{count + ", gerade: kein Fehler erkannt."};
     if (t.flipped == 0) {
         lines.emplace_back("Das Zeichen kam richtig an.");
     } else {
@@ -180,9 +180,9 @@ void showKeyRequest(Lesson6& lesson) {
 }
 
 void showKeyHint(Lesson6& lesson, ErrorKey refused) {
-    std::string_view hint = "Diese Taste liefert kein Zeichen !";
-    if (refused == ErrorKey::NotAscii) hint = "Dieses Zeichen gehört nicht zum 7-Bit-ASCII !"_cp;
-    if (refused == ErrorKey::NotPrintable) hint = "Diese Taste liefert kein druckbares Zeichen !";
+    std::string_view hint = "Diese Taste liefert kein Zeichen!";
+    if (refused == ErrorKey::NotAscii) hint = "Dieses Zeichen gehört nicht zum 7-Bit-ASCII!"_cp;
+    if (refused == ErrorKey::NotPrintable) hint = "Diese Taste liefert kein druckbares Zeichen!";
     lesson.m.line(1, kRequestY, 316, kRequestY + 11, lesson.c.colBackground,
                   gfx::LineKind::FilledBox);
     text(lesson, kSenderX, kRequestY, hint, lesson.c.colRed);

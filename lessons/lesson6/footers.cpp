@@ -27,7 +27,14 @@ void drawNumberQuestionFooter(screens::App& app) {
                               text(463, "ESC = zurück"_cp), separator(551)});
 }
 
-void drawErrorFooter(screens::App& app) {
+void drawErrorFooter(screens::App& app, bool characterSent) {
+    // Before the first character there is no bit to choose or disturb, and
+    // SPACE sends a blank like any other character.
+    if (!characterSent) {
+        screens::drawFooter(app, {text(4, "Zeichen senden = beliebige Taste"), separator(439),
+                                  text(443, "<┘/ESC = zurück"_cp), separator(551)});
+        return;
+    }
     screens::drawFooter(
         app,
         {text(4, "neues Zeichen = Taste"), separator(160), text(166, "Bit wählen"_cp),

@@ -10,6 +10,7 @@ void drawTableFooter(screens::App& app);
 void drawNumberFooter(screens::App& app);
 // While the number mode asks for a number.
 void drawNumberQuestionFooter(screens::App& app);
-void drawErrorFooter(screens::App& app);
+// The character mode's; `characterSent` once the first character went out.
+void drawErrorFooter(screens::App& app, bool characterSent);
 
 }  // namespace lesson6

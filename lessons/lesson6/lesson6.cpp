@@ -98,7 +98,7 @@ private:
 
     void runErrorMode() {
         l_.transmission = {};
-        drawErrorFooter(l_.app);
+        drawErrorFooter(l_.app, false);
         drawErrorPanel(l_);
         for (;;) {
             const std::string key = l_.m.waitAndReadKey();
@@ -107,6 +107,7 @@ private:
             switch (action) {
                 case ErrorKey::Leave: return;
                 case ErrorKey::Send:
+                    if (!t.sent) drawErrorFooter(l_.app, true);
                     send(t, *printableAscii(key));
                     showKeyRequest(l_);
                     break;

@@ -34,11 +34,11 @@ NumberVerdict judgeNumberLine(std::string_view line) {
 std::string_view refusalHint(TypedNumber kind) {
     switch (kind) {
         case TypedNumber::Accepted: return {};
-        case TypedNumber::Empty: return "Bitte eine Zahl von 0 bis 9999 eingeben !";
-        case TypedNumber::Negative: return "Keine negativen Zahlen, nur 0 bis 9999 !";
-        case TypedNumber::Fraction: return "Nur ganze Zahlen, ohne Komma !";
-        case TypedNumber::NotANumber: return "Nur die Ziffern 0 bis 9 eingeben !";
-        case TypedNumber::TooLarge: return "Die Zahl ist größer als 9999 !"_cp;
+        case TypedNumber::Empty: return "Bitte eine Zahl von 0 bis 9999 eingeben!";
+        case TypedNumber::Negative: return "Keine negativen Zahlen, nur 0 bis 9999!";
+        case TypedNumber::Fraction: return "Nur ganze Zahlen, ohne Komma!";
+        case TypedNumber::NotANumber: return "Nur die Ziffern 0 bis 9 eingeben!";
+        case TypedNumber::TooLarge: return "Die Zahl ist größer als 9999!"_cp;
     }
     return {};
 }

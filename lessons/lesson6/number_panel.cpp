@@ -24,7 +24,7 @@ void text(Lesson6& lesson, int x, int y, std::string_view s, int colour) {
 
 void eraseInput(Lesson6& lesson) {
     lesson.m.locate(kInputRow, kInputCol);
-    lesson.m.printText(std::string(1 + kInputLength, ' '));
+    lesson.m.printText(std::string(1 + kTypedLength, ' '));
 }
 
 void eraseHint(Lesson6& lesson) {
@@ -33,6 +33,7 @@ void eraseHint(Lesson6& lesson) {
 
 void showTypedNumber(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
+    eraseInput(lesson);  // what was typed may be longer than the number
     m.setColour(lesson.c.colRed);
     m.locate(kInputRow, kInputCol);
     const std::string digits = decimalDigits(lesson.number);
@@ -137,7 +138,7 @@ bool askNumber(Lesson6& lesson) {
         eraseInput(lesson);
         m.setColour(lesson.c.colYellow);
         m.locate(kInputRow, kInputCol);
-        const auto line = m.inputLineOrEscape("?", kInputLength);
+        const auto line = m.inputLineOrEscape("?", kTypedLength);
         eraseHint(lesson);
         if (!line) {
             eraseInput(lesson);

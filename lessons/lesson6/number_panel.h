@@ -14,6 +14,9 @@ namespace lesson6 {
 // column 25, just right of the question; the hint for a refused line
 // below it.
 inline constexpr int kInputRow = 18, kInputCol = 25, kInputLength = 4;
+// Typing may go beyond the four digits, so that a longer number is refused
+// with a hint instead of losing its last digits unseen.
+inline constexpr int kTypedLength = 8;
 inline constexpr int kHintY = 290;
 // Where the code words of the left half start.
 inline constexpr int kWordX = 110;

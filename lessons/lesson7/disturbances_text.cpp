@@ -29,7 +29,7 @@ constexpr std::string_view kAliasingNoise[] = {
     "Bandbegrenzung des Signals und fs > 2 * fmax."_cp,
 };
 
-constexpr std::string_view kCdNoiseExample = "z.B. CD mit 16 Bit: ar = 98 dB"_cp;
+constexpr std::string_view kCdNoiseExample = "z. B. CD mit 16 Bit: ar = 98 dB"_cp;
 
 }  // namespace
 

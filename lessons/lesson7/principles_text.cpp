@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kSamplingTheorem[] = {
     "Die Impulsfrequenz, mit der das Analogsignal abgetastet wird,"_cp,
     "ist die Abtastfrequenz f(sample) = fs. Sie richtet sich nach der"_cp,
-    "höchsten zu übertragenden Frequenz, z.B. 20kHz beim CD-Ton."_cp,
+    "höchsten zu übertragenden Frequenz, z. B. 20kHz beim CD-Ton."_cp,
     "Damit jede Halbwelle mindestens einmal abgetastet wird, gilt das"_cp,
     "Abtasttheorem (Nyquist 1928, Shannon 1949): fs > 2 * fmax."_cp,
     "Der Rauschabstand S/N hängt nicht von fs ab, sondern von der"_cp,

@@ -59,11 +59,11 @@ void drawQuantisedStaircase(gfx::Machine& m, const screens::ColourScheme& c, con
 
 void drawPcmSignal(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s) {
     s.frameIndex = 0;
-    screens::runPcmPass(pcmPassOf(s),
-                        {.signal = [&](float x, float v) { m.pset(x, kAnalogZero + v, c.colRed); },
-                         .sample = [&](float, float v) { drawPcmFrame(m, c, s, v); },
-                         .dot = [&](float x, float v) { m.pset(x, kPamZero + v, c.colRed); },
-                         .pulse = [&](float x, float v) { drawPamPulse(m, c, x, v); }});
+    screens::runPcmPass(
+        pcmPassOf(s), [&](float x, float v) { m.pset(x, kAnalogZero + v, c.colRed); },  // signal
+        [&](float, float v) { drawPcmFrame(m, c, s, v); },                              // sample
+        [&](float x, float v) { m.pset(x, kPamZero + v, c.colRed); },                   // dot
+        [&](float x, float v) { drawPamPulse(m, c, x, v); });                           // pulse
 }
 
 }  // namespace lesson9

@@ -126,7 +126,7 @@ TEST_F(BinaryLessonLayout, WorksheetNumbersFitTheirCells) {
 
 TEST_F(BinaryLessonLayout, UnderlinedNameSitsOnItsLine) {
     // The introduction to the code table underlines the name of the codes
-    // (without its quotes) from x 415 to 497.
+    // (without its quotation marks) from x 415 to 500.
     const auto line = testing_support::drawnTextsAt(lessonTrace(), 333, 232);
     ASSERT_EQ(line.size(), 1u);
     const std::string& text = line[0].text;
@@ -134,7 +134,7 @@ TEST_F(BinaryLessonLayout, UnderlinedNameSitsOnItsLine) {
     const std::size_t at = text.find(name);
     ASSERT_NE(at, std::string::npos) << text;
     EXPECT_NEAR(333 + width(35, 0, text.substr(0, at)), 415, 2);
-    EXPECT_NEAR(333 + width(35, 0, text.substr(0, at + name.size())), 497, 2);
+    EXPECT_NEAR(333 + width(35, 0, text.substr(0, at + name.size())), 500, 2);
 }
 
 TEST_F(BinaryLessonLayout, WorksheetNumberFitsTheBlankRunOfItsSentence) {

@@ -153,7 +153,7 @@ TEST(BinaryLesson, RefusesNumbersOutsideTheRangeAndAsksAgain) {
     };
     const std::vector<Case> cases = {
         {"2048", "Zahl war zu groß, nicht"_cp, "größer als 2047 => Neu eingeben !"_cp},
-        {"-5", "Negative Zahl, erlaubt sind"_cp, "nur 0 bis 2047 => Neu eingeben !"_cp},
+        {"-5", "Negative Zahl, erlaubt sind"_cp, "nur 0 bis 2047. Bitte neu eingeben!"_cp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

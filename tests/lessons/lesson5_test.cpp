@@ -123,8 +123,8 @@ TEST(Lesson5Multiplication, CarryRowsOfTheWorkedExample) {
 
 TEST(Lesson5Multiplication, NumbersOutsideTheRowsAreRefusedAndAskedAgain) {
     // The hint names the same range as the prompt "Welche Zahl 1 - 255".
-    const std::string hint255 = "Bitte eine ganze Zahl von 1 bis 255 eingeben !";
-    const std::string hint15 = "Bitte eine ganze Zahl von 1 bis 15 eingeben !";
+    const std::string hint255 = "Bitte eine ganze Zahl von 1 bis 255 eingeben!";
+    const std::string hint15 = "Bitte eine ganze Zahl von 1 bis 15 eingeben!";
     std::vector<std::string> keys{"m"};
     for (const char* n : {"300", "-1", "2.5", "j0", "", "0", "27"})
         for (const auto& k : typed(n)) keys.push_back(k);

@@ -82,7 +82,8 @@ TEST(Lesson6Layout, FooterHintsEndBeforeTheirSeparators) {
     };
     for (const Footer& f : {Footer{{}, {123, 259, 447, 551}},
                             Footer{testing_support::typedLine("1", {"F4"}), {70, 467, 551}},
-                            Footer{{"F5"}, {160, 274, 439, 551}}, Footer{{"F4"}, {459, 551}}}) {
+                            Footer{{"F5"}, {439, 551}}, Footer{{"F5", "a"}, {160, 274, 439, 551}},
+                            Footer{{"F4"}, {459, 551}}}) {
         const auto run = runLesson6(f.keys);
         // The footer of the state is drawn after its last key.
         const auto& records = run.trace().records();

@@ -114,9 +114,9 @@ TEST(Lesson6NumberScreen, RefusedLinesGetAHintAndTheQuestionAgain) {
         std::string_view typed;
         TypedNumber kind;
     };
-    for (const Case& c :
-         {Case{"", TypedNumber::Empty}, Case{"-12", TypedNumber::Negative},
-          Case{"1.5", TypedNumber::Fraction}, Case{"x7", TypedNumber::NotANumber}}) {
+    for (const Case& c : {Case{"", TypedNumber::Empty}, Case{"-12", TypedNumber::Negative},
+                          Case{"1.5", TypedNumber::Fraction}, Case{"x7", TypedNumber::NotANumber},
+                          Case{"12345", TypedNumber::TooLarge}}) {
         const auto run = runLesson6(numberKeys(c.typed));
         EXPECT_EQ(textAt(run.trace(), 5, kHintY), std::string(refusalHint(c.kind))) << c.typed;
         EXPECT_EQ(timesDrawn(run.trace(), "BCD (8-4-2-1)"), 0) << c.typed;
@@ -129,9 +129,13 @@ TEST(Lesson6NumberScreen, RefusedLinesGetAHintAndTheQuestionAgain) {
     EXPECT_EQ(textAt(later.trace(), 110, 318), "0100 0101");
 }
 
-TEST(Lesson6NumberScreen, AtMostFourCharactersCanBeTyped) {
-    const auto run = runLesson6(numberKeys("123456"));
-    EXPECT_EQ(textAt(run.trace(), 110, 358), "10011010010");  // 1234
+TEST(Lesson6NumberScreen, AFifthDigitIsRefusedNotDropped) {
+    // Typing used to stop after four characters, so 12345 became 1234.
+    const auto run = runLesson6(numberKeys("12345"));
+    EXPECT_EQ(textAt(run.trace(), 110, 358), "<nothing>");
+    // The red number covers only four digits: the longer line is erased.
+    const auto shown = runLesson6(numberKeys("00000045"));
+    EXPECT_EQ(textAt(shown.trace(), 110, 318), "0100 0101");
 }
 
 TEST(Lesson6NumberScreen, EscTakesTheQuestionBack) {

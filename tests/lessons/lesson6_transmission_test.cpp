@@ -54,7 +54,7 @@ TEST(Lesson6Transmission, OneFlippedBitIsDetectedTwoAreNot) {
     EXPECT_EQ(flippedCount(t), 1);
     EXPECT_TRUE(errorDetected(t));
     EXPECT_EQ(characterName(receivedBits(t)), "»i«"_cp);  // 110 1001
-    EXPECT_EQ(parityVerdict(t)[0], "Einsen mit P: 5, ungerade -> Fehler erkannt !");
+    EXPECT_EQ(parityVerdict(t)[0], "Einsen mit P: 5, ungerade: Fehler erkannt!");
 
     markEarlierBit(t);  // D2
     flipMarkedBit(t);
@@ -114,7 +114,7 @@ TEST(Lesson6ErrorScreen, AKeySendsItsCharacterAndTheReceiverChecksIt) {
     EXPECT_EQ(textAt(trace, 5, 280), "Zeichen: »a«, ASCII 97 = 110 0001"_cp);
     EXPECT_EQ(textAt(trace, 322, 280), "empfangen: 110 1001, P = 1");
     EXPECT_EQ(textAt(trace, 322, 292), "Zeichen: »i«"_cp);
-    EXPECT_EQ(textAt(trace, 322, 366), "Einsen mit P: 5, ungerade -> Fehler erkannt !");
+    EXPECT_EQ(textAt(trace, 322, 366), "Einsen mit P: 5, ungerade: Fehler erkannt!");
     // The frames on the surface: the sender's as sent, the receiver's with D3 flipped.
     EXPECT_EQ(frameLevels(run.surface(), kSenderFrameX), "101000011111");
     EXPECT_EQ(frameLevels(run.surface(), kReceiverFrameX), "101001011111");
@@ -130,7 +130,19 @@ TEST(Lesson6ErrorScreen, KeysWithoutACharacterGetAHintAndAnotherKeyIsAwaited) {
     }
     const auto hinted = runLesson6({"F5", "ß"});
     EXPECT_EQ(textAt(hinted.trace(), 5, 266),
-              std::string("Dieses Zeichen gehört nicht zum 7-Bit-ASCII !"_cp));
+              std::string("Dieses Zeichen gehört nicht zum 7-Bit-ASCII!"_cp));
+}
+
+TEST(Lesson6ErrorScreen, TheFooterOffersToDisturbOnlyOnceACharacterIsSent) {
+    // Before the first character SPACE sends a blank, so the footer must
+    // not call it the key that disturbs a bit.
+    const auto waiting = runLesson6({"F5"});
+    EXPECT_EQ(textAt(waiting.trace(), 4, 466), "Zeichen senden = beliebige Taste");
+    EXPECT_EQ(textAt(waiting.trace(), 280, 466), "<nothing>");
+    const auto sent = runLesson6({"F5", "SPACE"});
+    EXPECT_EQ(textAt(sent.trace(), 5, 280), "Zeichen: Leerzeichen, ASCII 32 = 010 0000");
+    EXPECT_EQ(textAt(sent.trace(), 280, 466), std::string("stören = Leertaste"_cp));
+    EXPECT_EQ(textAt(sent.trace(), 4, 466), "neues Zeichen = Taste");
 }
 
 TEST(Lesson6ErrorScreen, EscAndReturnGoBackToTheTable) {

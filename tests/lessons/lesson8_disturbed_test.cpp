@@ -105,6 +105,19 @@ TEST(Lesson8Line, NoiseComesFromTheMachinesGeneratorWithinItsAmplitude) {
     EXPECT_LT(*std::min_element(first.begin(), first.end()), -8);
 }
 
+// The generator's seed (--seed) decides the noise: the same seed gives the
+// same noise, another seed other noise.
+TEST(Lesson8Line, TheSeedDecidesTheNoise) {
+    testing_support::NullPlatform p1, p2, p3;
+    gfx::Machine a(p1), b(p2), c(p3);
+    a.seedRandom(2026);
+    b.seedRandom(2026);
+    c.seedRandom(2027);
+    const auto noise = lesson8::lineNoise(a, 10);
+    EXPECT_EQ(noise, lesson8::lineNoise(b, 10));
+    EXPECT_NE(noise, lesson8::lineNoise(c, 10));
+}
+
 TEST(Lesson8Line, KeysSetTheNoiseWithinItsRange) {
     lesson8::LineDisturbance d;
     EXPECT_FALSE(d.on);

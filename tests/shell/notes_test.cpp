@@ -100,8 +100,7 @@ TEST(Notes, OverEveryShellScreenTheyClearThePanelAndThePromptGoesOn) {
     }
 }
 
-// Texts in the panel must end before the right frame line, and the lines of
-// the printing notes beside the batch file before its columns.
+// Texts in the panel must end before the right frame line.
 TEST(Notes, TextsFitTheirRoom) {
     const gfx::FontKit& kit = testing_support::programFonts();
     for (const char* key : {"F1", "F2", "6"}) {
@@ -110,15 +109,24 @@ TEST(Notes, TextsFitTheirRoom) {
         for (const auto& r : shown) {
             if (r.op != "drawText" || r.y < 342 || r.y > 462) continue;
             ++texts;
-            int limit = 638;
-            const bool besideBatchFile = std::string_view(key) == "F2" && r.y >= 393 && r.y <= 413;
-            if (besideBatchFile && r.x == 5) limit = 336;
-            if (besideBatchFile && r.x == 338) limit = 431;
-            EXPECT_LE(r.x + kit.textWidth(r.font, r.spacing, r.text), limit)
+            EXPECT_LE(r.x + kit.textWidth(r.font, r.spacing, r.text), 638)
                 << key << ": " << cp437::toUtf8(r.text);
         }
         EXPECT_GE(texts, 2) << key;
     }
+}
+
+TEST(Notes, PrintingNotesSayHowPicturesAreMadeAndPrintedHere) {
+    // They used to send pupils to download a screen grabber for Windows XP.
+    const auto shown = afterKey(testing_support::runProgram({"F2"}).trace, 0);
+    std::string notes;
+    for (const auto& r : shown)
+        if (r.op == "drawText" && r.y >= 342 && r.y <= 462) notes += cp437::toUtf8(r.text) + "\n";
+    for (const char* named :
+         {"Strg+S", "Druck", "»Bild speichern«", "Bilderordner", "Bildbetrachter", "drucken"})
+        EXPECT_NE(notes.find(named), std::string::npos) << named << "\n" << notes;
+    for (const char* gone : {"pcxgrab", "Windows XP", "PCX", ".bat", "'"})
+        EXPECT_EQ(notes.find(gone), std::string::npos) << gone << "\n" << notes;
 }
 
 TEST(Notes, GeneralNotesSayWhatTheProgramIsAndWhereItsDocumentationIs) {

@@ -7,13 +7,14 @@
 // the best score and its status against the mastery score, the commits, the
 // session time and the finish.
 //
-//     node lms_test.mjs --out OUTDIR --chromium CHROMIUM --work DIR
+//     node lms_test.mjs --out OUTDIR --chromium CHROMIUM --runner DIGITRANS-SCRIPT --work DIR
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { Chromium } from './chromium.mjs';
+import { pressKey } from './keys.mjs';
 import { serve } from './static_server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -25,7 +26,7 @@ function expect(condition, what) {
 function parseArguments(argv) {
     const options = {};
     for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
-    for (const name of ['out', 'chromium', 'work']) {
+    for (const name of ['out', 'chromium', 'runner', 'work']) {
         if (!options[name]) throw new Error(`--${name} is missing`);
     }
     return options;
@@ -122,6 +123,65 @@ async function openPlatform(browser, url) {
     return page;
 }
 
+// A round of five "Dezimal → Dual" tasks of Stufe 1 with round number 4711,
+// from the exercise menu: its first three tasks answered right, the others
+// wrong. The right answers come from digitrans-script, whose tasks for a
+// round number are the page's too.
+const kOpenRound = ['u', 'a', 'a', 'r', '4', '7', '1', '1', 'RET', '1'];
+function roundTokens(runner, work) {
+    const trace = join(work, 'round.jsonl');
+    const probe = [...kOpenRound];
+    for (let i = 0; i < 5; ++i) probe.push('0', 'RET', 'RET');
+    execFileSync(runner, ['--trace', trace, '--', ...probe]);
+    const report = readFileSync(trace, 'utf8').trim().split('\n').map((line) => JSON.parse(line))
+        .find((record) => record.op === 'result' && record.result).result;
+    const tokens = [...kOpenRound];
+    report.tasks.forEach((task, i) => {
+        const answer = i < 3 ? task.expected : task.expected === '0' ? '1' : '0';
+        tokens.push(...[...answer], 'RET', 'RET');
+    });
+    return { tokens, expected: report.tasks.map((task) => task.expected) };
+}
+
+// Types the tokens into the package's frame, each once the program has
+// asked for a key after the one before.
+async function typeIntoFrame(page, tokens) {
+    const test = "document.getElementById('sco').contentWindow.digitransTest";
+    await page.evaluate(`document.getElementById('sco').contentWindow.document.getElementById('screen').focus()`);
+    for (let i = 0; i < tokens.length; ++i) {
+        await page.until(`${test}.keys === ${i} && ${test}.asksSinceKey > 0`, `ask after key ${i}`);
+        await pressKey(page, tokens[i]);
+    }
+    await page.until(`${test}.keys === ${tokens.length} && ${test}.asksSinceKey > 0`, 'ask after the last key');
+}
+
+// A round typed with real keys reaches the platform: 3 of 5 right is 60 %,
+// exactly the package's mastery score; the name is the platform's.
+async function checkTypedRound(browser, origin, runner, work) {
+    const { tokens, expected } = roundTokens(runner, work);
+    const page = await openPlatform(browser, `${origin}/lms.html`);
+    try {
+        await typeIntoFrame(page, tokens);
+        const core = await page.evaluate(cmi('.core'));
+        expect(core.score.raw === '60', `score of the typed round: ${core.score.raw}`);
+        expect(core.lesson_status === 'passed', `status of the typed round: ${core.lesson_status}`);
+        const interactions = Object.values(await page.evaluate(cmi('.interactions')));
+        expect(interactions.length === 5, `${interactions.length} interactions for the typed round`);
+        interactions.forEach((interaction, i) => {
+            expect(interaction.id === `dec-dual-stufe1-runde4711-aufgabe${i + 1}` && interaction.type === 'fill-in' &&
+                   interaction.correct_responses['0'].pattern === expected[i] &&
+                   interaction.result === (i < 3 ? 'correct' : 'wrong') &&
+                   (i < 3) === (interaction.student_response === expected[i]),
+                   `typed task ${i + 1}: ${JSON.stringify(interaction)}`);
+        });
+        const shown = await page.inFrame('digitransLms.learnerName()');
+        expect(shown === 'Erika Muster', `name ${shown}`);
+        expect(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    } finally {
+        await page.close();
+    }
+}
+
 const cmi = (path) => `JSON.parse(JSON.stringify(window.API.cmi))${path}`;
 
 // A finished round as the program hands it to the page.
@@ -208,6 +268,7 @@ async function main() {
     const server = await serve(root);
     const browser = Chromium.launch(options.chromium);
     try {
+        await checkTypedRound(browser, server.origin, options.runner, options.work);
         await checkReports(browser, server.origin);
         await checkMasteryAndName(browser, server.origin);
     } finally {

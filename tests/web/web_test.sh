@@ -5,7 +5,7 @@
 #     web_test.sh inflate OUTDIR                   checks the page's own gzip unpacking
 #     web_test.sh browser OUTDIR DIGITRANS-SCRIPT  runs it in headless Chromium
 #     web_test.sh touch   OUTDIR DIGITRANS-SCRIPT  taps, screen sizes and offline use
-#     web_test.sh lms     OUTDIR                   its SCORM package in a learning platform
+#     web_test.sh lms     OUTDIR DIGITRANS-SCRIPT  its SCORM package in a learning platform
 # Without emscripten, node or chromium (tools/install-deps.sh installs them)
 # they report themselves skipped (exit status 77).
 set -euo pipefail
@@ -36,7 +36,8 @@ case $mode in
             --runner "$3" --gallery "$source_dir/tools/make-gallery.sh" --chromium "$chromium" \
             --work "$out/browser-test" ;;
     lms)
-        exec node "$here/lms_test.mjs" --out "$out" --chromium "$chromium" --work "$out/lms-test" ;;
+        exec node "$here/lms_test.mjs" --out "$out" --chromium "$chromium" --runner "$3" \
+            --work "$out/lms-test" ;;
     touch)
         exec node "$here/touch_test.mjs" --site "$out/site" --runner "$3" --chromium "$chromium" \
             --work "$out/touch-test" ;;

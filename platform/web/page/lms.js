@@ -145,7 +145,7 @@ window.digitransLms = (function () {
         tasks.forEach((task, index) => {
             const prefix = `cmi.interactions.${next + index}.`;
             const trueFalse = task.type === 'true-false';
-            const answer = (text) => (trueFalse ? (text === 'j' ? 't' : 'f') : feedback(text));
+            const answer = (text) => (trueFalse ? (/^\s*j/i.test(text) ? 't' : 'f') : feedback(text));
             set(`${prefix}id`, identifier(`${round.kind}-stufe${round.level}-runde${round.round}-aufgabe${index + 1}`));
             set(`${prefix}type`, trueFalse ? 'true-false' : 'fill-in');
             set(`${prefix}student_response`, answer(task.answer));
