@@ -5,8 +5,10 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/console_text.h"
+#include "app/preset_options.h"
 #include "app/program.h"
 #include "app/start_settings.h"
 #include "gfx/machine.h"
@@ -44,12 +46,23 @@ void printUsage(std::FILE* out) {
         "/etc/digitrans.conf or $XDG_CONFIG_HOME/digitrans.conf (lines such as\n"
         "'scheme = s' and 'picture-dir = /srv/bilder'); the options win over them.\n",
         out);
+    std::fputs("\nA teacher's preset (the same as the browser page's link):\n", out);
+    std::fputs(program::kPresetUsage, out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const sdl::CommandLine line = sdl::parseCommandLine(argc, argv);
+    const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
+    if (!presetArguments.refusal.empty()) {
+        std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
+                     program::printable(presetArguments.refusal).c_str());
+        return 2;
+    }
+    std::vector<char*> rest;
+    for (const std::string& arg : presetArguments.rest)
+        rest.push_back(const_cast<char*>(arg.c_str()));
+    const sdl::CommandLine line = sdl::parseCommandLine(static_cast<int>(rest.size()), rest.data());
     switch (line.action) {
         case sdl::CommandLine::Action::Help: printUsage(stdout); return 0;
         case sdl::CommandLine::Action::Version:
@@ -115,7 +128,8 @@ int main(int argc, char** argv) {
         report.showOnTerminal = [](const std::string& text) { std::fputs(text.c_str(), stderr); };
         int status = 0;
         try {
-            status = program::runProgramWith(m, report, schemeKey);
+            status =
+                program::runProgramWith(m, report, schemeKey, {.preset = presetArguments.preset});
         } catch (const gfx::ProgramEnd&) {
             status = 0;  // the window was closed
         }

@@ -14,16 +14,25 @@ screens::Screen runScreen(screens::App& app, screens::Screen screen) {
 }
 
 void runScreens(screens::App& app, screens::Screen first) {
-    for (screens::Screen s = first; s != screens::Screen::End;) s = runScreen(app, s);
+    for (screens::Screen s = first; s != screens::Screen::End;) {
+        if (app.lessonsHidden && s == screens::Screen::MainMenu) s = exercisesScreen;
+        s = runScreen(app, s);
+    }
 }
 
 int runProgram(gfx::Machine& m) { return runProgramWith(m, {}); }
 
 int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
                    std::string_view schemeKey) {
+    return runProgramWith(m, report, schemeKey, {});
+}
+
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
+                   std::string_view schemeKey, const exercises::Opening& opening) {
     screens::App app(m, screenTable());
     if (!shell::startUp(app, report, schemeKey)) return 1;
-    runScreens(app, screens::Screen::MainMenu);
+    const bool preset = opening.preset || !opening.note.empty();
+    runScreens(app, preset ? exercises::openExercises(app, opening) : screens::Screen::MainMenu);
     return 0;
 }
 

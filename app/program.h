@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "exercises/exercises.h"
 #include "gfx/machine.h"
 #include "screens/app.h"
 #include "shell/startup.h"
@@ -19,7 +20,14 @@ int runProgram(gfx::Machine& m);
 int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
                    std::string_view schemeKey = "c");
 
+// The same, opening in the exercises as a teacher's preset says (a preset
+// round, or the exercise menu with a refused preset's note).
+int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
+                   std::string_view schemeKey, const exercises::Opening& opening);
+
 // Runs `first` and the screens it transfers to, until one returns End.
+// With the lessons closed by a preset, the main menu's place is taken by
+// the exercises.
 void runScreens(screens::App& app, screens::Screen first);
 
 // Runs one screen of the app's table and returns the screen to run next.

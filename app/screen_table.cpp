@@ -80,7 +80,7 @@ constexpr screens::ScreenRow kScreens[] = {
      .menu = {.lines = {{30, 198, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"_cp}},
               .keyLabel = "=   9"_cp,
               .keys = "9"}},
-    {.id = {"exercises"},
+    {.id = exercisesScreen,
      .run = exercises::runExercises,
      .menu = {.lines = {{80, 252, 31, "*  Übungen mit Auswertung          "_cp}},
               .keyLabel = "=   u"_cp,

@@ -10,4 +10,7 @@ namespace program {
 
 std::span<const screens::ScreenRow> screenTable();
 
+// The exercises' row, which a preset opens.
+inline constexpr screens::Screen exercisesScreen{"exercises"};
+
 }  // namespace program

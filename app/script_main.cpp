@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/console_text.h"
+#include "app/preset_options.h"
 #include "app/program.h"
 #include "app/screen_table.h"
 #include "platform/common/random_seed.h"
@@ -27,6 +28,7 @@ void printUsage(std::FILE* out) {
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
         out);
+    std::fputs(program::kPresetUsage, out);
 }
 
 // One line per screen: its name and the tokens of its menu keys, "-" for a
@@ -108,6 +110,15 @@ int refuse(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The preset options first; the rest is the runner's own.
+    const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
+    if (!presetArguments.refusal.empty()) return refuse(presetArguments.refusal);
+    std::vector<char*> rest;
+    for (const std::string& arg : presetArguments.rest)
+        rest.push_back(const_cast<char*>(arg.c_str()));
+    argc = static_cast<int>(rest.size());
+    argv = rest.data();
+    const exercises::Opening opening{.preset = presetArguments.preset};
     Invocation call;
     std::vector<headless::ScriptStep> steps;
     try {
@@ -126,9 +137,9 @@ int main(int argc, char** argv) {
     // The trace goes to its file as it is made; nothing is held for later.
     call.options.keepTrace = false;
     try {
-        const auto program = [seed = call.seed](gfx::Machine& m) {
+        const auto program = [seed = call.seed, &opening](gfx::Machine& m) {
             m.seedRandom(seed);
-            return program::runProgram(m);
+            return program::runProgramWith(m, {}, "c", opening);
         };
         return headless::runScript(steps, call.options, program).exitStatus;
     } catch (const headless::ScriptError& e) {

@@ -1,6 +1,8 @@
 // digitrans in the browser: the program on the page's canvas. When the
-// learner has left it, the page offers to start again.
+// learner has left it, the page offers to start again. A teacher's preset
+// comes in the page's address ("digitrans.html#uebung=pcm&stufe=2").
 #include "app/program.h"
+#include "exercises/preset.h"
 #include "gfx/machine.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_platform.h"
@@ -8,7 +10,10 @@
 int main() {
     web::WebPlatform platform;
     gfx::Machine m(platform);
-    const int status = program::runProgram(m);
+    const exercises::PresetReading reading =
+        exercises::readPresetLink(web::host::addressFragment());
+    const int status =
+        program::runProgramWith(m, {}, "c", {.preset = reading.preset, .note = reading.refusal});
     web::host::programEnded(status);
     return status;
 }

@@ -31,7 +31,7 @@ void drawSetting(screens::App& app, int row, std::string_view label, const std::
 }
 
 void drawSettings(screens::App& app, const ExerciseSettings& s) {
-    app.m.line(1, kSettingsY - 2, 638, kSettingsY + 18 * 4, app.c.colBackground,
+    app.m.line(1, kSettingsY - 2, 638, kSettingsY + 18 * 5, app.c.colBackground,
                gfx::LineKind::FilledBox);
     drawSetting(app, 0, "Stufe:", decimalText(s.level), "Pfeil hoch / runter: Stufe 1, 2 oder 3");
     drawSetting(app, 1, "Aufgaben je Runde:", decimalText(s.count), "a: 5, 10 oder 20");
@@ -39,6 +39,9 @@ void drawSettings(screens::App& app, const ExerciseSettings& s) {
                 "r: eine Nummer eingeben (von der Tafel)");
     drawSetting(app, 3, "Name:", app.pupilName.empty() ? std::string("-") : app.pupilName,
                 "n: Namen eingeben (erscheint im Ergebnis)");
+    drawSetting(app, 4, "Prüfung:"_cp, s.testMode ? "ein" : "aus",
+                app.testsOnly ? "für diesen Start fest eingestellt"_cp
+                              : "p: ein- oder ausschalten (Ergebnis erst am Ende)"_cp);
 }
 
 void drawKindList(screens::App& app, const ExerciseSettings& s) {
@@ -57,12 +60,35 @@ void drawKindList(screens::App& app, const ExerciseSettings& s) {
 }
 
 void drawMenuFooter(screens::App& app) {
-    drawExerciseFooter(app, {"Art = 0 ... 9", std::string_view("Stufe = \x15\x16", 10),
-                             "a = Anzahl", "r = Runde", "n = Name", "<┘ = zum Menü"_cp});
+    drawExerciseFooter(
+        app, {"Art = 0 ... 9", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl", "r = Runde",
+              "n = Name", app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
 }
 
 void clearInputArea(screens::App& app) {
     app.m.line(1, kInputY - 2, 638, 462, app.c.colBackground, gfx::LineKind::FilledBox);
+}
+
+constexpr int kLinkY = 382, kNoteY = 436;
+
+// The link and the start options of the round chosen last, for the teacher
+// to copy; before any, what this place will show.
+void drawLink(screens::App& app, const ExerciseSettings& s) {
+    gfx::Machine& m = app.m;
+    if (!s.chosen) {
+        m.drawText(kLinkY, 20, app.c.colDarkGray, 35, 0,
+                   "Hier erscheint der Link der Runde, sobald eine Aufgabenart gewählt wurde."_cp);
+        return;
+    }
+    m.drawText(kLinkY, 20, app.c.colWhite, 35, 0,
+               "Link zu dieser Runde (hinten an die Adresse der Seite anhängen):"_cp);
+    drawFittedText(app, 20, kLinkY + 13, 610, app.c.colYellow, {31, 35}, presetLink(*s.chosen));
+    drawFittedText(app, 20, kLinkY + 31, 610, app.c.colWhite, {35, 32},
+                   join({"Startoptionen der Programme: "_cp, presetOptions(*s.chosen)}));
+}
+
+void drawNote(screens::App& app, std::string_view note) {
+    if (!note.empty()) drawFittedText(app, 20, kNoteY, 610, app.c.colRed, {35, 32}, note);
 }
 
 void drawExplanation(screens::App& app) {
@@ -99,6 +125,28 @@ void typeRoundNumber(screens::App& app, ExerciseSettings& s) {
     }
 }
 
+// Test mode is switched on only after a j: from then on a round shows
+// nothing of its verdicts until it ends.
+bool confirmTestMode(screens::App& app) {
+    gfx::Machine& m = app.m;
+    clearInputArea(app);
+    m.drawText(kInputY, 20, app.c.colRed, 31, 1, "Prüfung einschalten?"_cp);
+    m.drawText(kInputY + 18, 20, app.c.colWhite, 35, 0,
+               "In einer Prüfung zeigt das Programm bis zum Ende der Runde weder richtig oder"_cp);
+    m.drawText(kInputY + 30, 20, app.c.colWhite, 35, 0,
+               "falsch noch die richtige Antwort oder den Rechenweg. Wer die Runde vorzeitig"_cp);
+    m.drawText(kInputY + 42, 20, app.c.colWhite, 35, 0,
+               "beendet, bekommt die offenen Aufgaben als falsch gewertet."_cp);
+    m.drawText(kInputY + 60, 20, app.c.colWhite, 31, 1, "j = einschalten      n = abbrechen");
+    m.addPointerArea(18, kInputY + 58, 130, kInputY + 74, "j");
+    m.addPointerArea(180, kInputY + 58, 310, kInputY + 74, "n");
+    for (;;) {
+        const std::string key = m.waitAndReadKey();
+        if (key == "j" || key == "J") return true;
+        if (key == "n" || key == "N" || key == gfx::key::Escape) return false;
+    }
+}
+
 // Inside a school's learning platform the pupil is known by name: that name
 // stands on the screens and the results, unless the pupil typed one.
 void takeHostName(screens::App& app) {
@@ -129,6 +177,8 @@ MenuAction menuActionOf(std::string_view key) {
         case 'R': return {A::TypeRoundNumber};
         case 'n':
         case 'N': return {A::TypeName};
+        case 'p':
+        case 'P': return {A::ToggleTest};
         case '+': return {A::LevelUp};
         case '-': return {A::LevelDown};
         default: return {A::None};
@@ -168,21 +218,51 @@ void drawExerciseMenu(screens::App& app, const ExerciseSettings& settings) {
     app.m.line(1, kSettingsY - 6, 638, kSettingsY - 6, app.c.colDarkGray);
     drawSettings(app, settings);
     drawExplanation(app);
+    drawLink(app, settings);
     drawMenuFooter(app);
 }
 
-screens::Screen runExercises(screens::App& app) {
+Preset presetOf(Kind kind, const ExerciseSettings& s, bool lessonsHidden) {
+    return {.kind = kind,
+            .level = s.level,
+            .roundNumber = s.roundNumber,
+            .count = s.count,
+            .testMode = s.testMode,
+            .lessonsHidden = lessonsHidden};
+}
+
+namespace {
+
+// Rounds of `kind` one after another until the pupil goes back to the menu.
+void playRounds(screens::App& app, ExerciseSettings& settings, Kind kind) {
+    settings.chosen = presetOf(kind, settings, app.lessonsHidden);
+    for (;;) {
+        const auto result = runRound(app, kind, settings);
+        // Every round gets a new number; a typed one holds for one round.
+        settings.roundNumber = drawRoundNumber(app.m);
+        if (!result || showResult(app, *result) == AfterResult::ExerciseMenu) break;
+        settings.chosen = presetOf(kind, settings, app.lessonsHidden);
+    }
+}
+
+screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::string note) {
     gfx::Machine& m = app.m;
-    screens::resetKeyTraps(m);
-    takeHostName(app);
-    ExerciseSettings settings;
-    settings.roundNumber = drawRoundNumber(m);
     drawExerciseMenu(app, settings);
+    drawNote(app, note);
+    const auto redrawLower = [&] {
+        drawSettings(app, settings);
+        drawExplanation(app);
+        drawLink(app, settings);
+        drawNote(app, note);
+    };
     for (;;) {
         const MenuAction action = menuActionOf(m.waitAndReadKey());
         switch (action.action) {
             case MenuAction::Kind::None: break;
-            case MenuAction::Kind::Leave: return screens::leaveLesson(app);
+            case MenuAction::Kind::Leave:
+                // With the lessons closed there is no main menu to go back to.
+                if (app.lessonsHidden) return screens::Screen::ExitConfirmation;
+                return screens::leaveLesson(app);
             case MenuAction::Kind::LevelUp:
             case MenuAction::Kind::LevelDown:
             case MenuAction::Kind::NextCount:
@@ -196,20 +276,79 @@ screens::Screen runExercises(screens::App& app) {
                     typeName(app);
                 else
                     typeRoundNumber(app, settings);
-                drawSettings(app, settings);
-                drawExplanation(app);
+                redrawLower();
+                break;
+            case MenuAction::Kind::ToggleTest:
+                if (app.testsOnly)
+                    note = "Die Prüfung ist für diesen Start fest eingestellt."_cp;
+                else if (settings.testMode)
+                    settings.testMode = false;
+                else
+                    settings.testMode = confirmTestMode(app);
+                redrawLower();
                 break;
             case MenuAction::Kind::StartRound:
-                for (;;) {
-                    const auto result = runRound(app, action.taskKind, settings);
-                    // Every round gets a new number; a typed one holds for one round.
-                    settings.roundNumber = drawRoundNumber(m);
-                    if (!result || showResult(app, *result) == AfterResult::ExerciseMenu) break;
-                }
+                playRounds(app, settings, action.taskKind);
+                note.clear();
                 drawExerciseMenu(app, settings);
                 break;
         }
     }
+}
+
+// A test opened by a preset asks for the name first, so that its result
+// carries it: the round begins at once after RETURN.
+void askNameForTest(screens::App& app, const Preset& p) {
+    drawExerciseFrame(app, "Prüfung"_cp);
+    gfx::Machine& m = app.m;
+    m.drawText(60, 20, app.c.colWhite, 31, 1,
+               join({infoOf(p.kind).name, " - Stufe ", decimalText(p.level)}));
+    m.drawText(84, 20, app.c.colWhite, 35, 0,
+               "Bitte zuerst den eigenen Namen eingeben; er steht dann auf dem Ergebnis."_cp);
+    m.drawText(96, 20, app.c.colWhite, 35, 0,
+               "Mit RETURN beginnt die Prüfung. Bis zum Ende der Runde zeigt das Programm"_cp);
+    m.drawText(108, 20, app.c.colWhite, 35, 0, "nicht, ob eine Antwort richtig ist."_cp);
+    drawExerciseFooter(app, {"<┘ = Prüfung beginnen"_cp, "BS = löschen"_cp});
+    const auto typed = readAnswerLine(app, {.x = 20, .y = 140, .right = 630, .label = "Name:"},
+                                      {.text = {}, .maxLength = kNameLength});
+    if (typed) app.pupilName = *typed;
+}
+
+ExerciseSettings freshSettings(screens::App& app) {
+    ExerciseSettings settings;
+    settings.roundNumber = drawRoundNumber(app.m);
+    settings.testMode = app.testsOnly;
+    return settings;
+}
+
+}  // namespace
+
+screens::Screen runExercises(screens::App& app) {
+    screens::resetKeyTraps(app.m);
+    takeHostName(app);
+    ExerciseSettings settings = freshSettings(app);
+    return runMenu(app, settings, {});
+}
+
+screens::Screen openExercises(screens::App& app, const Opening& opening) {
+    screens::resetKeyTraps(app.m);
+    takeHostName(app);
+    if (opening.preset) {
+        const Preset& p = *opening.preset;
+        app.lessonsHidden = p.lessonsHidden;
+        app.testsOnly = p.testMode && p.lessonsHidden;
+    }
+    ExerciseSettings settings = freshSettings(app);
+    if (opening.preset) {
+        const Preset& p = *opening.preset;
+        settings.level = p.level;
+        settings.count = p.count;
+        settings.testMode = p.testMode;
+        if (p.roundNumber) settings.roundNumber = *p.roundNumber;
+        if (p.testMode && app.pupilName.empty()) askNameForTest(app, p);
+        playRounds(app, settings, p.kind);
+    }
+    return runMenu(app, settings, opening.note);
 }
 
 }  // namespace exercises

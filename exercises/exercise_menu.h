@@ -24,6 +24,7 @@ struct MenuAction {
         NextCount,
         TypeRoundNumber,
         TypeName,
+        ToggleTest,
         Leave
     };
     Kind action = Kind::None;

@@ -2,6 +2,9 @@
 // the menu; only the pupil's name (in the App) outlives it.
 #pragma once
 
+#include <optional>
+
+#include "exercises/preset.h"
 #include "exercises/round.h"
 
 namespace exercises {
@@ -10,7 +13,13 @@ struct ExerciseSettings {
     int level = 1;
     int count = 10;
     int roundNumber = 0;  // the next round's number
+    bool testMode = false;
+    // The round last started from the menu, whose link the menu shows.
+    std::optional<Preset> chosen{};
 };
+
+// The preset that gives the round `kind` of these settings.
+Preset presetOf(Kind kind, const ExerciseSettings& settings, bool lessonsHidden);
 
 // The next of the round sizes 5, 10, 20.
 int nextRoundSize(int count);

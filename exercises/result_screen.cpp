@@ -26,7 +26,8 @@ void drawTable(screens::App& app, const RoundResult& r, int top) {
         m.drawText(y, kNumberX, app.c.colWhite, 35, 0, decimalText(number++));
         drawFittedText(app, kTaskX, y, kAnswerX - kTaskX - 6, app.c.colWhite, {35, 32},
                        t.task.prompt);
-        drawFittedText(app, kAnswerX, y, kRightX - kAnswerX - 6, colour, {35, 32}, t.answer);
+        drawFittedText(app, kAnswerX, y, kRightX - kAnswerX - 6, colour, {35, 32},
+                       t.answer.empty() ? std::string_view("(keine)") : t.answer);
         drawFittedText(app, kRightX, y, kMarkX - kRightX - 6, app.c.colLightGreen, {35, 32},
                        t.task.rightText);
         m.drawText(y, kMarkX, t.right ? app.c.colGreen : app.c.colRed, 35, 0,
@@ -39,7 +40,7 @@ void drawTable(screens::App& app, const RoundResult& r, int top) {
 
 void drawResult(screens::App& app, const RoundResult& r) {
     gfx::Machine& m = app.m;
-    drawExerciseFrame(app, "Ergebnis der Übung"_cp);
+    drawExerciseFrame(app, r.test ? "Ergebnis der Prüfung"_cp : "Ergebnis der Übung"_cp);
     const std::string name =
         r.pupilName.empty() ? std::string("(kein Name eingegeben)") : r.pupilName;
     m.drawText(24, 10, app.c.colWhite, 31, 1, "Name:");
@@ -56,6 +57,11 @@ void drawResult(screens::App& app, const RoundResult& r) {
     const std::string score = decimalText(r.rightCount()) + " von " +
                               decimalText(static_cast<long>(r.tasks.size())) + " richtig";
     m.drawText(40, 400, app.c.colLightGreen, 34, 1, score);
+    if (r.test)
+        drawFittedText(app, 400, 72, 235, app.c.colRed, {31, 35},
+                       join({"Prüfung vom "_cp, r.takenAt}));
+    if (r.lessonsHidden)
+        m.drawText(89, 400, app.c.colWhite, 35, 0, "Die Lektionen waren gesperrt."_cp);
     drawTable(app, r, 110);
     drawExerciseFooter(
         app, {"<┘ = neue Runde"_cp, "ESC = zur Übungsauswahl"_cp, "Strg+S = Bild speichern"});

@@ -94,6 +94,13 @@ RoundResult Round::result(std::string pupilName) const {
             .seconds = taskStartSeconds_ - startSeconds_};
 }
 
+RoundResult Round::resultLeftEarly(std::string pupilName) const {
+    RoundResult r = result(std::move(pupilName));
+    for (std::size_t i = results_.size(); i < tasks_.size(); ++i)
+        r.tasks.push_back({.task = tasks_[i], .answer = {}, .right = false, .seconds = 0});
+    return r;
+}
+
 std::string roundNumberText(int roundNumber) {
     std::string text = decimalText(std::clamp(roundNumber, 0, kLargestRoundNumber));
     while (text.size() < 4) text.insert(text.begin(), '0');

@@ -38,6 +38,11 @@ struct RoundResult {
     std::string pupilName{};  // empty if none was typed (code page 437)
     std::vector<TaskResult> tasks{};
     double seconds = 0;  // from the first task shown to the last answer
+    // A test shows no verdict before its end; when it was taken
+    // ("25.12.2026, 10:15 Uhr"), and whether the lessons were closed.
+    bool test = false;
+    std::string takenAt{};
+    bool lessonsHidden = false;
 
     int rightCount() const;
 };
@@ -59,6 +64,10 @@ public:
     Checked answer(std::string_view typed, double nowSeconds);
 
     RoundResult result(std::string pupilName) const;
+
+    // The result of a round left before its end: the tasks not answered
+    // count as wrong, with no answer.
+    RoundResult resultLeftEarly(std::string pupilName) const;
 
 private:
     Kind kind_;

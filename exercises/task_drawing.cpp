@@ -37,12 +37,16 @@ void clearBelowAnswerLine(screens::App& app) {
 
 }  // namespace
 
-void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber) {
+void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber, bool test) {
     gfx::Machine& m = app.m;
     m.line(1, 18, 638, 36, app.c.colBackground, gfx::LineKind::FilledBox);
     m.drawText(22, 10, app.c.colWhite, 31, 1,
                "Aufgabe " + decimalText(taskNumber) + " von " + decimalText(round.count()));
-    m.drawText(22, 200, app.c.colLightGreen, 31, 1, "richtig: " + decimalText(round.rightCount()));
+    if (test)
+        m.drawText(22, 200, app.c.colRed, 31, 1, "Prüfung"_cp);
+    else
+        m.drawText(22, 200, app.c.colLightGreen, 31, 1,
+                   "richtig: " + decimalText(round.rightCount()));
     m.drawText(22, 330, app.c.colWhite, 31, 1, "Runde " + roundNumberText(roundNumber));
     if (!app.pupilName.empty())
         drawFittedText(app, 460, 22, 170, app.c.colWhite, {31, 35}, app.pupilName);
@@ -51,8 +55,13 @@ void drawStatus(screens::App& app, const Round& round, int taskNumber, int round
 
 namespace {
 
-void drawQuestionFooter(screens::App& app) {
-    drawExerciseFooter(app, {"<┘ = prüfen"_cp, "BS = löschen"_cp, "ESC = zur Übungsauswahl"_cp});
+void drawQuestionFooter(screens::App& app, bool test) {
+    if (test)
+        drawExerciseFooter(app,
+                           {"<┘ = speichern"_cp, "BS = löschen"_cp, "ESC = Prüfung beenden"_cp});
+    else
+        drawExerciseFooter(app,
+                           {"<┘ = prüfen"_cp, "BS = löschen"_cp, "ESC = zur Übungsauswahl"_cp});
 }
 
 // The title of a task screen: the kind and the level.
@@ -62,15 +71,15 @@ std::string titleOf(Kind kind, int level) {
 
 }  // namespace
 
-[[gnu::noinline]] void drawTask(screens::App& app, const Round& round, int roundNumber) {
+[[gnu::noinline]] void drawTask(screens::App& app, const Round& round, int roundNumber, bool test) {
     const Task& task = round.current();
     drawExerciseFrame(app, titleOf(task.kind, task.level));
-    drawStatus(app, round, round.number(), roundNumber);
+    drawStatus(app, round, round.number(), roundNumber, test);
     drawFittedText(app, 20, 48, 600, app.c.colYellow, {34, 31, 35}, task.prompt);
     drawTaskPicture(app, task);
     drawAnswerLine(app, kLook, {});
     app.m.drawText(kHintY, 20, app.c.colDarkGray, 35, 0, formHint(task.answer));
-    drawQuestionFooter(app);
+    drawQuestionFooter(app, test);
 }
 
 [[gnu::noinline]] void drawVerdict(screens::App& app, const TaskResult& answered) {
@@ -92,10 +101,28 @@ void drawHint(screens::App& app, std::string_view hint) {
     app.m.drawText(kHintY, 20, app.c.colRed, 35, 0, hint);
 }
 
-void drawAfterVerdictFooter(screens::App& app, bool lastTask) {
+void drawAfterVerdictFooter(screens::App& app, bool lastTask, bool test) {
     drawExerciseFooter(app, {lastTask ? "weiter zum Ergebnis = beliebige Taste"
                                       : "nächste Aufgabe = beliebige Taste"_cp,
-                             "ESC = zur Übungsauswahl"_cp});
+                             test ? "ESC = Prüfung beenden"_cp : "ESC = zur Übungsauswahl"_cp});
+}
+
+void drawAnswerSaved(screens::App& app) {
+    clearBelowAnswerLine(app);
+    app.m.drawText(kVerdictY, 20, app.c.colLightBlue, 34, 1, "Antwort gespeichert");
+    app.m.drawText(kVerdictY + 24, 20, app.c.colWhite, 35, 0,
+                   "In der Prüfung zeigt erst das Ergebnis am Ende, was richtig ist."_cp);
+}
+
+void drawLeaveTestQuestion(screens::App& app) {
+    clearBelowAnswerLine(app);
+    gfx::Machine& m = app.m;
+    m.drawText(kVerdictY, 20, app.c.colRed, 31, 1, "Prüfung jetzt beenden?"_cp);
+    m.drawText(kVerdictY + 18, 20, app.c.colWhite, 35, 0,
+               "Die noch nicht beantworteten Aufgaben zählen dann als falsch."_cp);
+    m.drawText(kVerdictY + 36, 20, app.c.colWhite, 31, 1, "j = beenden      n = weiterrechnen");
+    m.addPointerArea(18, kVerdictY + 34, 100, kVerdictY + 50, "j");
+    m.addPointerArea(150, kVerdictY + 34, 290, kVerdictY + 50, "n");
 }
 
 }  // namespace exercises

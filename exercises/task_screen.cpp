@@ -2,6 +2,7 @@
 
 #include "exercises/answer_line.h"
 #include "exercises/task_drawing.h"
+#include "exercises/task_text.h"
 #include "screens/globals.h"
 
 namespace exercises {
@@ -30,10 +31,60 @@ bool answerCurrentTask(screens::App& app, Round& round) {
 
 }  // namespace
 
+namespace {
+
+std::string twoDigits(int value) { return (value < 10 ? "0" : "") + decimalText(value); }
+
+// "7.9.2026, 08:05 Uhr"
+std::string calendarText(const gfx::CalendarTime& t) {
+    return join({decimalText(t.day), ".", decimalText(t.month), ".", decimalText(t.year), ", ",
+                 twoDigits(t.hour), ":", twoDigits(t.minute), " Uhr"});
+}
+
+// A test left with ESC asks first: one key too many must not end it.
+bool confirmLeavingTest(screens::App& app) {
+    drawLeaveTestQuestion(app);
+    for (;;) {
+        const std::string key = app.m.waitAndReadKey();
+        if (key == "j" || key == "J") return true;
+        if (key == "n" || key == "N" || key == gfx::key::Escape) return false;
+    }
+}
+
+// A test: every answer is taken without a verdict; leaving early ends the
+// round with the rest counted as wrong.
+RoundResult runTestRound(screens::App& app, Round& round, int roundNumber) {
+    gfx::Machine& m = app.m;
+    const auto leftEarly = [&] { return round.resultLeftEarly(app.pupilName); };
+    while (!round.finished()) {
+        drawTask(app, round, roundNumber, true);
+        if (!answerCurrentTask(app, round)) {
+            if (confirmLeavingTest(app)) return leftEarly();
+            continue;  // the task again, its line empty
+        }
+        drawStatus(app, round, static_cast<int>(round.answered().size()), roundNumber, true);
+        drawAnswerSaved(app);
+        drawAfterVerdictFooter(app, round.finished(), true);
+        if (m.waitAndReadKey() == gfx::key::Escape && !round.finished() && confirmLeavingTest(app))
+            return leftEarly();
+    }
+    return round.result(app.pupilName);
+}
+
+}  // namespace
+
 std::optional<RoundResult> runRound(screens::App& app, Kind kind,
                                     const ExerciseSettings& settings) {
     gfx::Machine& m = app.m;
     Round round(kind, settings.level, settings.roundNumber, settings.count, m.now());
+    if (settings.testMode) {
+        const gfx::CalendarTime started = m.calendarTime();
+        RoundResult result = runTestRound(app, round, settings.roundNumber);
+        result.test = true;
+        result.takenAt = calendarText(started);
+        result.lessonsHidden = app.lessonsHidden;
+        return result;
+    }
     while (!round.finished()) {
         drawTask(app, round, settings.roundNumber);
         if (!answerCurrentTask(app, round)) return std::nullopt;
@@ -44,7 +95,9 @@ std::optional<RoundResult> runRound(screens::App& app, Kind kind,
         drawAfterVerdictFooter(app, round.finished());
         if (m.waitAndReadKey() == gfx::key::Escape) return std::nullopt;
     }
-    return round.result(app.pupilName);
+    RoundResult result = round.result(app.pupilName);
+    result.lessonsHidden = app.lessonsHidden;
+    return result;
 }
 
 }  // namespace exercises

@@ -173,6 +173,8 @@ public:
     void showResult(const std::string& json);
     // The learner's name as the host knows it, or empty.
     std::string hostLearnerName() { return platform_.learnerName(); }
+    // The local date and time.
+    CalendarTime calendarTime() { return platform_.calendarTime(); }
 
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }

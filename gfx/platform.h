@@ -98,6 +98,16 @@ protected:
     ~KeySink() = default;
 };
 
+// A moment on the local calendar, to the minute.
+struct CalendarTime {
+    int year = 2026, month = 1, day = 1;
+    int hour = 0, minute = 0;
+};
+
+// The runner's calendar: a fixed morning, on which its virtual clock runs
+// on, so that its pictures and traces repeat.
+CalendarTime scriptCalendarTime(double seconds);
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -140,6 +150,11 @@ public:
     // The learner's name where the host knows it (a learning platform's),
     // else empty. Must return at once.
     virtual std::string learnerName() { return {}; }
+
+    // The local date and time, for what a result records. The desktop and
+    // the browser read their clocks; without one it is the runner's
+    // calendar at its start.
+    virtual CalendarTime calendarTime() { return scriptCalendarTime(0); }
 };
 
 // Thrown by a platform to end the program from wherever it is waiting: the

@@ -20,6 +20,10 @@ struct App {
     ColourScheme c;
     std::span<const ScreenRow> screens;  // what the main menu can open
     std::string pupilName;               // typed on the exercise menu; lasts for the run
+    // A teacher's start preset can close the lessons for the whole run (the
+    // main menu then leads to the exercises) and make every round a test.
+    bool lessonsHidden = false;
+    bool testsOnly = false;
 };
 
 }  // namespace screens

@@ -26,6 +26,7 @@ public:
         return now_;
     }
     void tone(int, double) override { step(); }
+    gfx::CalendarTime calendarTime() override { return gfx::scriptCalendarTime(now_); }
     // The clock as it stands, without counting as a step.
     double clock() const { return now_; }
 

@@ -32,6 +32,7 @@ public:
         return now_;
     }
     void tone(int, double) override { step(); }
+    gfx::CalendarTime calendarTime() override { return gfx::scriptCalendarTime(now_); }
     double clock() const { return now_; }
 
 private:

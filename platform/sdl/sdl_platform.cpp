@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <ctime>
 
 #include "platform/common/text_keys.h"
 #include "platform/sdl/sdl_keys.h"
@@ -32,6 +33,17 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::audible() const { return tones_->audible(); }
+
+gfx::CalendarTime SdlPlatform::calendarTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return gfx::Platform::calendarTime();
+    return {.year = local.tm_year + 1900,
+            .month = local.tm_mon + 1,
+            .day = local.tm_mday,
+            .hour = local.tm_hour,
+            .minute = local.tm_min};
+}
 
 double SdlPlatform::now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();

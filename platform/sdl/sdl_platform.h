@@ -30,6 +30,7 @@ public:
     void pollKeys(gfx::KeySink& sink) override;
     void waitKeys(gfx::KeySink& sink, double seconds) override;
     double now() override;
+    gfx::CalendarTime calendarTime() override;
     void tone(int hz, double seconds) override;
     // Hides the window and lets the queued tones play out.
     void finishTones() override;

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
+#include <string_view>
 
 // clang-format off
 EM_JS(void, webPutFrame, (const uint32_t* rgba, int x, int y, int w, int h), {
@@ -60,6 +61,16 @@ EM_JS(char*, webLearnerName, (), {
     return copy;
 });
 
+// The fragment as UTF-8 in memory the program frees, percent escapes left
+// as they are: the preset's names and values are plain ASCII.
+EM_JS(char*, webAddressFragment, (), {
+    const fragment = location.hash.replace(/^#/, '');
+    const size = lengthBytesUTF8(fragment) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(fragment, copy, size);
+    return copy;
+});
+
 EM_JS(void, webProgramEnded, (int status), {
     Module.digitransHost.programEnded(status);
 });
@@ -111,6 +122,18 @@ std::string learnerName() {
     char* name = webLearnerName();
     std::string copy = name ? name : "";
     std::free(name);
+    return copy;
+}
+
+std::string addressFragment() {
+    char* fragment = webAddressFragment();
+    std::string copy = fragment ? fragment : "";
+    std::free(fragment);
+    // The page's own test runs mark the address so, a preset may follow.
+    for (const std::string_view mark : {"test-inflate", "test"}) {
+        if (copy == mark) return {};
+        if (copy.starts_with(std::string(mark) + "&")) return copy.substr(mark.size() + 1);
+    }
     return copy;
 }
 

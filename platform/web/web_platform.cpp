@@ -47,6 +47,23 @@ WebPlatform* WebPlatform::running() { return runningPlatform; }
 
 double WebPlatform::now() { return emscripten_get_now() / 1000.0; }
 
+// The browser's local time through its Date, which costs the page far less
+// than the C library's time zone code.
+// clang-format off
+EM_JS(int, webLocalTimePart, (int part), {
+    const now = new Date();
+    return [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(), now.getMinutes()][part];
+});
+// clang-format on
+
+gfx::CalendarTime WebPlatform::calendarTime() {
+    return {.year = webLocalTimePart(0),
+            .month = webLocalTimePart(1),
+            .day = webLocalTimePart(2),
+            .hour = webLocalTimePart(3),
+            .minute = webLocalTimePart(4)};
+}
+
 void WebPlatform::present(const gfx::Surface& surface) {
     show(surface);
     yieldIfDrawingLong();

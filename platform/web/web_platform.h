@@ -40,6 +40,7 @@ public:
     void waitKeys(gfx::KeySink& sink, double seconds) override;
     void keyBufferEmpty(gfx::KeySink& sink, bool willWait) override;
     double now() override;
+    gfx::CalendarTime calendarTime() override;
     void tone(int hz, double seconds) override;
     void resultShown(const std::string& json) override;
     std::string learnerName() override;

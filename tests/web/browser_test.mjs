@@ -291,6 +291,30 @@ async function checkEnd(browser, variant, failures) {
     }
 }
 
+// A teacher's preset in the address opens its round: the page shows the
+// same first task as digitrans-script with the same start options.
+const kPreset = { link: 'uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5',
+                  options: ['--exercise', 'dual-dezimal', '--level', '2', '--round', '4711', '--tasks', '5'] };
+
+async function checkPreset(browser, variant, runner, work, failures) {
+    const reference = join(work, `preset-${variant.name.replace(/\W+/g, '-')}.png`);
+    execFileSync(runner, [...kPreset.options, '--png', reference]);
+    const page = await openProgram(browser, `${variant.url}&${kPreset.link}`);
+    try {
+        await typeTokens(page, []);
+        const d = differences(readPng(reference), await screenAtNextAsk(page));
+        if (d.count > 0 && !d.withinCell) {
+            await saveShot(page, `${reference}.browser.png`);
+            failures.push(`${variant.name}: preset: ${d.count} pixels differ from ${reference} in ` +
+                          `${d.width} x ${d.height} at (${d.left}, ${d.top})`);
+        }
+    } catch (e) {
+        failures.push(`${variant.name}: preset: ${e.message}`);
+    } finally {
+        await page.close();
+    }
+}
+
 // The first frame and the idle load on the menu, with no other page open
 // and none just closed. The page is opened a second time for another first
 // frame: the first time the browser still sets up its process and caches.
@@ -389,6 +413,7 @@ async function main() {
             shotJob(browser, unpacking, shots[0], options.work, failures),
             ...variants.map((variant) => () => checkEnd(browser, variant, failures)),
             ...variants.flatMap((variant) => kTypedAhead.map((shot) => typedAheadJob(browser, variant, shot, options.work, failures))),
+            ...variants.map((variant) => () => checkPreset(browser, variant, options.runner, options.work, failures)),
         ]);
         console.log(`screens and ends checked in ${((Date.now() - started) / 1000).toFixed(0)} s, ` +
                     `${kPagesAtOnce} pages at a time`);

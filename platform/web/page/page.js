@@ -21,7 +21,8 @@ var Module = (function () {
     // "#test" makes the page report to the browser test when the program
     // asks for a key (window.digitransTest); a teacher never sees it.
     // "#test-inflate" also unpacks the single file as an old browser would.
-    const testMode = location.hash === '#test' || location.hash === '#test-inflate';
+    // '#test&uebung=...': the test mode with a teacher's preset after it.
+    const testMode = /^#test(-inflate)?(&|$)/.test(location.hash);
 
     const keys = [];             // key presses and taps the program has not taken yet
     const kMaxQueuedKeys = 64;   // the program keeps at most 15 of them

@@ -1,0 +1,27 @@
+// The exercise preset among a program's start options: --exercise KIND
+// --level N --round N --tasks N --test-mode --no-lessons, the same as the
+// browser page's link. They are taken out before the program's other
+// options are read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exercises/preset.h"
+
+namespace program {
+
+struct PresetArguments {
+    std::vector<std::string> rest;  // the other arguments, the program's name first
+    std::optional<exercises::Preset> preset;
+    std::string refusal;  // one line: why the preset options were refused
+};
+
+// Reads up to a "--", after which everything belongs to the rest.
+PresetArguments takePresetArguments(int argc, char** argv);
+
+// What --help says of them.
+extern const char* const kPresetUsage;
+
+}  // namespace program

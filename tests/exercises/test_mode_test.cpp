@@ -1,0 +1,156 @@
+// A teacher's preset on the headless machine: the program opens in the
+// round it names, a refused one leaves its note on the exercise menu, and
+// a test keeps every verdict, right answer and worked solution for its
+// result.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "exercises/round.h"
+#include "exercises/worked_solution.h"
+#include "gfx/cp437.h"
+#include "platform/headless/script.h"
+#include "tests/support/trace_query.h"
+
+namespace {
+
+using testing_support::findRecord;
+using testing_support::timesDrawn;
+
+headless::ScriptResult runOpening(const exercises::Opening& opening,
+                                  const std::vector<std::string>& tokens) {
+    headless::ScriptOptions options;
+    return headless::runScript(headless::parseScript(tokens), options, [&](gfx::Machine& m) {
+        return program::runProgramWith(m, {}, "c", opening);
+    });
+}
+
+exercises::Opening presetOf(std::string_view link) {
+    const auto read = exercises::readPresetLink(link);
+    return {.preset = read.preset, .note = read.refusal};
+}
+
+bool isDrawnText(const gfx::TraceRecord& r, std::string_view text) {
+    return r.op == "drawText" && r.text == text;
+}
+
+TEST(PresetOpening, OpensInTheRoundItNames) {
+    // Every kind: the first task shown is the first of the round generated
+    // for the same kind, level, number and count.
+    for (exercises::Kind kind : exercises::kKinds) {
+        const exercises::Preset preset{.kind = kind, .level = 2, .roundNumber = 4711, .count = 5};
+        const auto run = runOpening({.preset = preset}, {});
+        const auto tasks = exercises::generateRound(kind, 2, 4711, 5);
+        EXPECT_EQ(timesDrawn(run.trace, tasks[0].prompt), 1) << exercises::presetLink(preset);
+        EXPECT_EQ(timesDrawn(run.trace, "Aufgabe 1 von 5"), 1);
+        EXPECT_EQ(timesDrawn(run.trace, "Runde 4711"), 1);
+    }
+}
+
+TEST(PresetOpening, RefusedPresetLeavesItsNoteOnTheExerciseMenu) {
+    const auto run = runOpening(presetOf("uebung=dual-dezimal&stufe=9"), {});
+    EXPECT_EQ(timesDrawn(run.trace, ">>>>>          Übungen mit Auswertung          <<<<<"_cp), 1);
+    EXPECT_EQ(timesDrawn(run.trace, "Die Stufe »9« gibt es nicht, erlaubt sind 1, 2 und 3."_cp), 1);
+    EXPECT_EQ(timesDrawn(run.trace, "Aufgabe 1 von 10"), 0);
+}
+
+TEST(PresetOpening, MenuShowsTheLinkOfTheRoundLeft) {
+    const auto run = runOpening(presetOf("uebung=codes&stufe=3&runde=17&aufgaben=20"), {"ESC"});
+    EXPECT_EQ(timesDrawn(run.trace, "#uebung=codes&stufe=3&runde=17&aufgaben=20"), 1);
+    EXPECT_EQ(timesDrawn(run.trace,
+                         "Startoptionen der Programme: --exercise codes --level 3 --round 17 "
+                         "--tasks 20"),
+              1);
+}
+
+// Round 4711 of "Dualzahl in Dezimalzahl", Stufe 2, 5 tasks, answered
+// wrong throughout, so that no typed answer is a right one. A test asks
+// for the name first (RETURN: none); the practice round takes that RETURN
+// as an empty answer and shows its hint.
+const char* const kTest = "uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5&pruefung=1";
+const std::vector<std::string> kWrongAnswers = {"RET",   "1", "RET", "SPACE", "1", "RET",
+                                                "SPACE", "1", "RET", "SPACE", "1", "RET",
+                                                "SPACE", "1", "RET", "SPACE"};
+
+TEST(TestMode, NothingTellsTheAnswersBeforeTheResult) {
+    const auto run = runOpening(presetOf(kTest), kWrongAnswers);
+    const gfx::Trace& t = run.trace;
+    const auto tasks = exercises::generateRound(exercises::Kind::DualToDecimal, 2, 4711, 5);
+    const int first = findRecord(t, [&](const auto& r) { return isDrawnText(r, tasks[0].prompt); });
+    const int result =
+        findRecord(t, [](const auto& r) { return isDrawnText(r, "Ergebnis der Prüfung"_cp); });
+    ASSERT_GE(first, 0);
+    ASSERT_GT(result, first);
+    // What would give an answer away: the right answers, the worked
+    // solutions' headings and lines, the verdicts.
+    std::vector<std::string> revealing = {"leider falsch", "richtig", "richtig: 0"};
+    for (const auto& task : tasks) {
+        revealing.push_back(task.rightText);
+        revealing.push_back("richtig: " + task.rightText);
+        const exercises::WorkedSolution solution = exercises::workedSolution(task);
+        revealing.push_back(solution.heading);
+        for (const auto& line : solution.lines)
+            if (line.text.size() > 3) revealing.push_back(line.text);
+    }
+    const auto& records = t.records();
+    for (int i = first; i < result; ++i)
+        for (const std::string& text : revealing)
+            EXPECT_FALSE(isDrawnText(records[static_cast<std::size_t>(i)], text))
+                << "record " << i << ": " << records[static_cast<std::size_t>(i)];
+    EXPECT_EQ(timesDrawn(t, "Antwort gespeichert"), 5);
+    // The result then has them all, marked as a test with its moment.
+    for (const auto& task : tasks) EXPECT_EQ(timesDrawn(t, task.rightText), 1) << task.rightText;
+    EXPECT_EQ(timesDrawn(t, "0 von 5 richtig"), 1);
+    EXPECT_EQ(timesDrawn(t, "Prüfung vom 7.9.2026, 08:00 Uhr"_cp), 1);
+}
+
+TEST(TestMode, TheSameRoundPractisedShowsWhatTheTestHolds) {
+    // The check above finds something: without the test mode the verdicts
+    // and worked solutions are there.
+    const auto run =
+        runOpening(presetOf("uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5"), kWrongAnswers);
+    EXPECT_EQ(timesDrawn(run.trace, "leider falsch"), 5);
+    EXPECT_EQ(timesDrawn(run.trace, "richtig: 186"), 1);
+}
+
+TEST(TestMode, LeavingEarlyCountsTheRestAsWrong) {
+    // Task 1 right, ESC on task 2: asked first, "n" carries on; ESC again
+    // and "j" ends the test.
+    const auto run = runOpening(presetOf(kTest), {"E", "v", "a", "RET", "1", "8", "6", "RET",
+                                                  "SPACE", "ESC", "n", "ESC", "j"});
+    const gfx::Trace& t = run.trace;
+    EXPECT_EQ(timesDrawn(t, "Eva"), 6);  // typed, on each status line, on the result
+    EXPECT_EQ(timesDrawn(t, "Prüfung jetzt beenden?"_cp), 2);
+    EXPECT_EQ(timesDrawn(t, "1 von 5 richtig"), 1);
+    EXPECT_EQ(timesDrawn(t, "(keine)"), 4);
+    EXPECT_EQ(timesDrawn(t, "falsch"), 4);
+}
+
+TEST(TestMode, ClosedLessonsKeepTheRunInTheExercises) {
+    // After the result: ESC to the exercise menu, RETURN asks to end the
+    // program, "n" comes back to the exercise menu, not the main menu.
+    std::vector<std::string> keys = kWrongAnswers;
+    keys.insert(keys.end(), {"ESC", "RET", "n"});
+    const auto run = runOpening(presetOf(std::string(kTest) + "&lektionen=0"), keys);
+    const gfx::Trace& t = run.trace;
+    EXPECT_EQ(timesDrawn(t, "Die Lektionen waren gesperrt."), 1);
+    EXPECT_EQ(timesDrawn(t, ">>>>>          Übungen mit Auswertung          <<<<<"_cp), 2);
+    EXPECT_EQ(
+        timesDrawn(
+            t, ">>>>      Programm zum Verständnis der digitalen Übertragungstechnik      <<<<"_cp),
+        0);
+    EXPECT_EQ(timesDrawn(t, "für diesen Start fest eingestellt"_cp), 2);  // both menus
+}
+
+TEST(TestMode, TheMenuKeyAsksBeforeSwitchingItOn) {
+    headless::ScriptOptions options;
+    const auto run = headless::runScript(headless::parseScript({"u", "p", "n", "p", "j", "2"}),
+                                         options, program::runProgram);
+    EXPECT_EQ(timesDrawn(run.trace, "Prüfung einschalten?"_cp), 2);
+    EXPECT_GE(timesDrawn(run.trace, "Prüfung"_cp), 1);  // the task's status line
+    EXPECT_EQ(timesDrawn(run.trace, "richtig: 0"), 0);
+}
+
+}  // namespace
