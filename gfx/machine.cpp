@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace gfx {
@@ -118,6 +119,26 @@ void Machine::plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t sty
         quotient = static_cast<int64_t>(numerator / divisor);
         remainder = static_cast<int64_t>(numerator % divisor);
     }
+    if (first == 0 && last == major && Surface::inside(x1, y1) && Surface::inside(x2, y2)) {
+        // Every step is on the surface: walk the pixel index itself.
+        const std::ptrdiff_t majorStep = xMajor ? smajor : smajor * kWidth;
+        const std::ptrdiff_t minorStep = xMajor ? sminor * kWidth : sminor;
+        const int steps = static_cast<int>(major), divisor32 = static_cast<int>(divisor);
+        const int increment32 = static_cast<int>(increment);
+        int remainder32 = static_cast<int>(remainder);
+        std::ptrdiff_t at = static_cast<std::ptrdiff_t>(Surface::indexOf(x1, y1));
+        for (int i = 0; i <= steps; ++i) {
+            if (style == 0xFFFF || ((style >> (15 - (i & 15))) & 1) != 0)
+                pixels[static_cast<std::size_t>(at)] = ink;
+            at += majorStep;
+            remainder32 += increment32;
+            if (remainder32 >= divisor32) {
+                remainder32 -= divisor32;
+                at += minorStep;
+            }
+        }
+        return;
+    }
     int64_t across = (xMajor ? y1 : x1) + quotient * sminor;
     for (int64_t i = first; i <= last; ++i) {
         if (across >= 0 && across < minorEnd && ((style >> (15 - (i & 15))) & 1) != 0) {
@@ -226,13 +247,6 @@ void Machine::paint(Coord sx, Coord sy, int fill, int border) {
     presentIfDue();
 }
 
-void Machine::pset(Coord x, Coord y, int colour) {
-    plot(x, y, colour);
-    lastX_ = x;
-    lastY_ = y;
-    presentIfDue();
-}
-
 void Machine::drawText(int y, int x, int colour, int font, int spacing, std::string_view text) {
     kit_.drawText(surface_, y, x, colour, font, spacing, text);
     if (tracing_) {
@@ -260,10 +274,7 @@ void Machine::waitForKeys(double seconds) {
     lastPresent_ = platform_.now();
 }
 
-// Long drawings show their progress: at least every 16 ms a frame goes out.
-// The clock is read only every 64 calls, so the primitives stay cheap.
-void Machine::presentIfDue() {
-    if ((++drawCalls_ & 63) != 0) return;
+void Machine::presentIfLate() {
     if (platform_.now() - lastPresent_ >= 0.016) present();
 }
 

@@ -82,7 +82,12 @@ public:
     // The arc from `start` to `end` (radians, counter-clockwise on the screen from +x).
     void circle(Coord cx, Coord cy, Coord r, int colour, float start, float end);
     void paint(Coord x, Coord y, int fill, int border);
-    void pset(Coord x, Coord y, int colour);
+    void pset(Coord x, Coord y, int colour) {
+        plot(x, y, colour);
+        lastX_ = x;
+        lastY_ = y;
+        presentIfDue();
+    }
     int point(int x, int y) const;  // colour index at (x, y), -1 outside
 
     int lastX() const { return lastX_; }
@@ -207,7 +212,12 @@ private:
     bool scriptedKeyArrived();
     bool runPendingHandlers();
     void waitForKeys(double seconds);
-    void presentIfDue();
+    // Long drawings show their progress: at least every 16 ms a frame goes
+    // out. The clock is read only every 64 calls, so the primitives stay cheap.
+    void presentIfDue() {
+        if ((++drawCalls_ & 63) == 0) presentIfLate();
+    }
+    void presentIfLate();
     void plot(int x, int y, int colour) { surface_.set(x, y, colour); }
     void plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style);
     void drawCell(int row, int col, unsigned char code);

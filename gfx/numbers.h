@@ -12,10 +12,15 @@ namespace gfx {
 // A real converted to a whole number: nearest integer, halves to the even
 // neighbour. Values beyond the int range saturate.
 inline int roundHalfEven(double v) {
+    // Adding and taking away 1.5 * 2^52 leaves the nearest integer (halves
+    // to even, the default rounding mode) for every |v| below 2^51: the
+    // same result as nearbyint without a call into the maths library for
+    // each of the many coordinates a drawing converts.
+    constexpr double kRoundingShift = 6755399441055744.0;
+    if (v > -2147483648.0 && v < 2147483647.0)
+        return static_cast<int>((v + kRoundingShift) - kRoundingShift);
     if (!(v == v)) return 0;  // NaN
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(std::nearbyint(v));  // default rounding mode: to even
+    return v > 0 ? 2147483647 : -2147483647 - 1;
 }
 
 // A pixel coordinate or length. Callers pass whole numbers or the reals

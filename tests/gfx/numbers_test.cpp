@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -111,6 +112,39 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(gfx::roundHalfEven(1046.5), 1046);
     EXPECT_EQ(gfx::roundHalfEven(698.46), 698);
     EXPECT_EQ(gfx::roundHalfEven(1e30), 2147483647);
+}
+
+// The same integer as nearbyint wherever the result fits an int, the
+// limits beyond, 0 for NaN.
+TEST(RoundHalfEven, AgreesWithNearbyintUpToTheLimits) {
+    const double cases[] = {0.0,
+                            -0.0,
+                            0.5,
+                            -0.5,
+                            1.5,
+                            0.49999999999999994,
+                            -1.4999999999999998,
+                            2147483646.5,
+                            2147483646.75,
+                            -2147483647.5,
+                            -2147483648.25,
+                            1e-300,
+                            75.5f,
+                            -212.5f,
+                            639.49999f};
+    for (const double v : cases)
+        EXPECT_EQ(gfx::roundHalfEven(v), static_cast<int>(std::nearbyint(v))) << v;
+    // Coordinates in eighth steps, and the floats next to them.
+    for (float v = -2000.0f; v <= 2000.0f; v += 0.125f) {
+        EXPECT_EQ(gfx::roundHalfEven(v), static_cast<int>(std::nearbyint(v))) << v;
+        const float up = std::nextafter(v, 1e9f), down = std::nextafter(v, -1e9f);
+        EXPECT_EQ(gfx::roundHalfEven(up), static_cast<int>(std::nearbyint(up))) << up;
+        EXPECT_EQ(gfx::roundHalfEven(down), static_cast<int>(std::nearbyint(down))) << down;
+    }
+    EXPECT_EQ(gfx::roundHalfEven(2147483647.0), 2147483647);
+    EXPECT_EQ(gfx::roundHalfEven(-2147483648.5), -2147483647 - 1);
+    EXPECT_EQ(gfx::roundHalfEven(-1e30), -2147483647 - 1);
+    EXPECT_EQ(gfx::roundHalfEven(std::nan("")), 0);
 }
 
 TEST(Cp437, LiteralsAndRoundTrips) {
