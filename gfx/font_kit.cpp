@@ -66,6 +66,7 @@ void FontKit::selectFontId(int id) { selectedId_ = id & 255; }
 bool FontKit::registerFont(std::span<const uint8_t> block) {
     if (selectedId_ < kFirstRegisteredId || !fonts::isValidFontBlock(block)) return false;
     registry_[static_cast<std::size_t>(selectedId_)] = block;
+    ++generation_;
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
     // keeps a reference, so the block must outlive its registration.
     bool registerFont(std::span<const uint8_t> block);
 
+    // Counts the registrations, so that kept text knows its fonts are still those.
+    uint32_t generation() const { return generation_; }
+
     // True if a usable font is registered under id (low 8 bits).
     bool hasFont(int id) const;
 
@@ -54,6 +57,7 @@ private:
     std::size_t bufferSize_ = 0;
     std::unique_ptr<uint8_t[]> buffer_;
     int failingAllocations_ = 0;
+    uint32_t generation_ = 0;
 };
 
 }  // namespace gfx

@@ -279,7 +279,9 @@ void Machine::presentIfLate() {
 }
 
 void Machine::record(TraceRecord r) {
-    if (tracing_) trace_.add(std::move(r));
+    if (!tracing_) return;
+    if (keptRecords_ != nullptr) keptRecords_->push_back(r);
+    trace_.add(std::move(r));
 }
 
 }  // namespace gfx

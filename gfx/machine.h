@@ -52,6 +52,20 @@ inline std::string function(int n) {
 }
 }  // namespace key
 
+struct KeptPicture;
+
+// What a drawing leaves behind besides pixels: colours, the last point, the
+// figure pen, the text cursor.
+struct DrawingState {
+    int foreground = 15;
+    int lastX = 0, lastY = 0;
+    int penColour = 15, penAngle = 0;
+    int row = 1, col = 1;
+    std::array<uint8_t, 16> palette{};
+
+    bool operator==(const DrawingState&) const = default;
+};
+
 class Machine final : private KeySink {
 public:
     // Presses the program has not looked at yet, trapped or not; a press
@@ -96,6 +110,19 @@ public:
         lastX_ = x;
         lastY_ = y;
     }
+
+    // --- kept drawings (gfx/machine_kept.cpp, used through KeptDrawing) ---
+    // Fills the rectangle with `background`, runs the drawing and keeps its
+    // pixels and the state it leaves in `picture` (valid only if the
+    // drawing kept to the rules KeptDrawing names).
+    void keep(KeptPicture& picture, int left, int top, int right, int bottom, int background,
+              const std::function<void()>& drawing);
+    // Puts a kept picture of that rectangle and background back, if the
+    // machine is in the state it was drawn in; false, changing nothing
+    // but what the fill would, if not.
+    bool restore(const KeptPicture& picture, int left, int top, int right, int bottom,
+                 int background);
+    DrawingState drawingState() const;
 
     // --- figure strings (gfx/figure.cpp) ---------------------------------
     void draw(std::string_view figureString);
@@ -228,6 +255,8 @@ private:
     FontKit kit_;
     Trace trace_;
     bool tracing_ = false;
+    std::vector<TraceRecord>* keptRecords_ = nullptr;  // of the drawing being kept
+    std::vector<uint8_t> keptOutside_;                 // the surface before it
     PointerAreas areas_;
     bool readingLine_ = false;
 

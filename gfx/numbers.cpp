@@ -1,11 +1,19 @@
 #include "gfx/numbers.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace gfx {
+
+int roundHalfEvenBeyond(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(std::nearbyint(v));
+}
 
 namespace {
 

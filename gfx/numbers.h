@@ -11,16 +11,18 @@ namespace gfx {
 
 // A real converted to a whole number: nearest integer, halves to the even
 // neighbour. Values beyond the int range saturate.
+// roundHalfEven of NaN, the ends of the int range and what lies beyond.
+int roundHalfEvenBeyond(double v);
+
 inline int roundHalfEven(double v) {
     // Adding and taking away 1.5 * 2^52 leaves the nearest integer (halves
     // to even, the default rounding mode) for every |v| below 2^51: the
     // same result as nearbyint without a call into the maths library for
     // each of the many coordinates a drawing converts.
     constexpr double kRoundingShift = 6755399441055744.0;
-    if (v > -2147483648.0 && v < 2147483647.0)
+    if (std::fabs(v) < 2147483647.0) [[likely]]
         return static_cast<int>((v + kRoundingShift) - kRoundingShift);
-    if (!(v == v)) return 0;  // NaN
-    return v > 0 ? 2147483647 : -2147483647 - 1;
+    return roundHalfEvenBeyond(v);
 }
 
 // A pixel coordinate or length. Callers pass whole numbers or the reals

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gfx/figure.h"
+#include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_signals.h"
 #include "lessons/lesson8/path_values.h"
 #include "screens/decimal_text.h"
@@ -39,10 +40,11 @@ void drawLineAxes(Lesson8& l, int top, int base, std::string_view label, int lab
     if (!label.empty()) m.drawText(base - 25, 325, labelColour, 32, 0, label);
 }
 
-void drawInput(Lesson8& l) {
+void drawInput(Lesson8& l, const InputSignal& input) {
+    const int red = l.c.colRed;
     float t = 0;
-    for (int i = 0; t <= kAxisLength; ++i, t += 0.2f)
-        l.m.pset(kAxisX + t, 75 + inputSignal(l.p, i, t), l.c.colRed);
+    for (int i = 0; i < input.steps(); ++i, t += kInputStep)
+        l.m.pset(kAxisX + t, 75 + input[i], red);
 }
 
 // Synchronising pulse and code word of every sample, as the figures of D.
@@ -110,7 +112,7 @@ void drawCount(Lesson8& l, const LineDisturbance& d, const DisturbedLine& line) 
 // The output: the staircase of the received values (E) and the curve
 // through the middle of its steps (F), and the input sent over an analog
 // line that adds the same noise, with the same delay.
-void drawOutputs(Lesson8& l, const DisturbedLine& line) {
+void drawOutputs(Lesson8& l, const DisturbedLine& line, const InputSignal& input) {
     gfx::Machine& m = l.m;
     const int delta = l.p.sampleInterval;
     const float delay = 20 + static_cast<float>(delta) / 2;
@@ -132,10 +134,9 @@ void drawOutputs(Lesson8& l, const DisturbedLine& line) {
     }
     float t = 0;
     float previous = 0;
-    for (int i = 0, c = 0; t <= kAxisLength && c < kLineColumns; ++i, t += 0.2f) {
+    for (int i = 0, c = 0; i < input.steps() && c < kLineColumns; ++i, t += kInputStep) {
         if (i % 5 != 0) continue;
-        const float y =
-            kOutputZero + inputSignal(l.p, i, t) - line.noise[static_cast<std::size_t>(c)];
+        const float y = kOutputZero + input[i] - line.noise[static_cast<std::size_t>(c)];
         const float x = kAxisX + static_cast<float>(c) + delay;
         if (c > 0 && x <= 637) m.line(x - 1, previous, x, y, l.c.colRed);
         previous = y;
@@ -162,23 +163,25 @@ void drawCaptions(Lesson8& l) {
 void drawDisturbedPath(Lesson8& l, const LineDisturbance& d, const DisturbedLine& line) {
     gfx::Machine& m = l.m;
     const screens::ColourScheme& c = l.c;
-    m.line(321, 18, 638, 443, c.colBackground, gfx::LineKind::FilledBox);
-    drawInputAxes(l);
-    drawLineAxes(l, kSentBase - 33, kSentBase, "D", c.colWhite);
-    drawLineAxes(l, kReceivedBase - 49, kReceivedBase, "", c.colLightBlue);
-    drawLineAxes(l, kRegeneratedBase - 33, kRegeneratedBase, "", c.colWhite);
-    drawLineAxes(l, 337, kOutputZero, "", c.colMagenta);
-    m.line(kAxisX, kOutputZero, kAxisX, 442, c.colDarkGray);
-    m.drawText(357, 325, c.colMagenta, 32, 0, "E");
-    m.drawText(372, 325, c.colGreen, 32, 0, "F");
-    drawCaptions(l);
-    drawInput(l);
+    l.disturbedFrame.draw(m, 321, 18, 638, 443, c.colBackground, c, [&] {
+        drawInputAxes(l);
+        drawLineAxes(l, kSentBase - 33, kSentBase, "D", c.colWhite);
+        drawLineAxes(l, kReceivedBase - 49, kReceivedBase, "", c.colLightBlue);
+        drawLineAxes(l, kRegeneratedBase - 33, kRegeneratedBase, "", c.colWhite);
+        drawLineAxes(l, 337, kOutputZero, "", c.colMagenta);
+        m.line(kAxisX, kOutputZero, kAxisX, 442, c.colDarkGray);
+        m.drawText(357, 325, c.colMagenta, 32, 0, "E");
+        m.drawText(372, 325, c.colGreen, 32, 0, "F");
+        drawCaptions(l);
+    });
+    const InputSignal input(l.p);
+    drawInput(l, input);
     drawWords(l, line, kSentBase, false);
     drawReceivedLine(l, line);
     drawWords(l, line, kRegeneratedBase, true);
     markWrongBits(l, line);
     // The outputs before the texts below the line, which their peaks reach.
-    drawOutputs(l, line);
+    drawOutputs(l, line, input);
     drawValues(l, line);
     drawCount(l, d, line);
     drawPathParameters(l, kParametersY);

@@ -63,12 +63,14 @@ void drawCaptions(Lesson8& l) {
 void drawInputPass(Lesson8& l) {
     gfx::Machine& m = l.m;
     const float delay = 20 + static_cast<float>(l.p.sampleInterval) / 2;
+    const int red = l.c.colRed, green = l.c.colGreen;
+    const InputSignal input(l.p);
     float t = 0;
-    for (int i = 0; t <= kAxisLength; ++i, t += 0.2f) {
-        const float x = kAxisX + t, v = inputSignal(l.p, i, t);
-        m.pset(x, 75 + v, l.c.colRed);
-        m.pset(x + delay, 390 + v, l.c.colGreen);
-        if (i % 14 == 13) m.pset(x, 212 + v, l.c.colRed);
+    for (int i = 0; i < input.steps(); ++i, t += kInputStep) {
+        const float x = kAxisX + t, v = input[i];
+        m.pset(x, 75 + v, red);
+        m.pset(x + delay, 390 + v, green);
+        if (i % 14 == 13) m.pset(x, 212 + v, red);
     }
 }
 
@@ -126,12 +128,13 @@ void drawSampleCode(Lesson8& l, int k, float w) {
 void drawPathSignals(Lesson8& l) {
     gfx::Machine& m = l.m;
     const screens::ColourScheme& c = l.c;
-    m.line(321, 18, 638, 443, c.colBackground, gfx::LineKind::FilledBox);
-    drawInputAxes(l);
-    drawAxes(l, kC, c.colMagenta);
-    drawAxes(l, kEF, c.colMagenta);
-    m.drawText(372, 325, c.colGreen, 32, 0, "F");
-    drawCaptions(l);
+    l.pathFrame.draw(m, 321, 18, 638, 443, c.colBackground, c, [&] {
+        drawInputAxes(l);
+        drawAxes(l, kC, c.colMagenta);
+        drawAxes(l, kEF, c.colMagenta);
+        m.drawText(372, 325, c.colGreen, 32, 0, "F");
+        drawCaptions(l);
+    });
     drawInputPass(l);
     drawAxes(l, kB, c.colLightGreen);
     drawSamplingPulses(l);

@@ -15,17 +15,20 @@ void drawPcmDiagrams(screens::App& app, PcmLesson& s) {
     s.amplitudeText = gfx::formatNumber("##.#", s.amplitude);
     s.frequencyText = gfx::formatNumber("##.#", 2.5f * s.frequency);
 
-    // Everything above the value-row caption; the notes and the footer stay.
-    m.line(1, 17, 638, 310, c.colBackground, gfx::LineKind::FilledBox);
-    // The last point of the signal lies on the right edge of the frame,
-    // outside the cleared box; restoring the edge keeps earlier curves
-    // from leaving their last points behind.
-    m.line(screens::kLastX, 17, screens::kLastX, 310, c.colWhite);
-    drawPcmFrameBorders(m, c);
-    m.setColour(c.colDarkGray);
-    drawPcmAxes(m);
-    drawPcmLabels(m, c, s.bits);
-    drawPcmPulseGrid(m, c, s.bits);
+    // Everything above the value-row caption is drawn anew; the notes and
+    // the footer stay. What does not change with the signal comes first,
+    // kept from the last time for the same word length.
+    s.frame.draw(m, 1, 17, screens::kLastX, 310, c.colBackground, {c, s.bits}, [&] {
+        // The last point of the signal lies on the right edge of the frame;
+        // restoring the edge keeps earlier curves from leaving their last
+        // points behind.
+        m.line(screens::kLastX, 17, screens::kLastX, 310, c.colWhite);
+        drawPcmFrameBorders(m, c);
+        m.setColour(c.colDarkGray);
+        drawPcmAxes(m);
+        drawPcmLabels(m, c, s.bits);
+        drawPcmPulseGrid(m, c, s.bits);
+    });
     if (s.showsResolution) drawQuantisedStaircase(m, c, s);
     drawPcmSignal(m, c, s);
 
