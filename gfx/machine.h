@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,11 @@ inline std::string function(int n) {
 }  // namespace key
 
 struct KeptPicture;
+
+// A point to plot, its coordinates rounded as pset rounds them.
+struct Point {
+    Coord x, y;
+};
 
 // What a drawing leaves behind besides pixels: colours, the last point, the
 // figure pen, the text cursor.
@@ -102,6 +108,8 @@ public:
         lastY_ = y;
         presentIfDue();
     }
+    // pset of every point in turn, in one call: for the thousand points of a curve.
+    void psetAll(std::span<const Point> points, int colour);
     int point(int x, int y) const;  // colour index at (x, y), -1 outside
 
     int lastX() const { return lastX_; }

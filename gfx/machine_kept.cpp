@@ -27,6 +27,18 @@ std::optional<Rectangle> onSurface(int x1, int y1, int x2, int y2) {
 }
 
 // True if the surface outside the rectangle is still as `before` holds it.
+// n bytes from `from` to `to`, in 16-byte pieces: a row of a rectangle is
+// a few hundred bytes, too short for the string instructions a plain
+// copy of unknown length becomes.
+void copyRow(uint8_t* to, const uint8_t* from, std::size_t n) {
+    if (n < 16) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    for (std::size_t i = 0; i + 16 <= n; i += 16) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+}
+
 bool sameOutside(const Surface& surface, const std::vector<uint8_t>& before, const Rectangle& r) {
     const uint8_t* now = surface.pixels.data();
     const uint8_t* was = before.data();
@@ -113,8 +125,8 @@ bool Machine::restore(const KeptPicture& picture, int left, int top, int right, 
 
     const auto width = static_cast<std::size_t>(r->right - r->left + 1);
     for (int y = r->top; y <= r->bottom; ++y)
-        std::memcpy(surface_.pixels.data() + Surface::indexOf(r->left, y),
-                    picture.pixels.data() + static_cast<std::size_t>(y - r->top) * width, width);
+        copyRow(surface_.pixels.data() + Surface::indexOf(r->left, y),
+                picture.pixels.data() + static_cast<std::size_t>(y - r->top) * width, width);
     const DrawingState& s = picture.after;
     foreground_ = s.foreground;
     lastX_ = s.lastX;

@@ -28,7 +28,8 @@ inline int roundHalfEven(double v) {
 // A pixel coordinate or length. Callers pass whole numbers or the reals
 // they computed; reals are rounded as every conversion of the system is.
 struct Coord {
-    int v;
+    int v = 0;
+    constexpr Coord() = default;
     constexpr Coord(int i) : v(i) {}
     Coord(float f) : v(roundHalfEven(f)) {}
     Coord(double d) : v(roundHalfEven(d)) {}

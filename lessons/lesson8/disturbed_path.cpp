@@ -1,6 +1,9 @@
 #include "lessons/lesson8/disturbed_path.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "gfx/figure.h"
@@ -41,10 +44,11 @@ void drawLineAxes(Lesson8& l, int top, int base, std::string_view label, int lab
 }
 
 void drawInput(Lesson8& l, const InputSignal& input) {
-    const int red = l.c.colRed;
+    std::array<gfx::Point, InputSignal::kMostSteps> points;
     float t = 0;
     for (int i = 0; i < input.steps(); ++i, t += kInputStep)
-        l.m.pset(kAxisX + t, 75 + input[i], red);
+        points[static_cast<std::size_t>(i)] = {kAxisX + t, 75 + input[i]};
+    l.m.psetAll(std::span(points).first(static_cast<std::size_t>(input.steps())), l.c.colRed);
 }
 
 // Synchronising pulse and code word of every sample, as the figures of D.

@@ -26,12 +26,14 @@ float inputSignal(const PathParameters& p, int i, float t);
 // diagrams of a redraw that all show it.
 class InputSignal {
 public:
+    static constexpr std::size_t kMostSteps = 1520;  // 1511 on a 302-pixel axis
+
     explicit InputSignal(const PathParameters& p);
     int steps() const { return steps_; }
     float operator[](int i) const { return values_[static_cast<std::size_t>(i)]; }
 
 private:
-    std::array<float, 1520> values_{};  // 1511 steps on a 302-pixel axis
+    std::array<float, kMostSteps> values_{};
     int steps_ = 0;
 };
 
