@@ -2,13 +2,14 @@
 // every key redraws unchanged: axes, captions, titles. The first time it
 // is drawn; as long as the values it depends on stay the same, later
 // redraws copy its pixels back, and the machine ends in the same state
-// (colours, last point, pen, cursor, trace records) as the drawing left it.
+// (colours, last point, pen, cursor) as the drawing left it. While the
+// machine records a trace, every drawing is drawn, so that its texts are
+// recorded.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,16 +20,13 @@ namespace gfx {
 
 // The drawing of one key value, as the machine captured it.
 struct KeptPicture {
-    // The rectangle (inclusive corners, on the surface) and its pixels, row by row.
-    int left = 0, top = 0, right = -1, bottom = -1;
+    // The rectangle (left, top, right, bottom, inclusive) and the background
+    // the machine filled it with before the drawing; its pixels row by row.
+    std::array<int, 5> area{};
     std::vector<uint8_t> pixels;
-    // The background the machine filled the rectangle with before the drawing.
-    int background = 0;
     // The machine's drawing state before (what the drawing may have used)
     // and after it.
     DrawingState before, after;
-    std::vector<TraceRecord> records;  // while tracing, what the drawing recorded
-    bool traced = false;
     uint32_t fonts = 0;  // the font kit's registrations it was drawn with
     bool valid = false;
 };
@@ -38,13 +36,16 @@ struct KeptPicture {
 template <class Key, std::size_t Pictures = 1>
 class KeptDrawing {
 public:
-    // Fills the rectangle (inclusive corners) with `background` and draws
-    // into it, or puts back what that did last time for the same key. The
-    // drawing must draw only inside the rectangle and must not add pointer
-    // areas, play tones, read keys or use the random numbers; one that does
-    // is drawn every time and never kept. True if it was put back.
+    // Fills the rectangle (inclusive corners, left <= right, top <= bottom,
+    // on the surface) with `background` and draws into it, or puts back
+    // what that did last time for the same key. The drawing must draw only
+    // inside the rectangle (its caller's tests compare a put-back frame
+    // with one drawn anew, the whole surface) and must not play tones or
+    // read keys; one that adds pointer areas or uses the random numbers is
+    // drawn every time and never kept. True if it was put back.
+    template <class Drawing>
     bool draw(Machine& m, int left, int top, int right, int bottom, int background, const Key& key,
-              const std::function<void()>& drawing) {
+              Drawing&& drawing) {
         for (Slot& slot : slots_)
             if (slot.key && *slot.key == key &&
                 m.restore(slot.picture, left, top, right, bottom, background)) {
@@ -53,7 +54,7 @@ public:
             }
         Slot& slot = oldestSlot();
         slot.key.reset();
-        m.keep(slot.picture, left, top, right, bottom, background, drawing);
+        m.keep(slot.picture, left, top, right, bottom, background, DrawingCall(drawing));
         if (slot.picture.valid) slot.key = key;
         slot.used = ++uses_;
         return false;

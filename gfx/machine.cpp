@@ -154,6 +154,19 @@ void Machine::plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t sty
     }
 }
 
+void Machine::filledBox(int ax, int ay, int bx, int by, int colour) {
+    const int left = std::max(std::min(ax, bx), 0);
+    const int right = std::min(std::max(ax, bx), kWidth - 1);
+    const int top = std::max(std::min(ay, by), 0);
+    const int bottom = std::min(std::max(ay, by), kHeight - 1);
+    areas_.removeOverlapping(ax, ay, bx, by);
+    if (left > right) return;  // wholly left or right of the surface
+    for (int y = top; y <= bottom; ++y) {
+        auto* row = &surface_.pixels[Surface::indexOf(0, y)];
+        std::fill(row + left, row + right + 1, static_cast<uint8_t>(colour & 15));
+    }
+}
+
 void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind kind,
                    uint16_t style) {
     const int ax = x1, ay = y1, bx = x2, by = y2;
@@ -165,19 +178,7 @@ void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind 
             plainLine(bx, by, ax, by, colour, 0xFFFF);
             plainLine(ax, by, ax, ay, colour, 0xFFFF);
             break;
-        case LineKind::FilledBox: {
-            const int left = std::max(std::min(ax, bx), 0);
-            const int right = std::min(std::max(ax, bx), kWidth - 1);
-            const int top = std::max(std::min(ay, by), 0);
-            const int bottom = std::min(std::max(ay, by), kHeight - 1);
-            areas_.removeOverlapping(ax, ay, bx, by);
-            if (left > right) break;  // wholly left or right of the surface
-            for (int y = top; y <= bottom; ++y) {
-                auto* row = &surface_.pixels[Surface::indexOf(0, y)];
-                std::fill(row + left, row + right + 1, static_cast<uint8_t>(colour & 15));
-            }
-            break;
-        }
+        case LineKind::FilledBox: filledBox(ax, ay, bx, by, colour); break;
     }
     lastX_ = bx;
     lastY_ = by;
@@ -247,6 +248,13 @@ void Machine::paint(Coord sx, Coord sy, int fill, int border) {
     presentIfDue();
 }
 
+void Machine::pset(Coord x, Coord y, int colour) {
+    plot(x, y, colour);
+    lastX_ = x;
+    lastY_ = y;
+    presentIfDue();
+}
+
 void Machine::psetAll(std::span<const Point> points, int colour) {
     if (points.empty()) return;
     const uint8_t ink = static_cast<uint8_t>(colour & 15);
@@ -285,14 +293,15 @@ void Machine::waitForKeys(double seconds) {
     lastPresent_ = platform_.now();
 }
 
-void Machine::presentIfLate() {
+// Long drawings show their progress: at least every 16 ms a frame goes out.
+// The clock is read only every 64 calls, so the primitives stay cheap.
+void Machine::presentIfDue() {
+    if ((++drawCalls_ & 63) != 0) return;
     if (platform_.now() - lastPresent_ >= 0.016) present();
 }
 
 void Machine::record(TraceRecord r) {
-    if (!tracing_) return;
-    if (keptRecords_ != nullptr) keptRecords_->push_back(r);
-    trace_.add(std::move(r));
+    if (tracing_) trace_.add(std::move(r));
 }
 
 }  // namespace gfx

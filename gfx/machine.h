@@ -55,6 +55,20 @@ inline std::string function(int n) {
 
 struct KeptPicture;
 
+// A call of a drawing that the caller holds (a lambda, say), neither
+// copied nor owned.
+class DrawingCall {
+public:
+    template <class Drawing>
+    explicit DrawingCall(Drawing& drawing)
+        : drawing_(&drawing), call_([](void* d) { (*static_cast<Drawing*>(d))(); }) {}
+    void operator()() const { call_(drawing_); }
+
+private:
+    void* drawing_;
+    void (*call_)(void*);
+};
+
 // A point to plot, its coordinates rounded as pset rounds them.
 struct Point {
     Coord x, y;
@@ -102,12 +116,7 @@ public:
     // The arc from `start` to `end` (radians, counter-clockwise on the screen from +x).
     void circle(Coord cx, Coord cy, Coord r, int colour, float start, float end);
     void paint(Coord x, Coord y, int fill, int border);
-    void pset(Coord x, Coord y, int colour) {
-        plot(x, y, colour);
-        lastX_ = x;
-        lastY_ = y;
-        presentIfDue();
-    }
+    void pset(Coord x, Coord y, int colour);
     // pset of every point in turn, in one call: for the thousand points of a curve.
     void psetAll(std::span<const Point> points, int colour);
     int point(int x, int y) const;  // colour index at (x, y), -1 outside
@@ -124,7 +133,7 @@ public:
     // pixels and the state it leaves in `picture` (valid only if the
     // drawing kept to the rules KeptDrawing names).
     void keep(KeptPicture& picture, int left, int top, int right, int bottom, int background,
-              const std::function<void()>& drawing);
+              DrawingCall drawing);
     // Puts a kept picture of that rectangle and background back, if the
     // machine is in the state it was drawn in; false, changing nothing
     // but what the fill would, if not.
@@ -247,14 +256,10 @@ private:
     bool scriptedKeyArrived();
     bool runPendingHandlers();
     void waitForKeys(double seconds);
-    // Long drawings show their progress: at least every 16 ms a frame goes
-    // out. The clock is read only every 64 calls, so the primitives stay cheap.
-    void presentIfDue() {
-        if ((++drawCalls_ & 63) == 0) presentIfLate();
-    }
-    void presentIfLate();
+    void presentIfDue();
     void plot(int x, int y, int colour) { surface_.set(x, y, colour); }
     void plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style);
+    void filledBox(int x1, int y1, int x2, int y2, int colour);  // pixels and pointer areas
     void drawCell(int row, int col, unsigned char code);
     void record(TraceRecord r);
 
@@ -263,8 +268,6 @@ private:
     FontKit kit_;
     Trace trace_;
     bool tracing_ = false;
-    std::vector<TraceRecord>* keptRecords_ = nullptr;  // of the drawing being kept
-    std::vector<uint8_t> keptOutside_;                 // the surface before it
     PointerAreas areas_;
     bool readingLine_ = false;
 

@@ -9,27 +9,35 @@
 
 namespace gfx {
 
-// A real converted to a whole number: nearest integer, halves to the even
-// neighbour. Values beyond the int range saturate.
 // roundHalfEven of NaN, the ends of the int range and what lies beyond.
 int roundHalfEvenBeyond(double v);
 
+// A real converted to a whole number: nearest integer, halves to the even
+// neighbour. Values beyond the int range saturate.
 inline int roundHalfEven(double v) {
+#if defined(__wasm__) || defined(__SSE4_1__)
+    // nearbyint is one instruction here (default rounding mode: halves to even).
+    if (!(v == v)) return 0;  // NaN
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(std::nearbyint(v));
+#else
     // Adding and taking away 1.5 * 2^52 leaves the nearest integer (halves
     // to even, the default rounding mode) for every |v| below 2^51: the
-    // same result as nearbyint without a call into the maths library for
-    // each of the many coordinates a drawing converts.
+    // result of nearbyint without a call into the maths library for each
+    // of the many coordinates a drawing converts.
     constexpr double kRoundingShift = 6755399441055744.0;
     if (std::fabs(v) < 2147483647.0) [[likely]]
         return static_cast<int>((v + kRoundingShift) - kRoundingShift);
     return roundHalfEvenBeyond(v);
+#endif
 }
 
 // A pixel coordinate or length. Callers pass whole numbers or the reals
 // they computed; reals are rounded as every conversion of the system is.
 struct Coord {
-    int v = 0;
-    constexpr Coord() = default;
+    int v;
+    Coord() = default;  // for arrays of points filled before they are read
     constexpr Coord(int i) : v(i) {}
     Coord(float f) : v(roundHalfEven(f)) {}
     Coord(double d) : v(roundHalfEven(d)) {}

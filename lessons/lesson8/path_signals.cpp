@@ -138,7 +138,7 @@ void drawSampleCode(Lesson8& l, int k, float w) {
 void drawPathSignals(Lesson8& l) {
     gfx::Machine& m = l.m;
     const screens::ColourScheme& c = l.c;
-    l.pathFrame.draw(m, 321, 18, 638, 443, c.colBackground, c, [&] {
+    l.pathFrame.draw(m, 321, 18, 638, 443, c.colBackground, {c}, [&] {
         drawInputAxes(l);
         drawAxes(l, kC, c.colMagenta);
         drawAxes(l, kEF, c.colMagenta);

@@ -2,8 +2,7 @@
 // transmission path signals.
 #pragma once
 
-#include "gfx/kept_drawing.h"
-#include "screens/colour_scheme.h"
+#include "screens/kept_frame.h"
 #include "screens/lesson_context.h"
 
 namespace lesson8 {
@@ -17,9 +16,8 @@ struct PathParameters {
 struct Lesson8 : screens::LessonContext {
     using LessonContext::LessonContext;
     PathParameters p;
-    // The axes and captions of the right half, without and with a
-    // disturbed line; they change only with the colours.
-    gfx::KeptDrawing<screens::ColourScheme> pathFrame, disturbedFrame;
+    // The axes and captions of the right half; they change only with the colours.
+    screens::KeptFrame pathFrame;
 };
 
 }  // namespace lesson8

@@ -3,17 +3,9 @@
 
 #include <string>
 
-#include "gfx/kept_drawing.h"
-#include "screens/colour_scheme.h"
+#include "screens/kept_frame.h"
 
 namespace lesson9 {
-
-// What the frame of the diagrams (axes, grid, titles) depends on.
-struct PcmFrameKey {
-    screens::ColourScheme colours;
-    int bits = 0;
-    bool operator==(const PcmFrameKey&) const = default;
-};
 
 struct PcmLesson {
     // Peak amplitude A of the analog signal in pixels. A pixel of height
@@ -37,7 +29,7 @@ struct PcmLesson {
     int codeValue = 0;   // quantised sample of that frame, in steps
 
     // The frame of the diagrams, for each word length shown in this visit.
-    gfx::KeptDrawing<PcmFrameKey, 7> frame;
+    screens::KeptFrame frame;
 };
 
 }  // namespace lesson9

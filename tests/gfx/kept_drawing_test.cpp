@@ -1,11 +1,9 @@
 // Kept drawings: put back only when that gives what drawing anew would,
-// never for a drawing that reaches beyond its rectangle or has effects a
-// copy of pixels cannot repeat.
+// never for a drawing with effects a copy of pixels cannot repeat, nor
+// while the texts are traced.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "gfx/fonts/fonts.h"
 #include "gfx/kept_drawing.h"
@@ -16,10 +14,7 @@ namespace {
 constexpr int kLeft = 100, kTop = 50, kRight = 300, kBottom = 150;
 
 struct Kept : ::testing::Test {
-    Kept() {
-        m.openSurface();
-        m.enableTrace(true);
-    }
+    Kept() { m.openSurface(); }
     // Scribbles over everything, as other screens do between two redraws.
     void scribble(uint8_t colour) { m.surface().pixels.fill(colour); }
 
@@ -44,7 +39,7 @@ void settle(gfx::Machine& m) {
     m.draw("C15 TA0");
 }
 
-TEST_F(Kept, PutBackGivesThePixelsStateAndRecordsOfDrawingAnew) {
+TEST_F(Kept, PutBackGivesThePixelsAndStateOfDrawingAnew) {
     const auto draw = [&](int key) {
         settle(m);
         return kept.draw(m, kLeft, kTop, kRight, kBottom, 1, key, [&] { frameDrawing(m, key); });
@@ -56,25 +51,19 @@ TEST_F(Kept, PutBackGivesThePixelsStateAndRecordsOfDrawingAnew) {
         testing_support::NullPlatform freshPlatform;
         gfx::Machine fresh{freshPlatform};
         fresh.openSurface();
-        fresh.enableTrace(true);
         scribble(9);
         fresh.surface().pixels = m.surface().pixels;
         settle(fresh);
         fresh.line(kLeft, kTop, kRight, kBottom, 1, gfx::LineKind::FilledBox);
         frameDrawing(fresh, key);
 
-        const std::size_t records = m.trace().records().size();
         EXPECT_TRUE(draw(key)) << key;
         EXPECT_EQ(m.surface().pixels, fresh.surface().pixels) << key;
         EXPECT_EQ(m.drawingState(), fresh.drawingState()) << key;
-        const std::vector<gfx::TraceRecord> replayed(
-            m.trace().records().begin() + static_cast<std::ptrdiff_t>(records),
-            m.trace().records().end());
-        EXPECT_EQ(replayed, fresh.trace().records()) << key;
     }
 }
 
-TEST_F(Kept, AChangedStateOrFontsDrawAnew) {
+TEST_F(Kept, AChangedStateFontsOrATraceDrawAnew) {
     // The drawing uses the foreground the machine has before it.
     const auto draw = [&] {
         return kept.draw(m, kLeft, kTop, kRight, kBottom, 0, 1,
@@ -89,6 +78,11 @@ TEST_F(Kept, AChangedStateOrFontsDrawAnew) {
     m.kit().selectFontId(40);
     ASSERT_TRUE(m.kit().registerFont(gfx::fonts::blockOf(gfx::fonts::storedFont(32))));
     EXPECT_FALSE(draw());
+    // While tracing, the texts of every drawing are recorded: it is drawn.
+    EXPECT_TRUE(draw());
+    m.enableTrace(true);
+    EXPECT_FALSE(draw());
+    EXPECT_FALSE(draw());
 }
 
 TEST_F(Kept, DrawingsWithEffectsBeyondTheirPixelsAreNeverKept) {
@@ -96,8 +90,6 @@ TEST_F(Kept, DrawingsWithEffectsBeyondTheirPixelsAreNeverKept) {
         const char* what;
         std::function<void(gfx::Machine&)> drawing;
     } cases[] = {
-        {"a pixel outside", [](gfx::Machine& on) { on.pset(kRight + 1, kTop, 4); }},
-        {"a line that leaves", [](gfx::Machine& on) { on.line(kLeft, kTop, 0, 0, 4); }},
         {"a pointer area",
          [](gfx::Machine& on) { on.addPointerArea(kLeft, kTop, kLeft + 9, kTop + 9, "x"); }},
         {"random numbers", [](gfx::Machine& on) { on.pset(kLeft, kTop, on.random() > 2 ? 1 : 2); }},

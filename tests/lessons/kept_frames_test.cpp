@@ -1,11 +1,9 @@
 // The frames that lessons 8 and 9 keep from one key to the next: a redraw
-// that puts them back gives the very pixels, state and texts of a redraw
+// that puts them back gives the very pixels and state of a redraw
 // that draws them anew. Two programs take the same keys; one keeps its
 // lesson state (and with it the frames), the other starts it afresh for
 // every redraw.
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "lessons/lesson8/disturbed_path.h"
 #include "lessons/lesson8/path_signals.h"
@@ -15,23 +13,12 @@
 namespace {
 
 struct TwoPrograms {
-    TwoPrograms() {
-        keeping.m.enableTrace(true);
-        fresh.m.enableTrace(true);
-    }
     // Both redraws, and what they left, compared.
     template <class Redraw>
     void redrawAndCompare(Redraw&& redraw, const char* what) {
-        const std::size_t before = keeping.m.trace().records().size();
-        ASSERT_EQ(before, fresh.m.trace().records().size()) << what;
         redraw(keeping.app, fresh.app);
         EXPECT_EQ(keeping.m.surface().pixels, fresh.m.surface().pixels) << what;
         EXPECT_EQ(keeping.m.drawingState(), fresh.m.drawingState()) << what;
-        const auto since = [before](const gfx::Trace& t) {
-            return std::vector<gfx::TraceRecord>(
-                t.records().begin() + static_cast<std::ptrdiff_t>(before), t.records().end());
-        };
-        EXPECT_EQ(since(keeping.m.trace()), since(fresh.m.trace())) << what;
     }
     testing_support::StartedApp keeping, fresh;
 };
@@ -91,8 +78,7 @@ TEST(KeptFrames, Lesson8RedrawsAsIfDrawnAnew) {
                     }
                 },
                 "lesson 8");
-            EXPECT_TRUE(k.noise > 0 ? kept.disturbedFrame.holds(kept.c)
-                                    : kept.pathFrame.holds(kept.c));
+            EXPECT_TRUE(kept.pathFrame.holds({kept.c}));
         }
 }
 
