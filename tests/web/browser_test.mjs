@@ -151,17 +151,19 @@ const kCellWidth = 8, kCellHeight = 16;
 // The pixels in which the browser's screen differs from the reference, and
 // the rectangle around them.
 // Where a shot shows the real clock, which the browser reads and the runner
-// does not: the time an exercise round took, on its result.
+// does not: the time an exercise round took, on its result, and the date
+// and time of a test.
+const kRoundTime = { left: 130, top: 88, right: 320, bottom: 101 };
 const kClockAreas = {
-    'exercises-result': { left: 130, top: 88, right: 320, bottom: 101 },
+    'exercises-result': [kRoundTime],
+    'exercises-test-result': [kRoundTime, { left: 400, top: 72, right: 636, bottom: 86 }],
 };
 
-function differences(reference, rgba, clockArea) {
+function differences(reference, rgba, clockAreas = []) {
     let count = 0, left = kWidth, top = kHeight, right = -1, bottom = -1;
     for (let p = 0; p < kWidth * kHeight; ++p) {
         const px = p % kWidth, py = Math.floor(p / kWidth);
-        if (clockArea && px >= clockArea.left && px < clockArea.right && py >= clockArea.top &&
-            py < clockArea.bottom)
+        if (clockAreas.some((a) => px >= a.left && px < a.right && py >= a.top && py < a.bottom))
             continue;
         if (reference.rgb[p * 3] !== rgba[p * 4] || reference.rgb[p * 3 + 1] !== rgba[p * 4 + 1] ||
             reference.rgb[p * 3 + 2] !== rgba[p * 4 + 2] || rgba[p * 4 + 3] !== 255) {
