@@ -1,5 +1,6 @@
 #include "exercises/worksheet.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace {
 
 // The sheet's layout, in millimetres.
 constexpr double kLeft = 18, kRight = 192;  // the text column
-constexpr double kScreenLeft = kLeft - 2;   // where the screen's x = 0 would stand
+constexpr double kIndent = kLeft + 8;       // prompts, pictures and answer lines
 constexpr double kHeaderBaseline = 19;      // the name line, round and page number
 constexpr double kHeaderRule = 22.5;
 constexpr double kContentTop = 29;
@@ -38,10 +39,16 @@ double roughWidth(std::string_view utf8, double size) {
     std::size_t characters = 0;
     for (char c : utf8)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-    return static_cast<double>(characters) * 0.6 * size * gfx::kMmPerPoint;
+    return static_cast<double>(characters) * 0.52 * size * gfx::kMmPerPoint;
 }
 
 std::string utf8(std::string_view cp437Text) { return cp437::toUtf8(cp437Text); }
+
+// A screen pixel on the sheet: as large as kLargestPicturePixel, smaller
+// where the picture would not fit into the column.
+double pictureScale(const gfx::PrintImage& p) {
+    return std::min(kLargestPicturePixel, (kRight - kIndent) / p.pixelsWide);
+}
 
 // Tasks whose picture has the empty places the answer goes into.
 bool answersInPlaces(Variant v) {
@@ -97,14 +104,14 @@ public:
         y_ += kWritingLinePitch;
     }
 
-    // The picture as it stood on the screen, at the sheet's scale, its top
-    // at the current place, and below it.
+    // The picture at the current place, and below it.
     void picture(std::optional<gfx::PrintImage> p) {
         if (!p) return;
-        p->x = kScreenLeft + p->x * kMmPerScreenPixel;
+        const double scale = pictureScale(*p);
+        p->x = kIndent;
         p->y = y_;
-        p->width = p->pixelsWide * kMmPerScreenPixel;
-        p->height = p->pixelsHigh * kMmPerScreenPixel;
+        p->width = p->pixelsWide * scale;
+        p->height = p->pixelsHigh * scale;
         y_ += p->height;
         doc_.pages.back().images.push_back(std::move(*p));
     }
@@ -174,14 +181,14 @@ void answerSpace(SheetLayout& sheet, const Task& task) {
 }
 
 double heightOf(const std::optional<gfx::PrintImage>& p) {
-    return p ? p->pixelsHigh * kMmPerScreenPixel : 0;
+    return p ? p->pixelsHigh * pictureScale(*p) : 0;
 }
 
 // The task's number and prompt at the current place.
 void numberedPrompt(SheetLayout& sheet, int number, const Task& task, double size) {
     const double baseline = sheet.y() + 5;
     sheet.text(kLeft, baseline, size, decimalText(number) + ".", true);
-    sheet.text(kLeft + 8, baseline, size, utf8(task.prompt));
+    sheet.text(kIndent, baseline, size, utf8(task.prompt));
 }
 
 void layTask(SheetLayout& sheet, PaperCanvas& canvas, const Task& task, int number) {
@@ -204,7 +211,7 @@ void laySolution(SheetLayout& sheet, PaperCanvas& canvas, const Task& task, int 
     sheet.makeRoom(13 + heightOf(picture));
     numberedPrompt(sheet, number, task, 10);
     const double baseline = sheet.y() + 11;
-    sheet.text(kLeft + 8, baseline, 10, "Richtige Antwort:");
+    sheet.text(kIndent, baseline, 10, "Richtige Antwort:");
     sheet.text(kLeft + 42, baseline, 10, utf8(task.rightText), true, true);
     sheet.advance(13);
     sheet.picture(std::move(picture));

@@ -20,7 +20,8 @@ struct WorksheetRequest {
 
 gfx::PrintDocument makeWorksheet(const WorksheetRequest& request);
 
-// How big a screen pixel is on the sheet.
-inline constexpr double kMmPerScreenPixel = 0.27;
+// How big a screen pixel of a picture is on the sheet at most (mm): the
+// pictures' small digits stay readable on paper.
+inline constexpr double kLargestPicturePixel = 0.34;
 
 }  // namespace exercises

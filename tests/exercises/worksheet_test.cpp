@@ -57,9 +57,9 @@ void expectInsidePrintableArea(const gfx::PrintDocument& doc, const std::string&
         for (const gfx::PrintImage& i : page.images) {
             EXPECT_TRUE(inside(i.x, i.y, i.x + i.width, i.y + i.height)) << where;
             ASSERT_EQ(i.grey.size(), static_cast<std::size_t>(i.pixelsWide * i.pixelsHigh));
-            // Square pixels at the sheet's scale, ink on white paper.
-            EXPECT_NEAR(i.width, i.pixelsWide * kMmPerScreenPixel, 1e-9);
-            EXPECT_NEAR(i.height, i.pixelsHigh * kMmPerScreenPixel, 1e-9);
+            // Square pixels no larger than the sheet's scale, ink on white paper.
+            EXPECT_NEAR(i.width / i.pixelsWide, i.height / i.pixelsHigh, 1e-9) << where;
+            EXPECT_LE(i.width / i.pixelsWide, kLargestPicturePixel + 1e-9) << where;
             EXPECT_EQ(std::count(i.grey.begin(), i.grey.end(), 0) > 0, true) << where;
             EXPECT_GT(std::count(i.grey.begin(), i.grey.end(), 255), i.pixelsWide) << where;
         }
@@ -141,10 +141,11 @@ TEST(WorksheetKey, MenuHandsTheChosenRoundToTheHost) {
     const gfx::TraceRecord* print = &run.trace.records()[static_cast<std::size_t>(at)];
     EXPECT_EQ(print->text, "Arbeitsblatt Parität und Fehlererkennung, Stufe 2, Runde 4711");
     EXPECT_GE(print->pages, 2);
-    // This host has no paper: the menu says so instead of doing nothing.
+    // A run without a picture folder has nowhere to put it: the menu says
+    // so instead of doing nothing.
     EXPECT_FALSE(print->done);
     EXPECT_EQ(testing_support::timesDrawn(run.trace, cp437::fromUtf8(print->detail)), 1);
-    EXPECT_EQ(print->detail, gfx::Platform::kPrintRefused);
+    EXPECT_NE(print->detail.find("--picture-dir"), std::string::npos) << print->detail;
 }
 
 TEST(WorksheetKey, EscapeTakesTheQuestionBack) {
