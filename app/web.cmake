@@ -24,6 +24,10 @@ set(WEB_LINK_OPTIONS
     # calling one may wait), and for the machine's clock, tones and trace
     # record, which the platform contract makes return at once.
     "-sASYNCIFY_REMOVE=['operator new*','std::__2::__libcpp_allocate*','snprintf','printf_core','pop_arg','out','__shgetc','__dynamic_cast','__cxxabiv1::*','std::__2::function<*>::~function*','std::__2::function<*>::function*','gfx::Machine::now*','gfx::Machine::tone*','gfx::Machine::record*']"
+    # The compact allocator: the program's allocations are few and small
+    # (the texts of a screen, a worksheet's pages), where dlmalloc's speed
+    # gains nothing and its code costs 2 KB gzip of the page's budget.
+    -sMALLOC=emmalloc
     -sENVIRONMENT=web
     -sFILESYSTEM=0
     -sMINIFY_HTML=0
