@@ -49,23 +49,33 @@ rect { shape-rendering: crispEdges }`;
                     `${escaped(content)}</text>`);
     }
 
-    // Grey pixels, a byte each (0 black ... 255 white), row by row.
+    // Grey pixels, a byte each (0 black ... 255 white), row by row. A run of
+    // equal pixels that continues the same run of the row above makes that
+    // rectangle taller, so a frame or a stroke is one rectangle, not many.
     function image(x, y, width, height, wide, high, grey) {
         const runs = [];
+        let above = new Map();
         for (let row = 0; row < high; ++row) {
+            const here = new Map();
             for (let column = 0; column < wide;) {
                 const value = grey[row * wide + column];
                 let end = column + 1;
                 while (end < wide && grey[row * wide + end] === value) ++end;
                 if (value !== 255) {
-                    runs.push(`<rect x="${column}" y="${row}" width="${end - column}" height="1" ` +
-                              `fill="rgb(${value},${value},${value})"/>`);
+                    const key = `${column} ${end} ${value}`;
+                    const run = above.get(key) || { x: column, y: row, w: end - column, h: 0, value };
+                    if (run.h === 0) runs.push(run);
+                    run.h++;
+                    here.set(key, run);
                 }
                 column = end;
             }
+            above = here;
         }
+        const rects = runs.map((r) => `<rect x="${r.x}" y="${r.y}" width="${r.w}" height="${r.h}" ` +
+                                      `fill="rgb(${r.value},${r.value},${r.value})"/>`);
         page().push(`<svg x="${mm(x)}" y="${mm(y)}" width="${mm(width)}" height="${mm(height)}" ` +
-                    `viewBox="0 0 ${wide} ${high}" preserveAspectRatio="none">${runs.join('')}</svg>`);
+                    `viewBox="0 0 ${wide} ${high}" preserveAspectRatio="none">${rects.join('')}</svg>`);
     }
 
     function html() {
