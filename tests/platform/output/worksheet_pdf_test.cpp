@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,28 @@ TEST(WorksheetPdf, TheMenuKeySavesItInThePictureFolderWithoutReplacingOne) {
     EXPECT_EQ(testing_support::timesDrawn(
                   run.trace, cp437::fromUtf8("Arbeitsblatt gespeichert: " + second.string())),
               1);
+}
+
+}  // namespace
+
+namespace {
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(WorksheetPdf, TheDocumentationShowsTheWorksheetAsItIsMade) {
+    const testing_support::TempDir temp("digitrans-worksheet-docs");
+    const fs::path source = DIGITRANS_SOURCE_DIR;
+    const auto run = runCommand(inQuotes(source / "tools" / "make-worksheet-pictures.sh") + " " +
+                                inQuotes(temp.path()) + " " + inQuotes(kRunner) + " 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* name : {"page1.png", "answer-key.png"})
+        EXPECT_TRUE(bytesOf(temp.path() / name) == bytesOf(source / "docs" / "worksheet" / name))
+            << "docs/worksheet/" << name
+            << " differs from a fresh one: if the change is intended, run "
+               "tools/make-worksheet-pictures.sh after building and commit docs/worksheet";
 }
 
 }  // namespace
