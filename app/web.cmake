@@ -7,9 +7,10 @@ set(WEB_SHELL ${CMAKE_CURRENT_BINARY_DIR}/web_shell.html)
 add_custom_command(
     OUTPUT ${WEB_SHELL}
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WEB_PAGE_DIR}/shell.html -DCSS=${WEB_PAGE_DIR}/page.css
-            -DJS=${WEB_PAGE_DIR}/page.js -DLMS_JS=${WEB_PAGE_DIR}/lms.js -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/inline_page.cmake
+            -DJS=${WEB_PAGE_DIR}/page.js -DLMS_JS=${WEB_PAGE_DIR}/lms.js
+            -DPRINT_JS=${WEB_PAGE_DIR}/print_page.js -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/inline_page.cmake
     DEPENDS ${WEB_PAGE_DIR}/shell.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/page.js
-            ${WEB_PAGE_DIR}/lms.js ${WEB_PAGE_DIR}/inline_page.cmake
+            ${WEB_PAGE_DIR}/lms.js ${WEB_PAGE_DIR}/print_page.js ${WEB_PAGE_DIR}/inline_page.cmake
     COMMENT "Putting the page's style and script into its shell")
 add_custom_target(digitrans_web_shell DEPENDS ${WEB_SHELL})
 
