@@ -101,6 +101,13 @@ void drawNote(screens::App& app, const MenuNote& note) {
                        {35, 32}, note.text);
 }
 
+// A run that a teacher's preset locked (a test, the lessons closed) hands
+// out no worksheet: its answer key would show every solution.
+bool worksheetsLocked(const screens::App& app) { return app.testsOnly || app.lessonsHidden; }
+
+constexpr std::string_view kWorksheetsLocked =
+    "Arbeitsblätter (Taste w) sind für diesen Start gesperrt: Sie enthalten die Lösungen."_cp;
+
 void drawExplanation(screens::App& app) {
     clearInputArea(app);
     app.m.drawText(
@@ -114,7 +121,9 @@ void drawExplanation(screens::App& app) {
         "dieselbe Runde. Das Ergebnis am Ende lässt sich mit Strg+S als Bild speichern."_cp);
     app.m.drawText(
         kInputY + 36, 20, app.c.colWhite, 35, 0,
-        "Die Taste w gibt dieselbe Runde als Arbeitsblatt mit Lösungen zum Ausdrucken aus."_cp);
+        worksheetsLocked(app)
+            ? kWorksheetsLocked
+            : "Die Taste w gibt dieselbe Runde als Arbeitsblatt mit Lösungen zum Ausdrucken aus."_cp);
 }
 
 // Asks for a line below the settings; nothing after ESC.
@@ -329,7 +338,8 @@ screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::stri
                 redrawLower();
                 break;
             case MenuAction::Kind::Worksheet:
-                note = handOutWorksheet(app, settings);
+                note = worksheetsLocked(app) ? MenuNote{.text = std::string(kWorksheetsLocked)}
+                                             : handOutWorksheet(app, settings);
                 redrawLower();
                 break;
             case MenuAction::Kind::StartRound:

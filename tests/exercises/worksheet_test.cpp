@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "exercises/round.h"
 #include "exercises/worksheet.h"
 #include "gfx/cp437.h"
+#include "platform/headless/script.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/trace_query.h"
 
@@ -146,6 +148,30 @@ TEST(WorksheetKey, MenuHandsTheChosenRoundToTheHost) {
     EXPECT_FALSE(print->done);
     EXPECT_EQ(testing_support::timesDrawn(run.trace, cp437::fromUtf8(print->detail)), 1);
     EXPECT_NE(print->detail.find("--picture-dir"), std::string::npos) << print->detail;
+}
+
+TEST(WorksheetKey, ALockedStartHandsOutNoAnswerKey) {
+    // A test with the lessons closed: its round number typed again on the
+    // menu must not give the test's solutions on paper.
+    const exercises::Preset test{.kind = Kind::DualToDecimal,
+                                 .level = 2,
+                                 .roundNumber = 4711,
+                                 .count = 5,
+                                 .testMode = true,
+                                 .lessonsHidden = true};
+    headless::ScriptOptions options;
+    const auto run = headless::runScript(
+        headless::parseScript({"A", "RET", "ESC", "j", "ESC", "r", "4", "7", "1", "1", "RET", "w"}),
+        options,
+        [&](gfx::Machine& m) { return program::runProgramWith(m, {}, "c", {.preset = test}); });
+    EXPECT_EQ(testing_support::findRecord(
+                  run.trace, [](const gfx::TraceRecord& r) { return r.op == "print"; }),
+              -1);
+    EXPECT_GE(
+        testing_support::timesDrawn(
+            run.trace,
+            "Arbeitsblätter (Taste w) sind für diesen Start gesperrt: Sie enthalten die Lösungen."_cp),
+        2);  // the explanation, then the note
 }
 
 TEST(WorksheetKey, EscapeTakesTheQuestionBack) {
