@@ -18,6 +18,14 @@
 
 namespace gfx {
 
+// The browser build has a size budget that the kept pictures do not fit
+// into; there every drawing is drawn anew.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kKeepsDrawings = false;
+#else
+inline constexpr bool kKeepsDrawings = true;
+#endif
+
 // The drawing of one key value, as the machine captured it.
 struct KeptPicture {
     // The rectangle (left, top, right, bottom, inclusive) and the background
@@ -46,18 +54,25 @@ public:
     template <class Drawing>
     bool draw(Machine& m, int left, int top, int right, int bottom, int background, const Key& key,
               Drawing&& drawing) {
-        for (Slot& slot : slots_)
-            if (slot.key && *slot.key == key &&
-                m.restore(slot.picture, left, top, right, bottom, background)) {
-                slot.used = ++uses_;
-                return true;
-            }
-        Slot& slot = oldestSlot();
-        slot.key.reset();
-        m.keep(slot.picture, left, top, right, bottom, background, DrawingCall(drawing));
-        if (slot.picture.valid) slot.key = key;
-        slot.used = ++uses_;
-        return false;
+        if constexpr (!kKeepsDrawings) {
+            (void)key;
+            m.line(left, top, right, bottom, background, LineKind::FilledBox);
+            drawing();
+            return false;
+        } else {
+            for (Slot& slot : slots_)
+                if (slot.key && *slot.key == key &&
+                    m.restore(slot.picture, left, top, right, bottom, background)) {
+                    slot.used = ++uses_;
+                    return true;
+                }
+            Slot& slot = oldestSlot();
+            slot.key.reset();
+            m.keep(slot.picture, left, top, right, bottom, background, DrawingCall(drawing));
+            if (slot.picture.valid) slot.key = key;
+            slot.used = ++uses_;
+            return false;
+        }
     }
 
     // Whether the drawing of key is kept (for tests).
