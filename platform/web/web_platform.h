@@ -56,13 +56,14 @@ public:
 
 private:
     void show(const gfx::Surface& surface);
-    void paintView(gfx::FrameRect area);
+    void paintView(const std::vector<gfx::FrameRect>& parts);
     bool deliverInput(gfx::KeySink& sink);
     void noticeSink(gfx::KeySink& sink);
     void yieldIfDrawingLong();
 
     gfx::Surface shown_;  // what the canvas shows
     bool hasFrame_ = false;
+    std::vector<gfx::FrameRect> changed_;  // the parts the last frame changed, reused
     std::array<uint32_t, gfx::kWidth * gfx::kHeight> rgba_{};
     int roomWidth_ = 0, roomHeight_ = 0;
     std::optional<platform::ViewScaler> scaler_;
