@@ -11,7 +11,9 @@
 #include "app/preset_options.h"
 #include "app/program.h"
 #include "app/start_settings.h"
+#include "app/worksheet_file.h"
 #include "gfx/machine.h"
+#include "platform/output/pdf_writer.h"
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/picture_folder.h"
 #include "platform/sdl/sdl_platform.h"
@@ -53,11 +55,26 @@ void printUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const output::PdfLibraries pdfLibraries;
     const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
     if (!presetArguments.refusal.empty()) {
         std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
                      program::printable(presetArguments.refusal).c_str());
         return 2;
+    }
+    if (!presetArguments.worksheetFile.empty()) {
+        if (presetArguments.rest.size() > 1) {
+            std::fprintf(stderr,
+                         "digitrans: --worksheet takes only the options of the round, not '%s' "
+                         "(digitrans --help lists the options)\n",
+                         program::printable(presetArguments.rest[1]).c_str());
+            return 2;
+        }
+        const std::string failure =
+            program::writeWorksheetFile(*presetArguments.preset, presetArguments.worksheetFile);
+        if (failure.empty()) return 0;
+        std::fprintf(stderr, "digitrans: %s\n", program::printable(failure).c_str());
+        return 1;
     }
     std::vector<char*> rest;
     for (const std::string& arg : presetArguments.rest)

@@ -13,7 +13,10 @@ const char* const kPresetUsage =
     "  --round N            its round number, 0 to 9999 (default: drawn)\n"
     "  --tasks N            its number of tasks, 1 to 20 (default 10)\n"
     "  --test-mode          a test: no verdict and no solution until the round ends\n"
-    "  --no-lessons         keep the lessons closed for the whole run\n";
+    "  --no-lessons         keep the lessons closed for the whole run\n"
+    "  --worksheet FILE     write the worksheet of the round (--exercise, --level,\n"
+    "                       --round, --tasks) with its answer key to FILE as a PDF\n"
+    "                       and end; needs --round\n";
 
 namespace {
 
@@ -40,8 +43,8 @@ PresetArguments takePresetArguments(int argc, char** argv) {
             break;
         }
         const bool flag = arg == "--test-mode" || arg == "--no-lessons";
-        const bool valued =
-            arg == "--exercise" || arg == "--level" || arg == "--round" || arg == "--tasks";
+        const bool valued = arg == "--exercise" || arg == "--level" || arg == "--round" ||
+                            arg == "--tasks" || arg == "--worksheet";
         if (!flag && !valued) {
             out.rest.emplace_back(arg);
             continue;
@@ -84,6 +87,12 @@ PresetArguments takePresetArguments(int argc, char** argv) {
                 return out;
             }
             preset.level = *level;
+        } else if (arg == "--worksheet") {
+            if (value.empty()) {
+                out.refusal = "--worksheet needs a file name";
+                return out;
+            }
+            out.worksheetFile = value;
         } else if (arg == "--round") {
             const auto number = exercises::presetRoundNumber(value);
             if (!number) {
@@ -104,6 +113,16 @@ PresetArguments takePresetArguments(int argc, char** argv) {
         out.preset = preset;
     else if (!firstWithoutKind.empty())
         out.refusal = firstWithoutKind + " needs --exercise KIND";
+    else
+        return out;
+    if (out.worksheetFile.empty() || !out.refusal.empty()) return out;
+    // A sheet is written, not a round run: it needs the number it prints.
+    if (!preset.roundNumber)
+        out.refusal = "--worksheet needs --round N, the round number printed on the sheet";
+    else if (preset.testMode || preset.lessonsHidden)
+        out.refusal = std::string(preset.testMode ? "--test-mode" : "--no-lessons") +
+                      " does not go with --worksheet, which runs no round";
+    if (!out.refusal.empty()) out.preset.reset();
     return out;
 }
 

@@ -1,7 +1,7 @@
 // The exercise preset among a program's start options: --exercise KIND
 // --level N --round N --tasks N --test-mode --no-lessons, the same as the
-// browser page's link. They are taken out before the program's other
-// options are read.
+// browser page's link, and --worksheet FILE for the round's worksheet.
+// They are taken out before the program's other options are read.
 #pragma once
 
 #include <optional>
@@ -16,6 +16,9 @@ struct PresetArguments {
     std::vector<std::string> rest;  // the other arguments, the program's name first
     std::optional<exercises::Preset> preset;
     std::string refusal;  // one line: why the preset options were refused
+    // --worksheet FILE: write the round's worksheet there instead of
+    // running the program (only with a preset, which has a round number).
+    std::string worksheetFile;
 };
 
 // Reads up to a "--", after which everything belongs to the rest.

@@ -11,20 +11,24 @@
 #include "app/preset_options.h"
 #include "app/program.h"
 #include "app/screen_table.h"
+#include "app/worksheet_file.h"
 #include "platform/common/random_seed.h"
 #include "platform/headless/script.h"
+#include "platform/output/pdf_writer.h"
 
 namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
-        "                        [--type-ahead] [--] TOKEN...\n"
+        "                        [--type-ahead] [--picture-dir DIR] [--] TOKEN...\n"
         "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
         "--seed N starts the random generator from N (0 ... 4294967295; default 0)\n"
         "--type-ahead types each key at its time, whether or not the program asks for one\n"
+        "--picture-dir DIR is where the exercise menu's worksheet key (w) saves its PDF\n"
+        "                  (without it the key is refused)\n"
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
         out);
@@ -88,6 +92,10 @@ Invocation parseArguments(int argc, char** argv) {
             if (!seed)
                 throw Refusal{"--seed needs a whole number from 0 to 4294967295: '" + text + "'"};
             call.seed = *seed;
+        } else if (arg == "--picture-dir") {
+            std::string folder = value(arg);
+            if (folder.empty()) throw Refusal{"--picture-dir needs a folder"};
+            call.options.pictureFolder = std::move(folder);
         } else if (arg == "--type-ahead") {
             call.options.typeAhead = true;
         } else if (arg == "--list-screens" || arg == "--help" || arg == "-h") {
@@ -110,9 +118,20 @@ int refuse(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const output::PdfLibraries pdfLibraries;
     // The preset options first; the rest is the runner's own.
     const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
     if (!presetArguments.refusal.empty()) return refuse(presetArguments.refusal);
+    if (!presetArguments.worksheetFile.empty()) {
+        if (presetArguments.rest.size() > 1)
+            return refuse("--worksheet takes only the options of the round, not '" +
+                          presetArguments.rest[1] + "'");
+        const std::string failure =
+            program::writeWorksheetFile(*presetArguments.preset, presetArguments.worksheetFile);
+        if (failure.empty()) return 0;
+        std::fprintf(stderr, "digitrans-script: %s\n", program::printable(failure).c_str());
+        return 1;
+    }
     std::vector<char*> rest;
     for (const std::string& arg : presetArguments.rest)
         rest.push_back(const_cast<char*>(arg.c_str()));

@@ -7,9 +7,10 @@ set(WEB_SHELL ${CMAKE_CURRENT_BINARY_DIR}/web_shell.html)
 add_custom_command(
     OUTPUT ${WEB_SHELL}
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WEB_PAGE_DIR}/shell.html -DCSS=${WEB_PAGE_DIR}/page.css
-            -DJS=${WEB_PAGE_DIR}/page.js -DLMS_JS=${WEB_PAGE_DIR}/lms.js -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/inline_page.cmake
+            -DJS=${WEB_PAGE_DIR}/page.js -DLMS_JS=${WEB_PAGE_DIR}/lms.js
+            -DPRINT_JS=${WEB_PAGE_DIR}/print_page.js -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/inline_page.cmake
     DEPENDS ${WEB_PAGE_DIR}/shell.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/page.js
-            ${WEB_PAGE_DIR}/lms.js ${WEB_PAGE_DIR}/inline_page.cmake
+            ${WEB_PAGE_DIR}/lms.js ${WEB_PAGE_DIR}/print_page.js ${WEB_PAGE_DIR}/inline_page.cmake
     COMMENT "Putting the page's style and script into its shell")
 add_custom_target(digitrans_web_shell DEPENDS ${WEB_SHELL})
 
@@ -18,8 +19,15 @@ set(WEB_LINK_OPTIONS
     -sASYNCIFY_STACK_SIZE=65536
     # Library code that never waits for a key or a frame: without these,
     # every allocation, formatted number and type check counts as a place
-    # that might, and each function that reaches one is instrumented.
-    "-sASYNCIFY_REMOVE=['operator new*','std::__2::__libcpp_allocate*','snprintf','printf_core','pop_arg','out','__shgetc','__dynamic_cast','__cxxabiv1::*']"
+    # that might, and each function that reaches one is instrumented. The
+    # same holds for making, copying and destroying a std::function (only
+    # calling one may wait), and for the machine's clock, tones and trace
+    # record, which the platform contract makes return at once.
+    "-sASYNCIFY_REMOVE=['operator new*','std::__2::__libcpp_allocate*','snprintf','printf_core','pop_arg','out','__shgetc','__dynamic_cast','__cxxabiv1::*','std::__2::function<*>::~function*','std::__2::function<*>::function*','gfx::Machine::now*','gfx::Machine::tone*','gfx::Machine::record*']"
+    # The compact allocator: the program's allocations are few and small
+    # (the texts of a screen, a worksheet's pages), where dlmalloc's speed
+    # gains nothing and its code costs 2 KB gzip of the page's budget.
+    -sMALLOC=emmalloc
     -sENVIRONMENT=web
     -sFILESYSTEM=0
     -sMINIFY_HTML=0

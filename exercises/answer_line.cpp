@@ -15,13 +15,15 @@ AnswerLine::Outcome AnswerLine::apply(std::string_view key) {
     return Outcome::Editing;
 }
 
-void drawAnswerLine(screens::App& app, const AnswerLineLook& look, const AnswerLine& line) {
+void drawAnswerLine(screens::App& app, const AnswerLineLook& look, const AnswerLine& line,
+                    bool cursor) {
     gfx::Machine& m = app.m;
     m.line(look.x, look.y - 1, look.right, look.y + 13, app.c.colBackground,
            gfx::LineKind::FilledBox);
     m.drawText(look.y, look.x, app.c.colWhite, 31, 1, look.label);
     const int textX = look.x + m.kit().textWidth(31, 1, look.label) + 6;
     m.drawText(look.y, textX, app.c.colYellow, 31, 1, line.text);
+    if (!cursor) return;
     const int cursorX = textX + m.kit().textWidth(31, 1, line.text);
     m.line(cursorX, look.y + 11, cursorX + 7, look.y + 12, app.c.colYellow,
            gfx::LineKind::FilledBox);

@@ -27,7 +27,9 @@ struct AnswerLineLook {
     std::string_view label;
 };
 
-void drawAnswerLine(screens::App& app, const AnswerLineLook& look, const AnswerLine& line);
+// Without `cursor` the line shows an answer given before.
+void drawAnswerLine(screens::App& app, const AnswerLineLook& look, const AnswerLine& line,
+                    bool cursor = true);
 
 // Reads the line until RETURN or ESC, redrawing after every key. Returns
 // the text, or nothing after ESC.

@@ -27,7 +27,7 @@ void drawExerciseFooter(screens::App& app, std::initializer_list<std::string_vie
             x += m.kit().textWidth(31, 1, run);
         };
         for (std::size_t i = 0; i < hint.size(); ++i) {
-            if (hint[i] != kUpKeyGlyph && hint[i] != kDownKeyGlyph) continue;
+            if (hint[i] < kUpKeyGlyph || hint[i] > kLeftKeyGlyph) continue;
             flush(i);
             screens::drawKeyCap(m, x, 466, hint.substr(i, 1), app.c.colX44);
             x += 13;

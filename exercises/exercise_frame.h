@@ -23,9 +23,11 @@ void drawExerciseFooter(screens::App& app, std::initializer_list<std::string_vie
 int drawFittedText(screens::App& app, int x, int y, int width, int colour,
                    std::initializer_list<int> fonts, std::string_view text);
 
-// The key caps of the cursor keys in a hint: "Stufe = \x18\x19" style texts
+// The key caps of the cursor keys in a hint: "Stufe = \x15\x16" style texts
 // are drawn by drawExerciseFooter with these glyph codes as key caps.
 inline constexpr char kUpKeyGlyph = '\x15';
 inline constexpr char kDownKeyGlyph = '\x16';
+inline constexpr char kRightKeyGlyph = '\x17';
+inline constexpr char kLeftKeyGlyph = '\x18';
 
 }  // namespace exercises

@@ -8,6 +8,7 @@
 #include "exercises/result_screen.h"
 #include "exercises/task_screen.h"
 #include "exercises/task_text.h"
+#include "exercises/worksheet.h"
 #include "gfx/cp437.h"
 #include "screens/lesson_ending.h"
 #include "screens/lesson_ui.h"
@@ -87,9 +88,25 @@ void drawLink(screens::App& app, const ExerciseSettings& s) {
                    join({"Startoptionen der Programme: "_cp, presetOptions(*s.chosen)}));
 }
 
-void drawNote(screens::App& app, std::string_view note) {
-    if (!note.empty()) drawFittedText(app, 20, kNoteY, 610, app.c.colRed, {35, 32}, note);
+// A line under the link: why a preset or a worksheet was refused (red), or
+// where a worksheet went.
+struct MenuNote {
+    std::string text{};  // code page 437
+    bool refusal = true;
+};
+
+void drawNote(screens::App& app, const MenuNote& note) {
+    if (!note.text.empty())
+        drawFittedText(app, 20, kNoteY, 610, note.refusal ? app.c.colRed : app.c.colLightGreen,
+                       {35, 32}, note.text);
 }
+
+// A run that a teacher's preset locked (a test, the lessons closed) hands
+// out no worksheet: its answer key would show every solution.
+bool worksheetsLocked(const screens::App& app) { return app.testsOnly || app.lessonsHidden; }
+
+constexpr std::string_view kWorksheetsLocked =
+    "Arbeitsblätter (Taste w) sind für diesen Start gesperrt: Sie enthalten die Lösungen."_cp;
 
 void drawExplanation(screens::App& app) {
     clearInputArea(app);
@@ -102,6 +119,11 @@ void drawExplanation(screens::App& app) {
     app.m.drawText(
         kInputY + 24, 20, app.c.colWhite, 35, 0,
         "dieselbe Runde. Das Ergebnis am Ende lässt sich mit Strg+S als Bild speichern."_cp);
+    app.m.drawText(
+        kInputY + 36, 20, app.c.colWhite, 35, 0,
+        worksheetsLocked(app)
+            ? kWorksheetsLocked
+            : "Die Taste w gibt dieselbe Runde als Arbeitsblatt mit Lösungen zum Ausdrucken aus."_cp);
 }
 
 // Asks for a line below the settings; nothing after ESC.
@@ -147,6 +169,30 @@ bool confirmTestMode(screens::App& app) {
     }
 }
 
+// The worksheet of the round the settings give, for the kind whose key
+// follows: handed to the host, which says where it went.
+MenuNote handOutWorksheet(screens::App& app, const ExerciseSettings& s) {
+    gfx::Machine& m = app.m;
+    clearInputArea(app);
+    m.drawText(kInputY, 20, app.c.colWhite, 31, 1, "Arbeitsblatt mit Lösungen"_cp);
+    m.drawText(
+        kInputY + 18, 20, app.c.colWhite, 35, 0,
+        join({"Stufe ", decimalText(s.level), ", Rundennummer ", roundNumberText(s.roundNumber),
+              ", ", decimalText(s.count), " Aufgaben: dieselben Aufgaben wie am Bildschirm."}));
+    m.drawText(kInputY + 36, 20, app.c.colYellow, 31, 1,
+               "Taste der Aufgabenart (0 ... 9) drücken, ESC = abbrechen"_cp);
+    for (;;) {
+        const std::string key = m.waitAndReadKey();
+        if (key == gfx::key::Escape) return {};
+        if (key.size() != 1) continue;
+        if (const auto kind = kindOfKey(key[0])) {
+            const gfx::PrintOutcome outcome = m.printDocument(makeWorksheet(
+                {.kind = *kind, .level = s.level, .roundNumber = s.roundNumber, .count = s.count}));
+            return {.text = cp437::fromUtf8(outcome.message), .refusal = !outcome.done};
+        }
+    }
+}
+
 // Inside a school's learning platform the pupil is known by name: that name
 // stands on the screens and the results, unless the pupil typed one.
 void takeHostName(screens::App& app) {
@@ -179,6 +225,8 @@ MenuAction menuActionOf(std::string_view key) {
         case 'N': return {A::TypeName};
         case 'p':
         case 'P': return {A::ToggleTest};
+        case 'w':
+        case 'W': return {A::Worksheet};
         case '+': return {A::LevelUp};
         case '-': return {A::LevelDown};
         default: return {A::None};
@@ -245,7 +293,8 @@ void playRounds(screens::App& app, ExerciseSettings& settings, Kind kind) {
     }
 }
 
-screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::string note) {
+screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::string refusal) {
+    MenuNote note{.text = std::move(refusal)};
     gfx::Machine& m = app.m;
     drawExerciseMenu(app, settings);
     drawNote(app, note);
@@ -280,16 +329,22 @@ screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::stri
                 break;
             case MenuAction::Kind::ToggleTest:
                 if (app.testsOnly)
-                    note = "Die Prüfung ist für diesen Start fest eingestellt."_cp;
+                    note = {.text = std::string(
+                                "Die Prüfung ist für diesen Start fest eingestellt."_cp)};
                 else if (settings.testMode)
                     settings.testMode = false;
                 else
                     settings.testMode = confirmTestMode(app);
                 redrawLower();
                 break;
+            case MenuAction::Kind::Worksheet:
+                note = worksheetsLocked(app) ? MenuNote{.text = std::string(kWorksheetsLocked)}
+                                             : handOutWorksheet(app, settings);
+                redrawLower();
+                break;
             case MenuAction::Kind::StartRound:
                 playRounds(app, settings, action.taskKind);
-                note.clear();
+                note = {};
                 drawExerciseMenu(app, settings);
                 break;
         }

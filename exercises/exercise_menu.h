@@ -25,6 +25,7 @@ struct MenuAction {
         TypeRoundNumber,
         TypeName,
         ToggleTest,
+        Worksheet,
         Leave
     };
     Kind action = Kind::None;

@@ -1,7 +1,10 @@
 #include "exercises/result_screen.h"
 
+#include <algorithm>
+
 #include "exercises/exercise_frame.h"
 #include "exercises/round_report.h"
+#include "exercises/task_drawing.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
 
@@ -63,8 +66,23 @@ void drawResult(screens::App& app, const RoundResult& r) {
     if (r.lessonsHidden)
         m.drawText(89, 400, app.c.colWhite, 35, 0, "Die Lektionen waren gesperrt."_cp);
     drawTable(app, r, 110);
-    drawExerciseFooter(
-        app, {"<┘ = neue Runde"_cp, "ESC = zur Übungsauswahl"_cp, "Strg+S = Bild speichern"});
+    drawExerciseFooter(app, {"<┘ = neue Runde"_cp, "L = Lösungswege"_cp, "ESC = Übungsauswahl"_cp,
+                             "Strg+S = Bild speichern"});
+}
+
+void reviewSolutions(screens::App& app, const RoundResult& result) {
+    const int last = static_cast<int>(result.tasks.size()) - 1;
+    int index = 0;
+    bool redraw = true;
+    while (last >= 0) {
+        if (redraw) drawSolutionPage(app, result, index);
+        const std::string key = app.m.waitAndReadKey();
+        if (key == gfx::key::Escape) return;
+        const int before = index;
+        if (key == gfx::key::Right) index = std::min(index + 1, last);
+        if (key == gfx::key::Left) index = std::max(index - 1, 0);
+        redraw = index != before;
+    }
 }
 
 AfterResult showResult(screens::App& app, const RoundResult& result) {
@@ -75,6 +93,10 @@ AfterResult showResult(screens::App& app, const RoundResult& result) {
         const std::string key = app.m.waitAndReadKey();
         if (key == gfx::key::Return) return AfterResult::AnotherRound;
         if (key == gfx::key::Escape) return AfterResult::ExerciseMenu;
+        if (key == "l" || key == "L") {
+            reviewSolutions(app, result);
+            drawResult(app, result);
+        }
     }
 }
 

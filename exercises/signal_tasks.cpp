@@ -35,7 +35,7 @@ Task bitsForLevels(long levels) {
     t.data = {.variant = Variant::BitsForLevels, .a = levels};
     t.id = join({"sampling/bits/"sv, decimalText(levels)});
     t.prompt =
-        join({std::string("Wie viele Bit braucht man für "_cp), decimalText(levels), "sv Stufen?"});
+        join({std::string("Wie viele Bit braucht man für "_cp), decimalText(levels), " Stufen?"});
     t.answer = {.form = AnswerForm::Decimal, .value = bitsFor(levels), .maxDigits = 2};
     t.rightText = decimalText(bitsFor(levels));
     return t;
@@ -46,7 +46,7 @@ Task samplingEnough(long fsKHz, long fmaxKHz) {
     t.data = {.variant = Variant::SamplingEnough, .a = fsKHz, .b = fmaxKHz};
     t.id = join({"sampling/enough/"sv, decimalText(fsKHz), "/"sv, decimalText(fmaxKHz)});
     t.prompt = join({"Reicht fs = "sv, decimalText(fsKHz), std::string(" kHz für fmax = "_cp),
-                     decimalText(fmaxKHz), "sv kHz (j/n)?"});
+                     decimalText(fmaxKHz), " kHz (j/n)?"});
     const bool enough = fsKHz > 2 * fmaxKHz;
     t.answer = {.form = AnswerForm::YesNo, .value = enough ? 1 : 0};
     t.rightText = enough ? "j" : "n";
@@ -69,7 +69,7 @@ Task signalToNoise(long bits) {
     t.data = {.variant = Variant::SignalToNoise, .a = bits};
     t.id = join({"sampling/sn/"sv, decimalText(bits)});
     t.prompt =
-        join({std::string("Störabstand S/N bei "_cp), decimalText(bits), "sv Bit in dB = ?"});
+        join({std::string("Störabstand S/N bei "_cp), decimalText(bits), " Bit in dB = ?"sv});
     // 6 dB per bit, or the finer rule 6,02 dB per bit + 1,76 dB, rounded.
     const long rough = 6 * bits, fine = (602 * bits + 176 + 50) / 100;
     t.answer = {.form = AnswerForm::Decimal, .value = rough, .maxDigits = 3};
@@ -156,7 +156,7 @@ std::optional<Task> sineToWord(long amplitude, long phaseTenths, long sample) {
     t.id = join({"pcm/sine/"sv, decimalText(amplitude), "/"sv, decimalText(phaseTenths), "/"sv,
                  decimalText(sample)});
     t.prompt = join({"u = "sv, amplitudeText, std::string(" V * sin("_cp), phaseText,
-                     std::string("sv° * "_cp), time, "sv): 5-Bit-Codewort = ?"});
+                     std::string("° * "_cp), time, "): 5-Bit-Codewort = ?"});
     t.answer = wordAnswer(value);
     t.rightText = wordOf(value);
     return t;

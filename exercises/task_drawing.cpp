@@ -37,20 +37,31 @@ void clearBelowAnswerLine(screens::App& app) {
 
 }  // namespace
 
-void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber, bool test) {
+namespace {
+
+// The status line with `middle` between the task's number and the round's.
+void drawStatusLine(screens::App& app, int taskNumber, int count, std::string_view middle,
+                    int middleColour, int roundNumber, std::string_view pupilName) {
     gfx::Machine& m = app.m;
     m.line(1, 18, 638, 36, app.c.colBackground, gfx::LineKind::FilledBox);
     m.drawText(22, 10, app.c.colWhite, 31, 1,
-               "Aufgabe " + decimalText(taskNumber) + " von " + decimalText(round.count()));
-    if (test)
-        m.drawText(22, 200, app.c.colRed, 31, 1, "Prüfung"_cp);
-    else
-        m.drawText(22, 200, app.c.colLightGreen, 31, 1,
-                   "richtig: " + decimalText(round.rightCount()));
+               join({"Aufgabe ", decimalText(taskNumber), " von ", decimalText(count)}));
+    m.drawText(22, 200, middleColour, 31, 1, middle);
     m.drawText(22, 330, app.c.colWhite, 31, 1, "Runde " + roundNumberText(roundNumber));
-    if (!app.pupilName.empty())
-        drawFittedText(app, 460, 22, 170, app.c.colWhite, {31, 35}, app.pupilName);
+    if (!pupilName.empty()) drawFittedText(app, 460, 22, 170, app.c.colWhite, {31, 35}, pupilName);
     m.line(1, 38, 638, 38, app.c.colDarkGray);
+}
+
+}  // namespace
+
+void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber, bool test) {
+    if (test)
+        drawStatusLine(app, taskNumber, round.count(), "Prüfung"_cp, app.c.colRed, roundNumber,
+                       app.pupilName);
+    else
+        drawStatusLine(app, taskNumber, round.count(),
+                       "richtig: " + decimalText(round.rightCount()), app.c.colLightGreen,
+                       roundNumber, app.pupilName);
 }
 
 namespace {
@@ -69,13 +80,36 @@ std::string titleOf(Kind kind, int level) {
     return std::string(infoOf(kind).name) + " - Stufe " + decimalText(level);
 }
 
+void drawPrompt(screens::App& app, const Task& task) {
+    drawFittedText(app, 20, 48, 600, app.c.colYellow, {34, 31, 35}, task.prompt);
+}
+
+// The verdict row of an answered task, the right answer beside a wrong
+// one, and the worked solution under it; the places of the picture get
+// the right digits.
+void drawSolvedTask(screens::App& app, const TaskResult& t) {
+    gfx::Machine& m = app.m;
+    m.line(1, kPictureTop, 638, kPictureBottom, app.c.colBackground, gfx::LineKind::FilledBox);
+    drawTaskPicture(app, t.task, true);
+    clearBelowAnswerLine(app);
+    const std::string_view verdict = t.right            ? "richtig"
+                                     : t.answer.empty() ? "keine Antwort"
+                                                        : "leider falsch";
+    m.drawText(kVerdictY, 20, t.right ? app.c.colGreen : app.c.colRed, 34, 1, verdict);
+    m.drawText(kVerdictY + 2, 170, app.c.colWhite, 31, 1,
+               join({"deine Antwort: ", t.answer.empty() ? "(keine)" : t.answer}));
+    if (!t.right)
+        m.drawText(kVerdictY + 2, 400, app.c.colLightGreen, 31, 1, "richtig: " + t.task.rightText);
+    drawWorkedSolution(app, 20, kVerdictY + 22, workedSolution(t.task));
+}
+
 }  // namespace
 
 [[gnu::noinline]] void drawTask(screens::App& app, const Round& round, int roundNumber, bool test) {
     const Task& task = round.current();
     drawExerciseFrame(app, titleOf(task.kind, task.level));
     drawStatus(app, round, round.number(), roundNumber, test);
-    drawFittedText(app, 20, 48, 600, app.c.colYellow, {34, 31, 35}, task.prompt);
+    drawPrompt(app, task);
     drawTaskPicture(app, task);
     drawAnswerLine(app, kLook, {});
     app.m.drawText(kHintY, 20, app.c.colDarkGray, 35, 0, formHint(task.answer));
@@ -83,17 +117,24 @@ std::string titleOf(Kind kind, int level) {
 }
 
 [[gnu::noinline]] void drawVerdict(screens::App& app, const TaskResult& answered) {
-    gfx::Machine& m = app.m;
-    clearBelowAnswerLine(app);
     if (answered.right) {
-        m.drawText(kVerdictY, 20, app.c.colGreen, 34, 1, "richtig");
+        clearBelowAnswerLine(app);
+        app.m.drawText(kVerdictY, 20, app.c.colGreen, 34, 1, "richtig");
         return;
     }
-    m.drawText(kVerdictY, 20, app.c.colRed, 34, 1, "leider falsch");
-    m.drawText(kVerdictY + 2, 170, app.c.colWhite, 31, 1, "deine Antwort: " + answered.answer);
-    m.drawText(kVerdictY + 2, 400, app.c.colLightGreen, 31, 1,
-               "richtig: " + answered.task.rightText);
-    drawWorkedSolution(app, 20, kVerdictY + 22, workedSolution(answered.task));
+    drawSolvedTask(app, answered);
+}
+
+void drawSolutionPage(screens::App& app, const RoundResult& result, int index) {
+    const TaskResult& t = result.tasks[static_cast<std::size_t>(index)];
+    drawExerciseFrame(app, titleOf(t.task.kind, t.task.level));
+    drawStatusLine(app, index + 1, static_cast<int>(result.tasks.size()), "Lösungsweg"_cp,
+                   app.c.colLightBlue, result.roundNumber, result.pupilName);
+    drawPrompt(app, t.task);
+    drawAnswerLine(app, kLook, {.text = t.answer}, false);
+    drawSolvedTask(app, t);
+    drawExerciseFooter(app, {std::string_view("Aufgabe = \x18\x17", 12), "ESC = zum Ergebnis",
+                             "Strg+S = Bild speichern"});
 }
 
 void drawHint(screens::App& app, std::string_view hint) {

@@ -16,8 +16,14 @@ namespace exercises {
 void drawTask(screens::App& app, const Round& round, int roundNumber, bool test = false);
 
 // Shows the verdict of an answer just given to `answered` (the last
-// result of the round); a wrong one with its worked solution.
+// result of the round); a wrong one with its worked solution and the
+// right digits in the task's picture.
 void drawVerdict(screens::App& app, const TaskResult& answered);
+
+// Task `index` of a finished round as the task screen shows a wrong
+// answer, for every task: the picture with the right answer, the pupil's
+// answer, the verdict and the worked solution.
+void drawSolutionPage(screens::App& app, const RoundResult& result, int index);
 
 // Positions the tests and the benchmarks use.
 inline constexpr int kAnswerLineY = 212;

@@ -166,15 +166,28 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
     m.draw(screens::lineSignalFigure(bits, 12, {kCellWidth, 20}));
 }
 
-[[gnu::noinline]] void drawTaskPicture(screens::App& app, const Task& task) {
+[[gnu::noinline]] void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer) {
     const TaskData& d = task.data;
     const auto a = static_cast<unsigned long>(d.a);
+    // The right answer's digits for the places that wait for it.
+    const auto answerDigits = [&](int width) {
+        return withAnswer ? dualText(static_cast<unsigned long>(task.answer.value), width)
+                          : std::string();
+    };
     switch (d.variant) {
-        case Variant::DecimalToDual: drawPlaces(app, dualPlaces(d.width, "", false)); break;
+        case Variant::DecimalToDual:
+            drawPlaces(app, dualPlaces(d.width, answerDigits(d.width), false));
+            break;
         case Variant::DualToDecimal:
             drawPlaces(app, dualPlaces(d.width, dualText(a, d.width), false));
             break;
-        case Variant::DecimalToHex: drawPlaces(app, hexPlaces(task.answer.maxDigits, "")); break;
+        case Variant::DecimalToHex:
+            drawPlaces(app,
+                       hexPlaces(task.answer.maxDigits,
+                                 withAnswer ? hexText(static_cast<unsigned long>(task.answer.value),
+                                                      task.answer.maxDigits)
+                                            : ""));
+            break;
         case Variant::HexToDecimal: {
             const std::string hex = hexText(a);
             drawPlaces(app, hexPlaces(static_cast<int>(hex.size()), hex));
@@ -186,23 +199,27 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
                 return dualText(static_cast<unsigned long>(v) & ((1UL << d.width) - 1), d.width);
             };
             drawColumns(app, {bits(d.a), (d.variant == Variant::Add ? "+" : "-") + bits(d.b), "-",
-                              questionMarks(static_cast<std::size_t>(d.width))});
+                              withAnswer ? answerDigits(d.width)
+                                         : questionMarks(static_cast<std::size_t>(d.width))});
             break;
         }
-        case Variant::ValueToWord: drawPlaces(app, dualPlaces(d.width, "", true)); break;
+        case Variant::ValueToWord:
+            drawPlaces(app, dualPlaces(d.width, answerDigits(d.width), true));
+            break;
         case Variant::WordToValue:
             drawPlaces(app,
                        dualPlaces(d.width, dualText(a & ((1UL << d.width) - 1), d.width), true));
             break;
         case Variant::Multiply:
-            drawColumns(
-                app, {dualText(a) + " * " + dualText(static_cast<unsigned long>(d.b)), "-", "?"});
+            drawColumns(app, {dualText(a) + " * " + dualText(static_cast<unsigned long>(d.b)), "-",
+                              withAnswer ? task.rightText : "?"});
             break;
         case Variant::Divide:
             drawNote(app, "Der Rest ist kleiner als der Teiler; beide dual angeben.");
             break;
         case Variant::CodeWord: {
             const auto& info = screens::codes::infoOf(d.code);
+            const std::string word = answerDigits(d.width);
             std::vector<Place> places;
             for (int i = 0; i < d.width; ++i) {
                 const std::string weight =
@@ -210,7 +227,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
                         ? std::string()
                         : std::string(1, info.weights[static_cast<std::size_t>(i % 4)]);
                 places.push_back(
-                    {weight, '\0',
+                    {weight, word.empty() ? '\0' : word[static_cast<std::size_t>(i)],
                      i > 0 && i % 4 == 0 && d.code != screens::codes::Code::Gray ? 12 : 0});
             }
             drawPlaces(app, places);
@@ -237,7 +254,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             const std::string bits = dualText(a, 7);
             for (int i = 0; i < 7; ++i)
                 places.push_back({"D" + decimalText(6 - i), bits[static_cast<std::size_t>(i)], 0});
-            places.push_back({"P", '\0', 12});
+            places.push_back({"P", withAnswer ? task.rightText[0] : '\0', 12});
             drawPlaces(app, places);
             drawNote(
                 app,
@@ -267,8 +284,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             drawNote(app, std::string("Jedes Bit mehr halbiert die Quantisierungsstufe."_cp));
             break;
         case Variant::SampleToWord: {
-            std::vector<Place> places = dualPlaces(5, "", true);
-            drawPlaces(app, places);
+            drawPlaces(app, dualPlaces(5, answerDigits(5), true));
             drawNote(
                 app,
                 std::string(

@@ -9,7 +9,12 @@
 
 namespace exercises {
 
-void drawTaskPicture(screens::App& app, const Task& task);
+// With `withAnswer` the places and the result row hold the right answer
+// (with the worked solution); otherwise they wait empty for the pupil's.
+void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer = false);
+
+// Where the picture is drawn: the area to clear before drawing it again.
+inline constexpr int kPictureTop = 70, kPictureBottom = 206;
 
 // The 1 bits of a frame with its resting line, as the parity lesson draws
 // it: Start, D0 ... D6, P, Stop with their labels and values, from x.

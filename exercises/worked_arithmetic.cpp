@@ -127,7 +127,7 @@ WorkedSolution twosComplementSolution(const TaskData& d) {
                 w.lines.push_back(text(
                     {std::string(
                          "Das kleinste Wort: nur das Vorzeichenbit ist 1, sein Gewicht ist "_cp),
-                     decimalText(d.a), "sv."}));
+                     decimalText(d.a), "."}));
         }
         w.lines.push_back(result({decimalText(d.a), " = "sv, word}));
         return w;
@@ -142,7 +142,7 @@ WorkedSolution twosComplementSolution(const TaskData& d) {
         w.lines.push_back(text({"plus 1:      "sv, magnitude, " = "sv, decimalText(-d.a)}));
         w.lines.push_back(
             text({std::string("oder mit Gewichten: -"_cp), decimalText(1L << (d.width - 1)),
-                  "sv + ", decimalText(d.a + (1L << (d.width - 1))), "sv = ", decimalText(d.a)}));
+                  " + ", decimalText(d.a + (1L << (d.width - 1))), " = ", decimalText(d.a)}));
     }
     w.lines.push_back(result({word, " = "sv, decimalText(d.a)}));
     return w;

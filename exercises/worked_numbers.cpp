@@ -189,7 +189,7 @@ WorkedSolution paritySolution(const TaskData& d) {
     w.lines.push_back(text(
         {"gesendet war "sv, quotedCharacter(code), " = "sv,
          frameBitsText((code & 0x7Fu) | ((static_cast<unsigned>(std::popcount(code)) & 1u) << 7)),
-         cp(", gestört: "_cp), decimalText(flips), "sv Bit"}));
+         cp(", gestört: "_cp), decimalText(flips), " Bit"sv}));
     if (flips == 2)
         w.lines.push_back(text(cp(
             "Zwei gestörte Bit ändern die Anzahl der Einsen um 2 oder 0: Die Prüfung merkt es nicht."_cp)));
@@ -230,28 +230,28 @@ WorkedSolution samplingSolution(const TaskData& d) {
             WorkedSolution w{cp("Abtasttheorem: fs muss größer sein als 2 * fmax"_cp), {}};
             const bool enough = d.a > 2 * d.b;
             w.lines.push_back(text({cp("2 * fmax = 2 * "_cp), decimalText(d.b),
-                                    "sv kHz = ", decimalText(2 * d.b), "sv kHz"}));
+                                    " kHz = ", decimalText(2 * d.b), " kHz"}));
             w.lines.push_back(text({"fs = "sv, decimalText(d.a), " kHz ist "sv,
                                     (enough           ? cp("größer"_cp)
-                                     : d.a == 2 * d.b ? cp("svgleich, nicht größer"_cp)
-                                                      : std::string("svkleiner"))}));
+                                     : d.a == 2 * d.b ? cp("gleich, nicht größer"_cp)
+                                                      : std::string("kleiner"))}));
             w.lines.push_back(result(enough ? "j: es reicht" : "n: es reicht nicht"));
             return w;
         }
         case Variant::DataRate: {
             WorkedSolution w{cp("Regel: Datenrate = Abtastfrequenz * Bit je Abtastwert"_cp), {}};
             w.lines.push_back(result({decimalText(d.a), cp(" kHz * "_cp), decimalText(d.b),
-                                      "sv Bit = ", decimalText(d.a * d.b), "sv kbit/s"}));
+                                      " Bit = "sv, decimalText(d.a * d.b), " kbit/s"sv}));
             return w;
         }
         default: {
             WorkedSolution w{cp("Regel: etwa 6 dB Störabstand je Bit"_cp), {}};
             w.lines.push_back(
-                text({cp("6 dB * "_cp), decimalText(d.a), "sv = ", decimalText(6 * d.a), "sv dB"}));
+                text({cp("6 dB * "_cp), decimalText(d.a), " = ", decimalText(6 * d.a), " dB"}));
             w.lines.push_back(
                 text({cp("genauer: 6,02 dB * "_cp), decimalText(d.a),
-                      "sv + 1,76 dB = ", hundredthsText(602 * d.a + 176), "sv dB, gerundet ",
-                      decimalText((602 * d.a + 176 + 50) / 100), "sv dB"}));
+                      " + 1,76 dB = ", hundredthsText(602 * d.a + 176), " dB, gerundet ",
+                      decimalText((602 * d.a + 176 + 50) / 100), " dB"}));
             w.lines.push_back(result({"S/N = "sv, decimalText(6 * d.a), " dB (oder "sv,
                                       decimalText((602 * d.a + 176 + 50) / 100), " dB)"sv}));
             return w;
@@ -306,14 +306,14 @@ WorkedSolution pcmSolution(const TaskData& d) {
             const int t = 22 * (d.sample - 1);
             w.lines.push_back(text({std::string("Abtastzeitpunkt "sv), decimalText(d.sample),
                                     std::string(": t = 22 * ("_cp), decimalText(d.sample),
-                                    "sv - 1) = ", decimalText(t)}));
+                                    " - 1) = ", decimalText(t)}));
             const long hundredths = std::lround(volts * 100.0f);
             const std::string voltsText = hundredthsText(hundredths);
             w.lines.push_back(
                 text({tenthsText(static_cast<long>(d.amplitude) * 5), std::string(" V * sin("_cp),
-                      tenthsText(std::lround(d.phasePerPixel * 10)), std::string("sv° * "_cp),
-                      decimalText(t), "sv) = ", voltsText, "sv V, gerundet ", decimalText(d.b),
-                      "sv V"}));
+                      tenthsText(std::lround(d.phasePerPixel * 10)), std::string("° * "_cp),
+                      decimalText(t), ") = ", voltsText, " V, gerundet ", decimalText(d.b),
+                      " V"}));
             wordOfValue(w, d.b);
             break;
         }

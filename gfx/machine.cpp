@@ -49,6 +49,16 @@ void Machine::showResult(const std::string& json) {
     platform_.resultShown(json);
 }
 
+PrintOutcome Machine::printDocument(const PrintDocument& document) {
+    PrintOutcome outcome = platform_.printDocument(document);
+    record({.op = "print",
+            .text = document.title,
+            .pages = static_cast<int>(document.pages.size()),
+            .done = outcome.done,
+            .detail = outcome.message});
+    return outcome;
+}
+
 void Machine::setColour(int foreground) { foreground_ = foreground & 15; }
 
 void Machine::setColour(int foreground, int background) {

@@ -175,6 +175,9 @@ public:
     std::string hostLearnerName() { return platform_.learnerName(); }
     // The local date and time.
     CalendarTime calendarTime() { return platform_.calendarTime(); }
+    // Hands a document to the host for paper (see Platform::printDocument);
+    // the trace records its title and the outcome's message.
+    PrintOutcome printDocument(const PrintDocument& document);
 
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }

@@ -29,6 +29,7 @@
 
 #include <string>
 
+#include "gfx/print_document.h"
 #include "gfx/surface.h"
 
 namespace gfx {
@@ -155,6 +156,17 @@ public:
     // the browser read their clocks; without one it is the runner's
     // calendar at its start.
     virtual CalendarTime calendarTime() { return scriptCalendarTime(0); }
+
+    // Puts a document on paper as this host can: the desktop and the
+    // runner write a PDF file, the browser opens a page to print. Returns
+    // what became of it, in a sentence for the learner. A host that cannot
+    // refuses. Must return at once (no waiting for keys).
+    virtual PrintOutcome printDocument(const PrintDocument& document) {
+        (void)document;
+        return {.done = false, .message = kPrintRefused};
+    }
+    static constexpr const char* kPrintRefused =
+        "Arbeitsblätter kann dieses Programm hier nicht ausgeben.";
 };
 
 // Thrown by a platform to end the program from wherever it is waiting: the

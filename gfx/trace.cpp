@@ -8,6 +8,9 @@ namespace gfx {
 
 std::ostream& operator<<(std::ostream& out, const TraceRecord& record) {
     out << record.op;
+    if (record.op == "print")
+        return out << " pages=" << record.pages << (record.done ? " done" : " refused") << " \""
+                   << record.text << "\": " << record.detail;
     const std::pair<const char*, int> fields[] = {
         {"x", record.x},
         {"y", record.y},

@@ -12,13 +12,19 @@
 namespace gfx {
 
 struct TraceRecord {
-    std::string op;  // clearScreen, drawText, printText, tone, beep, key, result, exit
+    // clearScreen, drawText, printText, tone, beep, key, result, print, exit
+    std::string op;
     int y = 0, x = 0, colour = 0, font = 0, spacing = 0;  // drawText
     int row = 0, col = 0;                                 // printText (and colour)
     int hz = 0, ticks = 0;                                // tone
     // Code page 437 for drawText/printText; the token for key; UTF-8 JSON
-    // for result.
+    // for result; the document's title (UTF-8) for print.
     std::string text{};
+    // print: the document's pages, whether the host took it, and what it
+    // said about it (UTF-8).
+    int pages = 0;
+    bool done = false;
+    std::string detail{};
 
     bool operator==(const TraceRecord&) const = default;
 };

@@ -7,6 +7,9 @@ set -euo pipefail
 PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libpng-dev nlohmann-json3-dev
+    # Worksheets as PDF: cairo draws, pango sets the text in DejaVu Sans;
+    # poppler's tools read the files back in the tests.
+    libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     dpkg-dev desktop-file-utils appstream lintian man-db devscripts

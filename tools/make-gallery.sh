@@ -145,5 +145,13 @@ shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGH
 # The exercises: a task answered wrongly with its worked solution, and the
 # result of a round of five (round 4711, typed as a teacher would give it).
 shot exercises-wrong-answer "$(key exercises)" UP UP 4 0 0 0 0 0 0 0 0 RET
-shot exercises-result "$(key exercises)" n A n n a RET r 4 7 1 1 RET UP a a 2 \
-    1 8 6 RET SPACE 5 1 RET SPACE x RET BS 2 5 5 RET SPACE 1 8 1 RET SPACE 1 5 9 RET SPACE
+round="n A n n a RET r 4 7 1 1 RET UP a a 2 1 8 6 RET SPACE 5 1 RET SPACE x RET BS 2 5 5 RET SPACE
+    1 8 1 RET SPACE 1 5 9 RET SPACE"
+# shellcheck disable=SC2086
+shot exercises-result "$(key exercises)" $round
+# The same round as a test (p, confirmed with j): its result, and from there
+# (L) the worked solution of the wrong answer, the second task.
+# shellcheck disable=SC2086
+shot exercises-test-result "$(key exercises)" p j $round
+# shellcheck disable=SC2086
+shot exercises-test-solution "$(key exercises)" p j $round l RIGHT

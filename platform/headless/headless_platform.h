@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "gfx/platform.h"
@@ -27,6 +28,11 @@ public:
     }
     void tone(int, double) override { step(); }
     gfx::CalendarTime calendarTime() override { return gfx::scriptCalendarTime(now_); }
+    // Into the picture folder as a PDF file, where the run has one.
+    gfx::PrintOutcome printDocument(const gfx::PrintDocument& document) override {
+        return printIntoFolder(document, pictureFolder_);
+    }
+    void setPictureFolder(std::string folder) { pictureFolder_ = std::move(folder); }
     // The clock as it stands, without counting as a step.
     double clock() const { return now_; }
 
@@ -39,6 +45,7 @@ private:
     std::size_t next_ = 0;
     double gap_;
     double now_ = 0;
+    std::string pictureFolder_;
     double due_;  // when the next step is handed over
 };
 

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/trace_json.h"
 #include "platform/headless/type_ahead_platform.h"
+#include "platform/output/document_file.h"
 #include "platform/output/file_output.h"
 #include "platform/output/png_encoder.h"
 
@@ -207,10 +208,20 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
                        const std::function<int(gfx::Machine&)>& program) {
     if (options.typeAhead) {
         TypeAheadPlatform platform(steps, options.gapSeconds, options.stepLimit);
+        platform.setPictureFolder(options.pictureFolder);
         return runOn(platform, options, program);
     }
     HeadlessPlatform platform(steps, options.gapSeconds, options.stepLimit);
+    platform.setPictureFolder(options.pictureFolder);
     return runOn(platform, options, program);
+}
+
+gfx::PrintOutcome printIntoFolder(const gfx::PrintDocument& document, const std::string& folder) {
+    if (folder.empty())
+        return {.message =
+                    "Arbeitsblatt nicht gespeichert: digitrans-script schreibt es nur mit "
+                    "--picture-dir ORDNER."};
+    return output::saveDocumentIn(document, folder);
 }
 
 void writePng(const gfx::Surface& surface, const std::string& file) {

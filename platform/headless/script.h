@@ -56,7 +56,9 @@ struct ScriptOptions {
     bool typeAhead = false;
     std::string pngFile{};    // written at the end when not empty
     std::string traceFile{};  // written while the program runs when not empty
-    bool keepTrace = true;    // the result holds the trace
+    // Where the worksheet key saves its PDF; empty: it is refused.
+    std::string pictureFolder{};
+    bool keepTrace = true;  // the result holds the trace
     // Calls into the platform after which the run is cut off as hanging,
     // 0 for no limit.
     long long stepLimit = 0;
@@ -76,6 +78,10 @@ struct ScriptResult {
 // left) or the run goes past one of its limits.
 ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions& options,
                        const std::function<int(gfx::Machine&)>& program);
+
+// A document for paper saved as a PDF file in `folder`, or refused with
+// the reason when the run has no folder for it.
+gfx::PrintOutcome printIntoFolder(const gfx::PrintDocument& document, const std::string& folder);
 
 // Writes the surface as a 640 x 480 RGB PNG through its palette; throws
 // ScriptError naming the file and the reason when that fails.

@@ -33,6 +33,11 @@ std::string traceRecordJson(const gfx::TraceRecord& r) {
         // the screen no longer shows it.
         j["result"] = r.text.empty() ? nlohmann::ordered_json()
                                      : nlohmann::ordered_json::parse(r.text, nullptr, false);
+    } else if (r.op == "print") {
+        j["title"] = r.text;
+        j["pages"] = r.pages;
+        j["done"] = r.done;
+        j["message"] = r.detail;
     }
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

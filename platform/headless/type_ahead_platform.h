@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "gfx/platform.h"
@@ -33,6 +34,11 @@ public:
     }
     void tone(int, double) override { step(); }
     gfx::CalendarTime calendarTime() override { return gfx::scriptCalendarTime(now_); }
+    // Into the picture folder as a PDF file, where the run has one.
+    gfx::PrintOutcome printDocument(const gfx::PrintDocument& document) override {
+        return printIntoFolder(document, pictureFolder_);
+    }
+    void setPictureFolder(std::string folder) { pictureFolder_ = std::move(folder); }
     double clock() const { return now_; }
 
 private:
@@ -52,6 +58,7 @@ private:
     double end_ = 0;
     double caughtUpAt_ = -1;  // when the program first found nothing left
     double now_ = 0;
+    std::string pictureFolder_;
 };
 
 }  // namespace headless

@@ -1,39 +1,13 @@
 #include "platform/sdl/screen_picture.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "platform/common/picture_name.h"
 #include "platform/output/file_output.h"
+#include "platform/output/folder_problem.h"
 #include "platform/output/png_encoder.h"
 
 namespace sdl {
 
 namespace {
-
-// Why a picture could not be written into `folder`, in words for the title.
-std::string reason(int error, const std::filesystem::path& folder) {
-    const std::string name = folder.string();
-    std::error_code ec;
-    const auto status = std::filesystem::status(folder, ec);
-    const bool exists = std::filesystem::exists(status);
-    switch (error) {
-        case ENOENT:
-            if (exists && std::filesystem::is_directory(status))
-                return "Der Ordner " + name + " nimmt keine Dateien auf.";
-            [[fallthrough]];
-        case ENOTDIR:
-            if (exists && !std::filesystem::is_directory(status)) return name + " ist kein Ordner.";
-            return "Den Ordner " + name + " gibt es nicht.";
-        case EACCES:
-        case EPERM: return "In den Ordner " + name + " darf das Programm nicht schreiben.";
-        case EROFS: return "Der Ordner " + name + " ist schreibgeschützt.";
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return "Auf dem Datenträger von " + name + " ist kein Platz mehr.";
-        default: return "Fehler beim Schreiben in " + name + " (" + std::strerror(error) + ").";
-    }
-}
 
 // The result file beside the picture: the same name with .json.
 void saveResultBeside(PictureOutcome& outcome, const PictureRequest& request) {
@@ -44,7 +18,8 @@ void saveResultBeside(PictureOutcome& outcome, const PictureRequest& request) {
         outcome.resultFile = file;
         outcome.notice += " (Ergebnis in " + file.filename().string() + ")";
     } catch (const output::FileError& e) {
-        outcome.notice += "; Ergebnis nicht gespeichert: " + reason(e.error, request.folder);
+        outcome.notice +=
+            "; Ergebnis nicht gespeichert: " + output::folderProblemText(e.error, request.folder);
     }
 }
 
@@ -62,7 +37,8 @@ PictureOutcome saveScreenPicture(const gfx::Surface& shown, const PictureRequest
         outcome.saved = true;
         outcome.notice = "Bild gespeichert: " + outcome.file.string();
     } catch (const output::FileError& e) {
-        outcome.notice = "Bild nicht gespeichert: " + reason(e.error, request.folder);
+        outcome.notice =
+            "Bild nicht gespeichert: " + output::folderProblemText(e.error, request.folder);
     } catch (const output::PngError&) {
         outcome.notice = "Bild nicht gespeichert: Die Umwandlung in PNG ist misslungen.";
     } catch (const std::bad_alloc&) {

@@ -32,6 +32,10 @@ SdlPlatform::~SdlPlatform() {
     SDL_Quit();
 }
 
+gfx::PrintOutcome SdlPlatform::printDocument(const gfx::PrintDocument& document) {
+    return pictures_->saveDocument(*window_, now(), document);
+}
+
 bool SdlPlatform::audible() const { return tones_->audible(); }
 
 gfx::CalendarTime SdlPlatform::calendarTime() {

@@ -36,6 +36,8 @@ public:
     void finishTones() override;
     // Kept to be saved beside the next screen picture.
     void resultShown(const std::string& json) override { result_ = json; }
+    // As a PDF file beside the screen pictures.
+    gfx::PrintOutcome printDocument(const gfx::PrintDocument& document) override;
 
     bool audible() const;
     const SdlWindow& window() const { return *window_; }

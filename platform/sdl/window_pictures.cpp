@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/common/picture_name.h"
+#include "platform/output/document_file.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace sdl {
@@ -36,6 +37,15 @@ PictureOutcome WindowPictures::take(SdlWindow& window, double now, const std::st
     // shows no title).
     std::fprintf(stderr, "digitrans: %s\n", outcome.notice.c_str());
     announce(window, outcome.notice, now);
+    return outcome;
+}
+
+gfx::PrintOutcome WindowPictures::saveDocument(SdlWindow& window, double now,
+                                               const gfx::PrintDocument& document) {
+    const gfx::PrintOutcome outcome =
+        output::saveDocumentIn(document, folder_.empty() ? picturesFolder(places_) : folder_);
+    std::fprintf(stderr, "digitrans: %s\n", outcome.message.c_str());
+    announce(window, outcome.message, now);
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 // The picture keys of the desktop window (Ctrl+S and Print): they save the
-// screen as shown and never reach the program. The window title tells for
+// screen as shown and never reach the program. Worksheets the program
+// hands over go into the same folder. The window title tells for
 // a few seconds where the picture went or why it could not be saved, and
 // otherwise that the key exists.
 #pragma once
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "gfx/print_document.h"
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/picture_folder.h"
 #include "platform/sdl/screen_picture.h"
@@ -29,6 +31,10 @@ public:
     // Saves what the window shows (and the result it shows, if any) and
     // puts the outcome into its title.
     PictureOutcome take(SdlWindow& window, double now, const std::string& resultJson = {});
+    // Saves a document for paper as a PDF file in the same folder, with the
+    // outcome in the title as for a picture.
+    gfx::PrintOutcome saveDocument(SdlWindow& window, double now,
+                                   const gfx::PrintDocument& document);
     // Puts another notice into the title for a while.
     void announce(SdlWindow& window, const std::string& notice, double now);
     // Puts the plain title back once the notice has been up long enough.

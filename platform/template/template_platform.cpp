@@ -87,4 +87,12 @@ void TemplatePlatform::resultShown(const std::string& json) { (void)json; }
 // once.
 std::string TemplatePlatform::learnerName() { return {}; }
 
+// A document for paper (a worksheet: A4 pages in millimetres, see
+// gfx/print_document.h). Write it as this host can (a file, a page to
+// print) and say in German where it went; a host without paper refuses
+// with the platform's default sentence. Must return at once.
+gfx::PrintOutcome TemplatePlatform::printDocument(const gfx::PrintDocument& document) {
+    return gfx::Platform::printDocument(document);
+}
+
 }  // namespace backend_template

@@ -30,6 +30,7 @@ public:
     void finishTones() override;
     void resultShown(const std::string& json) override;
     std::string learnerName() override;
+    gfx::PrintOutcome printDocument(const gfx::PrintDocument& document) override;
 
     // What this stand-in leaves to look at: how many frames were presented
     // and how many colours the last one has.

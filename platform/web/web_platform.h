@@ -44,6 +44,9 @@ public:
     void tone(int hz, double seconds) override;
     void resultShown(const std::string& json) override;
     std::string learnerName() override;
+    // Hands the document to the page, which opens the print dialog on it
+    // (web_print.cpp).
+    gfx::PrintOutcome printDocument(const gfx::PrintDocument& document) override;
 
     // The page's room for the screen changed (device pixels); the canvas is
     // painted again at once. Returns where the screen sits now.

@@ -108,6 +108,7 @@ TEST(ExerciseMenu, KeysAndSettings) {
                           {"a", A::NextCount},
                           {"R", A::TypeRoundNumber},
                           {"n", A::TypeName},
+                          {"W", A::Worksheet},
                           {"x", A::None},
                           {"\x1b", A::None},
                           {gfx::key::function(1), A::None}};

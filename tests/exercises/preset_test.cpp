@@ -144,6 +144,12 @@ TEST(PresetOptions, RefusedInOneLine) {
         {{"--exercise", "pcm", "--tasks"}, "--tasks needs a value"},
         {{"--exercise", "pcm", "--exercise", "codes"}, "--exercise is given twice"},
         {{"--test-mode"}, "--test-mode needs --exercise KIND"},
+        {{"--worksheet", "x.pdf"}, "--worksheet needs --exercise KIND"},
+        {{"--exercise", "pcm", "--worksheet", "x.pdf"},
+         "--worksheet needs --round N, the round number printed on the sheet"},
+        {{"--exercise", "pcm", "--round", "1", "--worksheet", ""}, "--worksheet needs a file name"},
+        {{"--exercise", "pcm", "--round", "1", "--no-lessons", "--worksheet", "x.pdf"},
+         "--no-lessons does not go with --worksheet, which runs no round"},
     };
     for (const Case& c : cases) {
         const auto taken = take(c.args);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "exercises/round.h"
+#include "exercises/worked_solution.h"
+#include "gfx/cp437.h"
 
 namespace exercises {
 namespace {
@@ -77,6 +79,22 @@ TEST(TaskAnswers, PromptsSayWhatIsAsked) {
     EXPECT_EQ(findTask(Kind::Hexadecimal, 3, "hex/hex-7E3")->prompt, "7E3 (hex) = ? (dezimal)");
     EXPECT_EQ(findTask(Kind::TwosComplement, 3, "twos-complement/value-128")->prompt,
               "-128 = ? (8-Bit-Zweierkomplement)");
+    EXPECT_EQ(findTask(Kind::Sampling, 3, "sampling/sn/8")->prompt,
+              "Störabstand S/N bei 8 Bit in dB = ?"_cp);
+    EXPECT_EQ(findTask(Kind::Sampling, 1, "sampling/bits/257")->prompt,
+              "Wie viele Bit braucht man für 257 Stufen?"_cp);
+}
+
+TEST(TaskAnswers, WorkedSolutionsSayTheirNumbersWithTheirUnits) {
+    const auto hasLine = [](const Task& t, std::string_view text) {
+        for (const SolutionLine& line : workedSolution(t).lines)
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(
+        hasLine(*findTask(Kind::Sampling, 3, "sampling/rate/8/8"), "8 kHz * 8 Bit = 64 kbit/s"));
+    EXPECT_TRUE(
+        hasLine(*findTask(Kind::Parity, 3, "parity/frame/1110001 0"), ", gestört: 2 Bit"_cp));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 // result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "exercises/round.h"
+#include "exercises/task_text.h"
 #include "exercises/worked_solution.h"
 #include "gfx/cp437.h"
 #include "platform/headless/script.h"
@@ -104,6 +106,69 @@ TEST(TestMode, NothingTellsTheAnswersBeforeTheResult) {
     for (const auto& task : tasks) EXPECT_EQ(timesDrawn(t, task.rightText), 1) << task.rightText;
     EXPECT_EQ(timesDrawn(t, "0 von 5 richtig"), 1);
     EXPECT_EQ(timesDrawn(t, "Prüfung vom 7.9.2026, 08:00 Uhr"_cp), 1);
+}
+
+// How often `text` is drawn from record `from` on.
+int timesDrawnFrom(const gfx::Trace& t, int from, std::string_view text) {
+    const auto& r = t.records();
+    return static_cast<int>(std::count_if(r.begin() + from, r.end(),
+                                          [&](const auto& x) { return isDrawnText(x, text); }));
+}
+
+TEST(TestMode, TheResultLeadsToEveryWorkedSolution) {
+    // L on the result: one page per task, turned with the cursor keys (no
+    // page before the first or after the last), ESC back to the result.
+    std::vector<std::string> keys = kWrongAnswers;
+    keys.insert(keys.end(),
+                {"l", "LEFT", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "LEFT", "ESC"});
+    const auto run = runOpening(presetOf(kTest), keys);
+    const gfx::Trace& t = run.trace;
+    const int result =
+        findRecord(t, [](const auto& r) { return isDrawnText(r, "Ergebnis der Prüfung"_cp); });
+    ASSERT_GE(result, 0);
+    const auto tasks = exercises::generateRound(exercises::Kind::DualToDecimal, 2, 4711, 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto& task = tasks[static_cast<std::size_t>(i)];
+        const int times = i == 3 ? 2 : 1;  // page 4 again after LEFT
+        EXPECT_EQ(timesDrawnFrom(t, result, "Aufgabe " + std::to_string(i + 1) + " von 5"), times);
+        EXPECT_EQ(timesDrawnFrom(t, result, "richtig: " + task.rightText), times);
+        EXPECT_EQ(timesDrawnFrom(t, result, exercises::workedSolution(task).lines.back().text),
+                  times);
+    }
+    EXPECT_EQ(timesDrawnFrom(t, result, "leider falsch"), 6);
+    EXPECT_EQ(timesDrawn(t, "Ergebnis der Prüfung"_cp), 2);
+}
+
+TEST(TestMode, ATaskLeftOpenShowsItsSolutionAndTheRightDigitsInItsPlaces) {
+    // The test left at once: page 1 is the first task, not answered, its
+    // places over the bit weights filled with the right answer (and empty
+    // while the task was asked).
+    for (int level = 1; level <= 3; ++level) {
+        const exercises::Preset preset{.kind = exercises::Kind::DecimalToDual,
+                                       .level = level,
+                                       .roundNumber = 815,
+                                       .count = 5,
+                                       .testMode = true};
+        const auto run = runOpening({.preset = preset}, {"RET", "ESC", "j", "l"});
+        const gfx::Trace& t = run.trace;
+        const exercises::Task task =
+            exercises::generateRound(exercises::Kind::DecimalToDual, level, 815, 5)[0];
+        const int page =
+            findRecord(t, [](const auto& r) { return isDrawnText(r, "Lösungsweg"_cp); });
+        ASSERT_GE(page, 0);
+        std::string digits[2];
+        for (int i = 0; i < static_cast<int>(t.records().size()); ++i) {
+            const auto& r = t.records()[static_cast<std::size_t>(i)];
+            if (r.op == "drawText" && r.font == 34 && r.y == 94) digits[i > page] += r.text;
+        }
+        EXPECT_EQ(digits[0], "") << "level " << level;
+        EXPECT_EQ(digits[1], exercises::dualText(static_cast<unsigned long>(task.answer.value),
+                                                 task.data.width))
+            << "level " << level;
+        EXPECT_EQ(timesDrawnFrom(t, page, "keine Antwort"), 1);
+        EXPECT_EQ(timesDrawnFrom(t, page, "deine Antwort: (keine)"), 1);
+        EXPECT_EQ(timesDrawnFrom(t, page, exercises::workedSolution(task).heading), 1);
+    }
 }
 
 TEST(TestMode, TheSameRoundPractisedShowsWhatTheTestHolds) {

@@ -50,7 +50,7 @@ for program in "$work"/root/usr/bin/*; do
             fail "Depends ($depends) lacks $package, which has $library"
     done
 done
-for package in libsdl2-2.0-0 libpng16-16; do
+for package in libsdl2-2.0-0 libpng16-16 libcairo2 libpango-1.0-0 fonts-dejavu-core; do
     [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package"
 done
 

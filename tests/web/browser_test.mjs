@@ -151,17 +151,19 @@ const kCellWidth = 8, kCellHeight = 16;
 // The pixels in which the browser's screen differs from the reference, and
 // the rectangle around them.
 // Where a shot shows the real clock, which the browser reads and the runner
-// does not: the time an exercise round took, on its result.
+// does not: the time an exercise round took, on its result, and the date
+// and time of a test.
+const kRoundTime = { left: 130, top: 88, right: 320, bottom: 101 };
 const kClockAreas = {
-    'exercises-result': { left: 130, top: 88, right: 320, bottom: 101 },
+    'exercises-result': [kRoundTime],
+    'exercises-test-result': [kRoundTime, { left: 400, top: 72, right: 636, bottom: 86 }],
 };
 
-function differences(reference, rgba, clockArea) {
+function differences(reference, rgba, clockAreas = []) {
     let count = 0, left = kWidth, top = kHeight, right = -1, bottom = -1;
     for (let p = 0; p < kWidth * kHeight; ++p) {
         const px = p % kWidth, py = Math.floor(p / kWidth);
-        if (clockArea && px >= clockArea.left && px < clockArea.right && py >= clockArea.top &&
-            py < clockArea.bottom)
+        if (clockAreas.some((a) => px >= a.left && px < a.right && py >= a.top && py < a.bottom))
             continue;
         if (reference.rgb[p * 3] !== rgba[p * 4] || reference.rgb[p * 3 + 1] !== rgba[p * 4 + 1] ||
             reference.rgb[p * 3 + 2] !== rgba[p * 4 + 2] || rgba[p * 4 + 3] !== 255) {
@@ -315,6 +317,80 @@ async function checkPreset(browser, variant, runner, work, failures) {
     }
 }
 
+// A worksheet from the exercise menu (w, then the kind): the page puts the
+// sheets into a frame for the print dialog. Printed to PDF by the browser,
+// they have the runner's page count and size and, page by page, the same
+// text as the runner's PDF of the same round, in embedded fonts.
+const kWorksheet = {
+    tokens: ['u', 'r', '4', '7', '1', '1', 'RET', 'UP', 'a', 'a', 'w', '2'],
+    options: ['--exercise', 'dual-dezimal', '--level', '2', '--round', '4711', '--tasks', '5'],
+};
+
+// A PDF's text, page by page, without its blanks and line breaks: two
+// writers space a line alike only in the letters.
+function pdfPages(file) {
+    return execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' })
+        .split('\f').slice(0, -1).map((page) => page.replace(/\s+/g, ''));
+}
+
+function pdfFacts(file) {
+    const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+    const fonts = execFileSync('pdffonts', [file], { encoding: 'utf8' }).trim().split('\n').slice(2);
+    return {
+        pages: Number(/^Pages:\s+(\d+)/m.exec(info)[1]),
+        size: /^Page size:\s+([\d.]+) x ([\d.]+)/m.exec(info).slice(1).map((v) => Math.round(Number(v))),
+        unembedded: fonts.filter((line) => line.split(/\s+/).slice(-5)[0] !== 'yes'),
+    };
+}
+
+async function printToPdf(browser, html, file) {
+    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+    try {
+        await browser.send('Page.enable', {}, sessionId);
+        await browser.send('Page.setDocumentContent', { frameId: targetId, html }, sessionId);
+        const { data } = await browser.send('Page.printToPDF', { preferCSSPageSize: true }, sessionId);
+        writeFileSync(file, Buffer.from(data, 'base64'));
+    } finally {
+        await browser.send('Target.closeTarget', { targetId });
+    }
+}
+
+async function checkWorksheet(browser, variant, runner, work, failures) {
+    const name = `worksheet-${variant.name.replace(/\W+/g, '-')}`;
+    const reference = join(work, `${name}-runner.pdf`), printed = join(work, `${name}.pdf`);
+    const page = await openProgram(browser, variant.url);
+    try {
+        execFileSync(runner, ['--worksheet', reference, ...kWorksheet.options]);
+        await typeTokens(page, kWorksheet.tokens);
+        const html = await page.evaluate(`(() => {
+            const frame = document.getElementById('worksheet');
+            return frame && frame.contentDocument.readyState === 'complete' ?
+                frame.contentDocument.documentElement.outerHTML : null;
+        })()`);
+        if (!html) throw new Error('no worksheet frame on the page');
+        await printToPdf(browser, html, printed);
+        const want = pdfFacts(reference), got = pdfFacts(printed);
+        if (got.pages !== want.pages || got.size.join() !== want.size.join()) {
+            failures.push(`${variant.name}: worksheet: ${got.pages} pages of ${got.size.join(' x ')} pt, ` +
+                          `the runner's ${want.pages} of ${want.size.join(' x ')} (${printed})`);
+        }
+        for (const font of got.unembedded) failures.push(`${variant.name}: worksheet: font not embedded: ${font}`);
+        const wantText = pdfPages(reference), gotText = pdfPages(printed);
+        wantText.forEach((text, i) => {
+            if (gotText[i] === text) return;
+            const at = [...text].findIndex((c, k) => c !== [...(gotText[i] || '')][k]);
+            failures.push(`${variant.name}: worksheet page ${i + 1}: the text differs from the runner's ` +
+                          `from »${[...text].slice(Math.max(0, at - 10), at + 20).join('')}« on (${printed})`);
+        });
+        if (page.errors.length) failures.push(`${variant.name}: worksheet: ${page.errors.join('; ')}`);
+    } catch (e) {
+        failures.push(`${variant.name}: worksheet: ${e.message}`);
+    } finally {
+        await page.close();
+    }
+}
+
 // The first frame and the idle load on the menu, with no other page open
 // and none just closed. The page is opened a second time for another first
 // frame: the first time the browser still sets up its process and caches.
@@ -414,6 +490,7 @@ async function main() {
             ...variants.map((variant) => () => checkEnd(browser, variant, failures)),
             ...variants.flatMap((variant) => kTypedAhead.map((shot) => typedAheadJob(browser, variant, shot, options.work, failures))),
             ...variants.map((variant) => () => checkPreset(browser, variant, options.runner, options.work, failures)),
+            ...variants.map((variant) => () => checkWorksheet(browser, variant, options.runner, options.work, failures)),
         ]);
         console.log(`screens and ends checked in ${((Date.now() - started) / 1000).toFixed(0)} s, ` +
                     `${kPagesAtOnce} pages at a time`);

@@ -721,6 +721,10 @@ var Module = (function () {
                 if (json && window.digitransLms) window.digitransLms.reportRound(JSON.parse(json));
             },
             learnerName: () => (window.digitransLms ? window.digitransLms.learnerName() : ''),
+            // A worksheet (print_page.js); the test reads the sheets instead
+            // of a print dialog opening.
+            printItem: window.digitransPrint.item,
+            printDone: () => window.digitransPrint.print(!testMode),
         },
     };
 })();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/common/picture_name.h"
+#include "platform/output/pdf_writer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_pictures.h"
@@ -243,6 +244,36 @@ TEST(ScreenPictures, TheNoticeStaysInTheTitleForAFewSeconds) {
     pictures.expire(window, 102 + sdl::kNoticeSeconds);
     EXPECT_EQ(title(), sdl::kTitle);
     EXPECT_EQ(pictures.noticeEnds(), std::numeric_limits<double>::infinity());
+}
+
+}  // namespace
+
+namespace {
+
+// A worksheet the program hands over goes into the pictures' folder as a
+// PDF, never over another, and the title says where.
+TEST(ScreenPictures, AWorksheetGoesBesideThePicturesAndTheTitleSaysWhere) {
+    const testing_support::TempDir dir("digitrans-desktop-worksheet");
+    sdl::SdlPlatform platform(picturesInto(dir.path()));
+    gfx::PrintDocument document{.title = "Arbeitsblatt", .name = "arbeitsblatt-probe"};
+    document.pages.emplace_back().texts.push_back({.x = 20, .y = 30, .text = "Größe"});
+    const gfx::PrintOutcome first = platform.printDocument(document);
+    const gfx::PrintOutcome second = platform.printDocument(document);
+    EXPECT_TRUE(first.done && second.done);
+    EXPECT_EQ(second.message,
+              "Arbeitsblatt gespeichert: " + (dir.path() / "arbeitsblatt-probe-2.pdf").string());
+    EXPECT_EQ(titleOf(platform), "digitrans – " + second.message);
+    EXPECT_EQ(picturesIn(dir.path()),
+              (std::vector<fs::path>{dir.path() / "arbeitsblatt-probe-2.pdf",
+                                     dir.path() / "arbeitsblatt-probe.pdf"}));
+
+    sdl::SdlPlatform nowhere(picturesInto(dir.path() / "fehlt"));
+    const gfx::PrintOutcome refused = nowhere.printDocument(document);
+    EXPECT_FALSE(refused.done);
+    EXPECT_EQ(refused.message, "Arbeitsblatt nicht gespeichert: Den Ordner " +
+                                   (dir.path() / "fehlt").string() + " gibt es nicht.");
+    EXPECT_EQ(titleOf(nowhere), "digitrans – " + refused.message);
+    const output::PdfLibraries released;  // as the program does at its end
 }
 
 }  // namespace

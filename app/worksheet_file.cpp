@@ -1,0 +1,29 @@
+#include "app/worksheet_file.h"
+
+#include <new>
+
+#include "exercises/worksheet.h"
+#include "platform/output/file_output.h"
+#include "platform/output/pdf_writer.h"
+
+namespace program {
+
+std::string writeWorksheetFile(const exercises::Preset& p, const std::string& file) {
+    const std::string failed = "cannot write the worksheet '" + file + "': ";
+    try {
+        output::replaceFile(
+            file, output::pdfOf(exercises::makeWorksheet({.kind = p.kind,
+                                                          .level = p.level,
+                                                          .roundNumber = p.roundNumber.value_or(0),
+                                                          .count = p.count})));
+        return {};
+    } catch (const output::FileError& e) {
+        return failed + e.reason;
+    } catch (const output::PdfError& e) {
+        return failed + e.what();
+    } catch (const std::bad_alloc&) {
+        return failed + "out of memory";
+    }
+}
+
+}  // namespace program

@@ -1,0 +1,188 @@
+// The worksheet as a document: the tasks of the round of the same number,
+// in order, then the answer key on pages of its own; the name line, round
+// number and page number on every page; nothing beyond the printable
+// area; pictures that are the screen's, black on white. And the exercise
+// menu's key that hands it to the host.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "exercises/round.h"
+#include "exercises/worksheet.h"
+#include "gfx/cp437.h"
+#include "platform/headless/script.h"
+#include "tests/support/screen_run.h"
+#include "tests/support/trace_query.h"
+
+namespace exercises {
+namespace {
+
+bool hasText(const gfx::PrintPage& page, std::string_view text) {
+    return std::any_of(page.texts.begin(), page.texts.end(),
+                       [&](const gfx::PrintText& t) { return t.text == text; });
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+// Where the texts of the document stand: page index and text, in order.
+std::vector<std::pair<std::size_t, std::string>> textsOf(const gfx::PrintDocument& doc) {
+    std::vector<std::pair<std::size_t, std::string>> out;
+    for (std::size_t p = 0; p < doc.pages.size(); ++p)
+        for (const gfx::PrintText& t : doc.pages[p].texts) out.emplace_back(p, t.text);
+    return out;
+}
+
+void expectInsidePrintableArea(const gfx::PrintDocument& doc, const std::string& what) {
+    constexpr double lo = gfx::kPrintMarginMm;
+    const double right = gfx::kPageWidthMm - lo, bottom = gfx::kPageHeightMm - lo;
+    const auto inside = [&](double x1, double y1, double x2, double y2) {
+        return x1 >= lo && y1 >= lo && x2 <= right && y2 <= bottom;
+    };
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        const gfx::PrintPage& page = doc.pages[p];
+        const std::string where = what + ", page " + std::to_string(p + 1);
+        for (const gfx::PrintText& t : page.texts) {
+            ASSERT_GT(t.maxWidth, 0) << where << ": " << t.text;
+            const double em = t.size * gfx::kMmPerPoint;
+            EXPECT_TRUE(inside(t.x, t.y - em, t.x + t.maxWidth, t.y + 0.3 * em))
+                << where << ": " << t.text;
+        }
+        for (const gfx::PrintLine& l : page.lines)
+            EXPECT_TRUE(inside(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
+                               std::max(l.y1, l.y2)))
+                << where;
+        for (const gfx::PrintImage& i : page.images) {
+            EXPECT_TRUE(inside(i.x, i.y, i.x + i.width, i.y + i.height)) << where;
+            ASSERT_EQ(i.grey.size(), static_cast<std::size_t>(i.pixelsWide * i.pixelsHigh));
+            // Square pixels no larger than the sheet's scale, ink on white paper.
+            EXPECT_NEAR(i.width / i.pixelsWide, i.height / i.pixelsHigh, 1e-9) << where;
+            EXPECT_LE(i.width / i.pixelsWide, kLargestPicturePixel + 1e-9) << where;
+            EXPECT_EQ(std::count(i.grey.begin(), i.grey.end(), 0) > 0, true) << where;
+            EXPECT_GT(std::count(i.grey.begin(), i.grey.end(), 255), i.pixelsWide) << where;
+        }
+    }
+}
+
+TEST(Worksheet, EveryKindAndLevelGivesTheRoundsTasksThenItsAnswerKey) {
+    for (Kind kind : kKinds)
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const std::string what = std::string(infoOf(kind).id) + " " + std::to_string(level);
+            const auto doc =
+                makeWorksheet({.kind = kind, .level = level, .roundNumber = 4711, .count = 10});
+            const auto tasks = generateRound(kind, level, 4711, 10);
+            const auto texts = textsOf(doc);
+
+            // The answer key begins on a page of its own, after the tasks.
+            const auto keyTitle = std::find_if(texts.begin(), texts.end(), [](const auto& t) {
+                return startsWith(t.second, "Lösungen: ");
+            });
+            ASSERT_NE(keyTitle, texts.end()) << what;
+            const std::size_t keyPage = keyTitle->first;
+            EXPECT_GT(keyPage, 0u) << what;
+            EXPECT_EQ(doc.pages[keyPage].texts.front().text, keyTitle->second) << what;
+
+            // Each task's number and prompt in the task part, in order; then
+            // again in the key, with its right answer.
+            std::size_t at = 0;
+            for (bool key : {false, true})
+                for (std::size_t i = 0; i < tasks.size(); ++i) {
+                    const std::string number = std::to_string(i + 1) + ".";
+                    const std::string prompt = cp437::toUtf8(tasks[i].prompt);
+                    while (at + 1 < texts.size() &&
+                           !(texts[at].second == number && texts[at + 1].second == prompt))
+                        ++at;
+                    ASSERT_LT(at + 1, texts.size()) << what << ": " << prompt;
+                    EXPECT_EQ(texts[at].first >= keyPage, key) << what << ": " << prompt;
+                    if (key) {
+                        EXPECT_EQ(texts[at + 3].second, cp437::toUtf8(tasks[i].rightText)) << what;
+                    }
+                    ++at;
+                }
+
+            const std::string pages = std::to_string(doc.pages.size());
+            for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+                EXPECT_TRUE(hasText(doc.pages[p], "Name:")) << what;
+                EXPECT_TRUE(hasText(doc.pages[p], "Runde 4711")) << what;
+                EXPECT_TRUE(
+                    hasText(doc.pages[p], "Seite " + std::to_string(p + 1) + " von " + pages))
+                    << what;
+                EXPECT_EQ(hasText(doc.pages[p], "Richtige Antwort:"), p >= keyPage) << what;
+            }
+            expectInsidePrintableArea(doc, what);
+        }
+}
+
+TEST(Worksheet, TitleNameAndPicturesOfOneRound) {
+    const auto doc =
+        makeWorksheet({.kind = Kind::Parity, .level = 3, .roundNumber = 42, .count = 20});
+    EXPECT_EQ(doc.title, "Arbeitsblatt Parität und Fehlererkennung, Stufe 3, Runde 0042");
+    EXPECT_EQ(doc.name, "arbeitsblatt-paritaet-stufe-3-runde-0042");
+    // Every task has its received frame, every solution its worked steps.
+    std::size_t images = 0;
+    for (const gfx::PrintPage& page : doc.pages) images += page.images.size();
+    EXPECT_EQ(images, 40u);
+    // The same request, the same document.
+    const auto again =
+        makeWorksheet({.kind = Kind::Parity, .level = 3, .roundNumber = 42, .count = 20});
+    ASSERT_EQ(again.pages.size(), doc.pages.size());
+    EXPECT_EQ(again.pages.back().images.back().grey, doc.pages.back().images.back().grey);
+}
+
+TEST(WorksheetKey, MenuHandsTheChosenRoundToTheHost) {
+    // Round 4711, Stufe 2, 5 tasks, then w and the key of the parity tasks.
+    const auto run = testing_support::runProgram(
+        {"u", "r", "4", "7", "1", "1", "RET", "UP", "a", "a", "w", "8"});
+    const int at = testing_support::findRecord(
+        run.trace, [](const gfx::TraceRecord& r) { return r.op == "print"; });
+    ASSERT_GE(at, 0);
+    const gfx::TraceRecord* print = &run.trace.records()[static_cast<std::size_t>(at)];
+    EXPECT_EQ(print->text, "Arbeitsblatt Parität und Fehlererkennung, Stufe 2, Runde 4711");
+    EXPECT_GE(print->pages, 2);
+    // A run without a picture folder has nowhere to put it: the menu says
+    // so instead of doing nothing.
+    EXPECT_FALSE(print->done);
+    EXPECT_EQ(testing_support::timesDrawn(run.trace, cp437::fromUtf8(print->detail)), 1);
+    EXPECT_NE(print->detail.find("--picture-dir"), std::string::npos) << print->detail;
+}
+
+TEST(WorksheetKey, ALockedStartHandsOutNoAnswerKey) {
+    // A test with the lessons closed: its round number typed again on the
+    // menu must not give the test's solutions on paper.
+    const exercises::Preset test{.kind = Kind::DualToDecimal,
+                                 .level = 2,
+                                 .roundNumber = 4711,
+                                 .count = 5,
+                                 .testMode = true,
+                                 .lessonsHidden = true};
+    headless::ScriptOptions options;
+    const auto run = headless::runScript(
+        headless::parseScript({"A", "RET", "ESC", "j", "ESC", "r", "4", "7", "1", "1", "RET", "w"}),
+        options,
+        [&](gfx::Machine& m) { return program::runProgramWith(m, {}, "c", {.preset = test}); });
+    EXPECT_EQ(testing_support::findRecord(
+                  run.trace, [](const gfx::TraceRecord& r) { return r.op == "print"; }),
+              -1);
+    EXPECT_GE(
+        testing_support::timesDrawn(
+            run.trace,
+            "Arbeitsblätter (Taste w) sind für diesen Start gesperrt: Sie enthalten die Lösungen."_cp),
+        2);  // the explanation, then the note
+}
+
+TEST(WorksheetKey, EscapeTakesTheQuestionBack) {
+    const auto run = testing_support::runProgram({"u", "w", "ESC", "w", "x", "ESC"});
+    EXPECT_EQ(testing_support::timesDrawn(
+                  run.trace, "Taste der Aufgabenart (0 ... 9) drücken, ESC = abbrechen"_cp),
+              2);
+    EXPECT_EQ(testing_support::findRecord(
+                  run.trace, [](const gfx::TraceRecord& r) { return r.op == "print"; }),
+              -1);
+}
+
+}  // namespace
+}  // namespace exercises
