@@ -12,15 +12,18 @@
 
 namespace exercises {
 
-// Shows nothing and has no keys; time does not pass. The pictures drawn
-// for paper never wait for a key.
+// Shows nothing and has no keys; a wait passes at once. The pictures
+// drawn for paper never wait for a key.
 class QuietPlatform final : public gfx::Platform {
 public:
     void present(const gfx::Surface&) override {}
     void pollKeys(gfx::KeySink&) override {}
-    void waitKeys(gfx::KeySink&, double) override {}
-    double now() override { return 0; }
+    void waitKeys(gfx::KeySink&, double seconds) override { clock_ += seconds; }
+    double now() override { return clock_; }
     void tone(int, double) override {}
+
+private:
+    double clock_ = 0;
 };
 
 class PaperCanvas {

@@ -98,8 +98,14 @@ rect { shape-rendering: crispEdges }`;
         frame.setAttribute('aria-hidden', 'true');
         frame.tabIndex = -1;
         frame.style.cssText = 'position:fixed;right:0;bottom:0;width:0;height:0;border:0';
+        // Once the dialog closes, the keys belong to the program's screen
+        // again, not to the invisible frame.
         frame.addEventListener('load', () => {
-            if (dialog) frame.contentWindow.print();
+            if (!dialog) return;
+            const back = () => document.getElementById('screen').focus();
+            frame.contentWindow.addEventListener('afterprint', back, { once: true });
+            frame.contentWindow.print();
+            back();
         }, { once: true });
         frame.srcdoc = html();
         document.body.appendChild(frame);
