@@ -22,44 +22,37 @@ uint64_t wordAt(const uint8_t* p) {
 
 }  // namespace
 
-void changedTiles(const gfx::Surface& before, const gfx::Surface& after,
-                  std::vector<gfx::FrameRect>& parts) {
-    parts.clear();
+void findChangedTiles(const gfx::Surface& before, const gfx::Surface& after, ChangedTiles& out) {
+    out.count = 0;
     if (before.palette.reg != after.palette.reg) {
-        parts.push_back(gfx::kWholeFrame);
+        out.parts[0] = out.bounds = gfx::kWholeFrame;
+        out.count = 1;
         return;
     }
+    int left = kTilesAcross, top = kBands, right = 0, bottom = 0;  // in tiles
     for (int band = 0; band < kBands; ++band) {
-        std::array<bool, kTilesAcross> changed{};
+        std::array<bool, kTilesAcross + 1> changed{};  // with an unchanged one at the end
         for (int y = band * kTileSize; y < (band + 1) * kTileSize; ++y) {
             const uint8_t* a = before.pixels.data() + gfx::Surface::indexOf(0, y);
             const uint8_t* b = after.pixels.data() + gfx::Surface::indexOf(0, y);
             for (int t = 0; t < kTilesAcross; ++t)
                 changed[std::size_t(t)] |= wordAt(a + t * kTileSize) != wordAt(b + t * kTileSize);
         }
-        for (int t = 0; t < kTilesAcross;) {
-            if (!changed[std::size_t(t)]) {
-                ++t;
-                continue;
-            }
+        for (int t = 0; t < kTilesAcross; ++t) {
+            if (!changed[std::size_t(t)]) continue;
             const int first = t;
-            while (t < kTilesAcross && changed[std::size_t(t)]) ++t;
-            parts.push_back(
-                {first * kTileSize, band * kTileSize, (t - first) * kTileSize, kTileSize});
+            while (changed[std::size_t(t)]) ++t;
+            out.parts[std::size_t(out.count++)] = {first * kTileSize, band * kTileSize,
+                                                   (t - first) * kTileSize, kTileSize};
+            left = std::min(left, first);
+            right = std::max(right, t);
+            top = std::min(top, band);
+            bottom = band + 1;
         }
     }
-}
-
-gfx::FrameRect boundsOf(const std::vector<gfx::FrameRect>& parts) {
-    if (parts.empty()) return {};
-    int left = gfx::kWidth, top = gfx::kHeight, right = 0, bottom = 0;
-    for (const gfx::FrameRect& r : parts) {
-        left = std::min(left, r.x);
-        top = std::min(top, r.y);
-        right = std::max(right, r.x + r.w);
-        bottom = std::max(bottom, r.y + r.h);
-    }
-    return {left, top, right - left, bottom - top};
+    out.bounds = out.count ? gfx::FrameRect{left * kTileSize, top * kTileSize,
+                                            (right - left) * kTileSize, (bottom - top) * kTileSize}
+                           : gfx::FrameRect{};
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 // it crosses and not the whole box around it.
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "gfx/frame_rgb.h"
 #include "gfx/surface.h"
@@ -13,13 +13,21 @@ namespace platform {
 
 inline constexpr int kTileSize = 8;
 
-// Replaces `parts` by the runs of tiles in which `after` looks different
-// from `before`, top to bottom and left to right; the whole frame when the
-// palette changed, none when they look the same.
-void changedTiles(const gfx::Surface& before, const gfx::Surface& after,
-                  std::vector<gfx::FrameRect>& parts);
+// The runs of tiles in which a frame looks different from the one before,
+// top to bottom and left to right.
+struct ChangedTiles {
+    // At most every other tile of each band.
+    std::array<gfx::FrameRect, (gfx::kHeight / kTileSize) * (gfx::kWidth / kTileSize / 2)> parts;
+    int count = 0;
+    gfx::FrameRect bounds;  // around all parts, empty for none
 
-// The smallest rectangle around all parts (empty for none).
-gfx::FrameRect boundsOf(const std::vector<gfx::FrameRect>& parts);
+    const gfx::FrameRect* begin() const { return parts.data(); }
+    const gfx::FrameRect* end() const { return parts.data() + count; }
+    bool empty() const { return count == 0; }
+};
+
+// The tiles in which `after` looks different from `before`: the whole
+// frame when the palette changed, none when they look the same.
+void findChangedTiles(const gfx::Surface& before, const gfx::Surface& after, ChangedTiles& out);
 
 }  // namespace platform

@@ -26,12 +26,10 @@ constexpr uint32_t kLanes = 0x00FF00FFu;
 // ("odd"), the two words of a sum side by side. Weights that add up to 256
 // keep every lane below 65536.
 //
-// The sums of one surface row for `width` view pixels of `taps` taps each
-// (kTaps, where the caller knows it, lets the loops unroll).
-template <std::size_t kTaps>
+// The sums of one surface row for `width` view pixels of `taps` taps each.
 void sumsAcross(const uint32_t* in, const int* index, const uint32_t* weight, std::size_t taps,
                 std::size_t width, uint32_t* out) {
-    const std::size_t n = kTaps ? kTaps : taps;
+    const std::size_t n = taps;
     for (std::size_t i = 0; i < width; ++i, index += n, weight += n, out += 2) {
         const uint32_t p = in[index[0]];
         bool alike = true;
@@ -60,19 +58,10 @@ void sumsAcross(const uint32_t* in, const int* index, const uint32_t* weight, st
 // One row of the view from the rows of sums it takes, weighted by
 // `weight` (in 1/256, adding up to 256) and rounded: channel by channel
 // (sum + 2^15) / 2^16 of the whole weighted sum.
-template <std::size_t kTaps>
 void pixelsDown(const uint32_t* const* taken, const uint32_t* weight, std::size_t taps,
                 std::size_t width, uint32_t* out) {
-    const std::size_t n = kTaps ? kTaps : taps;
+    const std::size_t n = taps;
     for (std::size_t i = 0; i < width; ++i) {
-        const uint32_t even = taken[0][2 * i], odd = taken[0][2 * i + 1];
-        bool alike = true;
-        for (std::size_t k = 1; k < n; ++k)
-            alike &= taken[k][2 * i] == even && taken[k][2 * i + 1] == odd;
-        if (alike) {  // 256 parts of one sum: (256 s + 2^15) / 2^16
-            out[i] = ((even + 0x00800080u) >> 8 & kLanes) | ((odd + 0x00800080u) & 0xFF00FF00u);
-            continue;
-        }
         constexpr uint64_t kHalf = 0x0000800000008000u;
         uint64_t e = kHalf, o = kHalf;
         for (std::size_t k = 0; k < n; ++k) {
@@ -81,17 +70,6 @@ void pixelsDown(const uint32_t* const* taken, const uint32_t* weight, std::size_
         }
         out[i] = uint32_t(e >> 16 & 0xFFu) | uint32_t(e >> 48 & 0xFFu) << 16 |
                  uint32_t(o >> 16 & 0xFFu) << 8 | uint32_t(o >> 48 & 0xFFu) << 24;
-    }
-}
-
-// The loops for three taps (a view a little smaller than the surface, down
-// to two thirds of its size) unrolled, any other number as it comes.
-template <typename Loop>
-void byTaps(std::size_t taps, Loop loop) {
-    if (taps == 3) {
-        loop.template operator()<3>();
-    } else {
-        loop.template operator()<0>();
     }
 }
 
@@ -107,49 +85,48 @@ ViewScaler::Axis ViewScaler::axisOf(int surfaceLength, int viewLength) {
     Axis axis;
     if (viewLength <= 0) return axis;
     const long long s = surfaceLength, v = viewLength;
-    std::vector<std::vector<int>> weights(static_cast<std::size_t>(viewLength));
-    axis.first.resize(weights.size());
-    axis.last.resize(weights.size());
+    const auto n = static_cast<std::size_t>(viewLength);
+    axis.first.resize(n);
+    axis.last.resize(n);
     axis.taps = 2;
-    for (long long i = 0; i < v; ++i) {
-        const long long begin = i * s, end = (i + 1) * s;  // in units of 1 / v
-        const auto at = static_cast<std::size_t>(i);
-        const int first = static_cast<int>(begin / v);
-        const int last = static_cast<int>((end - 1) / v);
-        std::vector<int>& w = weights[at];
-        int given = 0;
-        for (int p = first; p < last; ++p) {
-            const long long covered = std::min(end, (p + 1) * v) - std::max(begin, p * v);
-            w.push_back(static_cast<int>((covered * kOne + s / 2) / s));  // rounded share
-            given += w.back();
-        }
-        // The last takes the rest, so that a pixel covered by one surface
-        // pixel is exactly its colour. Where the rounded shares of many
-        // small pieces (a view a fraction of the surface's size) took more
-        // than the whole, the shares are rounded where they add up instead.
-        if (given > int(kOne)) {
-            w.clear();
-            long long before = 0;
-            for (int p = first; p < last; ++p) {
-                const long long upTo = ((p + 1) * v - begin) * kOne;  // 256 x covered up to p
-                w.push_back(static_cast<int>((upTo + s / 2) / s - before));
-                before += w.back();
-            }
-            given = static_cast<int>(before);
-        }
-        w.push_back(int(kOne) - given);
-        axis.first[at] = first;
-        axis.last[at] = last;
-        axis.taps = std::max(axis.taps, last - first + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        axis.first[i] = static_cast<int>(static_cast<long long>(i) * s / v);
+        axis.last[i] = static_cast<int>((static_cast<long long>(i + 1) * s - 1) / v);
+        axis.taps = std::max(axis.taps, axis.last[i] - axis.first[i] + 1);
     }
     const auto taps = static_cast<std::size_t>(axis.taps);
-    axis.index.resize(weights.size() * taps);
-    axis.weight.resize(weights.size() * taps);
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        for (std::size_t k = 0; k < taps; ++k) {
-            const bool real = k < weights[i].size();
-            axis.index[i * taps + k] = real ? axis.first[i] + int(k) : axis.last[i];
-            axis.weight[i * taps + k] = real ? static_cast<uint32_t>(weights[i][k]) : 0;
+    axis.index.resize(n * taps);
+    axis.weight.resize(n * taps);
+    for (std::size_t i = 0; i < n; ++i) {
+        const long long begin = static_cast<long long>(i) * s;  // in units of 1 / v
+        const int first = axis.first[i], last = axis.last[i];
+        int* index = &axis.index[i * taps];
+        uint32_t* weight = &axis.weight[i * taps];
+        // Rounded shares of the whole; the last one takes the rest, so that
+        // a pixel covered by one surface pixel is exactly its colour. Where
+        // the rounded shares of many small pieces (a view a fraction of the
+        // surface's size) would take more than the whole, the shares are
+        // rounded where they add up instead.
+        long long given = 0;
+        for (int p = first; p < last; ++p) {
+            const long long covered = std::min(begin + s, (p + 1) * v) - std::max(begin, p * v);
+            given += (covered * kOne + s / 2) / s;
+        }
+        const bool cumulative = given > kOne;
+        given = 0;
+        for (int p = first; p < last; ++p) {
+            const long long covered = std::min(begin + s, (p + 1) * v) - std::max(begin, p * v);
+            const long long upTo = ((p + 1) * v - begin) * kOne;  // 256 x covered up to p
+            const long long w =
+                cumulative ? (upTo + s / 2) / s - given : (covered * kOne + s / 2) / s;
+            index[p - first] = p;
+            weight[p - first] = static_cast<uint32_t>(w);
+            given += w;
+        }
+        // The last pixel takes the rest, and the padding repeats it with no weight.
+        for (std::size_t k = std::size_t(last - first); k < taps; ++k) {
+            index[k] = last;
+            weight[k] = k == std::size_t(last - first) ? static_cast<uint32_t>(kOne - given) : 0;
         }
     }
     return axis;
@@ -158,11 +135,9 @@ ViewScaler::Axis ViewScaler::axisOf(int surfaceLength, int viewLength) {
 void ViewScaler::reach(const Axis& axis, int from, int length, int& first, int& last) {
     // Both ends of the view pixels rise with i, so the pixels that reach
     // [from, from + length) are one run, found by bisection.
-    const auto begin = std::partition_point(axis.last.begin(), axis.last.end(),
-                                            [from](int l) { return l < from; });
+    const auto begin = std::lower_bound(axis.last.begin(), axis.last.end(), from);
     first = static_cast<int>(begin - axis.last.begin());
-    const auto end = std::partition_point(axis.first.begin() + first, axis.first.end(),
-                                          [to = from + length](int f) { return f < to; });
+    const auto end = std::lower_bound(axis.first.begin() + first, axis.first.end(), from + length);
     last = static_cast<int>(end - axis.first.begin());
 }
 
@@ -222,22 +197,18 @@ Rect ViewScaler::paintAveraged(const uint32_t* frame, std::size_t framePitch, gf
     const auto tapsX = std::size_t(columns_.taps), tapsY = std::size_t(rows_.taps);
     const int* index = &columns_.index[std::size_t(x0) * tapsX];
     const uint32_t* weight = &columns_.weight[std::size_t(x0) * tapsX];
-    byTaps(tapsX, [&]<std::size_t kTaps>() {
-        for (int r = firstRow; r <= lastRow; ++r)
-            sumsAcross<kTaps>(frame + std::size_t(r) * framePitch, index, weight, tapsX, width,
-                              across_.data() + std::size_t(r - firstRow) * width * 2);
-    });
+    for (int r = firstRow; r <= lastRow; ++r)
+        sumsAcross(frame + std::size_t(r) * framePitch, index, weight, tapsX, width,
+                   across_.data() + std::size_t(r - firstRow) * width * 2);
     std::vector<const uint32_t*> taken(tapsY);  // the rows of sums a view row takes
-    byTaps(tapsY, [&]<std::size_t kTaps>() {
-        for (int oy = y0; oy < y1; ++oy) {
-            const std::size_t at = std::size_t(oy) * tapsY;
-            for (std::size_t k = 0; k < tapsY; ++k)
-                taken[k] = across_.data() + std::size_t(rows_.index[at + k] - firstRow) * width * 2;
-            pixelsDown<kTaps>(taken.data(), &rows_.weight[at], tapsY, width,
-                              target + std::size_t(view_.rect.y + oy) * targetPitch +
-                                  std::size_t(view_.rect.x + x0));
-        }
-    });
+    for (int oy = y0; oy < y1; ++oy) {
+        const std::size_t at = std::size_t(oy) * tapsY;
+        for (std::size_t k = 0; k < tapsY; ++k)
+            taken[k] = across_.data() + std::size_t(rows_.index[at + k] - firstRow) * width * 2;
+        pixelsDown(
+            taken.data(), &rows_.weight[at], tapsY, width,
+            target + std::size_t(view_.rect.y + oy) * targetPitch + std::size_t(view_.rect.x + x0));
+    }
     return {view_.rect.x + x0, view_.rect.y + y0, x1 - x0, y1 - y0};
 }
 

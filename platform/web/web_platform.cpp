@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "gfx/pointer_areas.h"
-#include "platform/common/changed_tiles.h"
 #include "platform/web/key_strip.h"
 #include "platform/web/web_host.h"
 
@@ -75,23 +74,25 @@ void WebPlatform::present(const gfx::Surface& surface) {
 // rectangle around them, the canvas one update of the view around them.
 void WebPlatform::show(const gfx::Surface& surface) {
     if (hasFrame_) {
-        platform::changedTiles(shown_, surface, changed_);
+        platform::findChangedTiles(shown_, surface, changed_);
     } else {
-        changed_.assign(1, gfx::kWholeFrame);
+        changed_.parts[0] = changed_.bounds = gfx::kWholeFrame;
+        changed_.count = 1;
     }
     if (changed_.empty()) return;
-    const gfx::FrameRect bounds = platform::boundsOf(changed_);
-    gfx::surfaceToPixels(surface, bounds, canvasTable(surface.palette), rgba_.data(), gfx::kWidth);
+    gfx::surfaceToPixels(surface, changed_.bounds, canvasTable(surface.palette), rgba_.data(),
+                         gfx::kWidth);
     shown_ = surface;
     hasFrame_ = true;
-    host::putFrame(rgba_.data(), bounds);
-    paintView(changed_);
+    host::putFrame(rgba_.data(), changed_.bounds);
+    paintView(changed_.begin(), changed_.end());
 }
 
-void WebPlatform::paintView(const std::vector<gfx::FrameRect>& parts) {
+void WebPlatform::paintView(const gfx::FrameRect* first, const gfx::FrameRect* last) {
     if (!scaler_) return;
     int left = roomWidth_, top = roomHeight_, right = 0, bottom = 0;
-    for (const gfx::FrameRect& part : parts) {
+    for (; first != last; ++first) {
+        const gfx::FrameRect& part = *first;
         const platform::Rect r = scaler_->paint(rgba_.data(), gfx::kWidth, part, view_.data(),
                                                 static_cast<std::size_t>(roomWidth_));
         if (r.w <= 0 || r.h <= 0) continue;
@@ -115,7 +116,7 @@ platform::Rect WebPlatform::setRoom(int width, int height) {
         view_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                      kOpaqueBlack);
         host::putView(view_.data(), width, {0, 0, width, height});
-        if (hasFrame_) paintView({gfx::kWholeFrame});
+        if (hasFrame_) paintView(&gfx::kWholeFrame, &gfx::kWholeFrame + 1);
     }
     return view.rect;
 }

@@ -9,13 +9,18 @@ namespace {
 
 using gfx::FrameRect;
 
-std::vector<FrameRect> tilesAfter(const std::vector<std::pair<int, int>>& pixels) {
+platform::ChangedTiles tilesAfter(const std::vector<std::pair<int, int>>& pixels) {
     const gfx::Surface before;
     gfx::Surface after = before;
     for (const auto& [x, y] : pixels) after.set(x, y, 9);
-    std::vector<FrameRect> parts{{1, 2, 3, 4}};  // replaced, not added to
-    platform::changedTiles(before, after, parts);
-    return parts;
+    platform::ChangedTiles tiles;
+    tiles.count = 3;  // found anew, not added to
+    platform::findChangedTiles(before, after, tiles);
+    return tiles;
+}
+
+std::vector<FrameRect> partsOf(const platform::ChangedTiles& tiles) {
+    return {tiles.begin(), tiles.end()};
 }
 
 // Changed tiles of one band make runs; a curve across the screen gives the
@@ -33,17 +38,26 @@ TEST(ChangedTiles, RunsOfTheTilesThatChanged) {
         {{{0, 0}, {300, 470}}, {{0, 0, 8, 8}, {296, 464, 8, 8}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(tilesAfter(c.pixels), c.parts) << c.pixels.size() << " pixels";
+        EXPECT_EQ(partsOf(tilesAfter(c.pixels)), c.parts) << c.pixels.size() << " pixels";
     }
-    EXPECT_EQ(platform::boundsOf(tilesAfter({{0, 0}, {300, 470}})), (FrameRect{0, 0, 304, 472}));
+    EXPECT_EQ(tilesAfter({{0, 0}, {300, 470}}).bounds, (FrameRect{0, 0, 304, 472}));
+    EXPECT_EQ(tilesAfter({}).bounds, FrameRect{});
+    // Every other tile of every band changed: the most runs there can be.
+    std::vector<std::pair<int, int>> everyOther;
+    for (int y = 0; y < gfx::kHeight; y += 8)
+        for (int x = 0; x < gfx::kWidth; x += 16) everyOther.push_back({x, y});
+    const auto most = tilesAfter(everyOther);
+    EXPECT_EQ(most.count, int(most.parts.size()));
+    EXPECT_EQ(most.bounds, (FrameRect{0, 0, 632, 480}));
 }
 
 TEST(ChangedTiles, APaletteChangeChangesTheWholeFrame) {
     gfx::Surface before, after;
     after.palette.reg[3] = 63;
-    std::vector<FrameRect> parts;
-    platform::changedTiles(before, after, parts);
-    EXPECT_EQ(parts, std::vector<FrameRect>{gfx::kWholeFrame});
+    platform::ChangedTiles tiles;
+    platform::findChangedTiles(before, after, tiles);
+    EXPECT_EQ(partsOf(tiles), std::vector<FrameRect>{gfx::kWholeFrame});
+    EXPECT_EQ(tiles.bounds, gfx::kWholeFrame);
 }
 
 }  // namespace
