@@ -248,10 +248,12 @@ gfx::PrintDocument makeWorksheet(const WorksheetRequest& r) {
     sheet.startAnswerKey();
     top = sheet.y();
     sheet.text(kLeft, top + 6, 16, "Lösungen: " + sheet.kind(), true);
-    sheet.text(kLeft, top + 13, 11,
-               join({levelLine, ", Runde ", sheet.round(),
-                     ": die richtigen Antworten und die Rechenwege"}));
-    sheet.advance(19);
+    sheet.text(kLeft, top + 13, 11, levelLine);
+    sheet.text(kLeft, top + 19, 9,
+               join({"Die richtigen Antworten und die Rechenwege der Runde ", sheet.round(),
+                     " mit ", decimalText(static_cast<long>(tasks.size())),
+                     tasks.size() == 1 ? " Aufgabe." : " Aufgaben."}));
+    sheet.advance(25);
     for (std::size_t i = 0; i < tasks.size(); ++i)
         laySolution(sheet, canvas, tasks[i], static_cast<int>(i) + 1);
 
