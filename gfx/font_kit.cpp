@@ -65,29 +65,26 @@ void FontKit::selectFontId(int id) { selectedId_ = id & 255; }
 
 bool FontKit::registerFont(std::span<const uint8_t> block) {
     if (selectedId_ < kFirstRegisteredId || !fonts::isValidFontBlock(block)) return false;
-    const auto slot = static_cast<std::size_t>(selectedId_);
-    registry_[slot] = block;
-    std::vector<fonts::GlyphRecord>& glyphs = glyphs_[slot];
-    glyphs.clear();
-    for (int code = 0; code < fonts::characterCount(block); ++code)
-        glyphs.push_back(fonts::glyphRecord(block, code));
+    registry_[static_cast<std::size_t>(selectedId_)] = block;
     ++generation_;
     return true;
 }
 
-std::span<const fonts::GlyphRecord> FontKit::glyphsOf(int id) const {
+std::span<const uint8_t> FontKit::fontOf(int id) const {
     id &= 255;
     if (id < kFirstRegisteredId) return {};
-    return glyphs_[static_cast<std::size_t>(id)];
+    const std::span<const uint8_t> block = registry_[static_cast<std::size_t>(id)];
+    if (block.empty() || fonts::characterCount(block) == 0) return {};
+    return block;
 }
 
-bool FontKit::hasFont(int id) const { return !glyphsOf(id).empty(); }
+bool FontKit::hasFont(int id) const { return !fontOf(id).empty(); }
 
 void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int spacing,
                        std::string_view text) const {
-    const std::span<const fonts::GlyphRecord> glyphs = glyphsOf(font);
-    if (text.empty() || glyphs.empty()) return;
-    const auto n = static_cast<int>(glyphs.size());
+    const std::span<const uint8_t> block = fontOf(font);
+    if (text.empty() || block.empty()) return;
+    const int n = fonts::characterCount(block);
     const uint8_t ink = static_cast<uint8_t>(colour & 15);
     const uint64_t inkBytes = ink * 0x0101010101010101ull;
     const long long gap = spacing & 255;
@@ -97,23 +94,13 @@ void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int
         if (code >= n) continue;
         // Advances never go backwards, so nothing further can show.
         if (pen >= kWidth) break;
-        const fonts::GlyphRecord& glyph = glyphs[static_cast<std::size_t>(code)];
+        const fonts::GlyphRecord glyph = fonts::glyphRecord(block, code);
         const int bytesPerRow = glyph.bytesPerRow();
         // The rows on the surface, and whether every column is on it too.
         const long long firstRow = std::max(0LL, -static_cast<long long>(y));
         const long long endRow =
             std::min<long long>(glyph.height, kHeight - static_cast<long long>(y));
         const bool wholeWidth = pen >= 0 && pen + glyph.width <= kWidth;
-        if (bytesPerRow == 1 && wholeWidth && pen + 8 <= kWidth) {
-            // Most glyphs: one byte a row, eight pixels inked at once.
-            const unsigned columns = 0xFF00u >> glyph.width;
-            uint8_t* row = surface.pixels.data() + (y + firstRow) * kWidth + pen;
-            for (long long r = firstRow; r < endRow; ++r, row += kWidth)
-                if (const unsigned ink8 = glyph.rows[r] & columns; ink8 != 0)
-                    blendEight(row, ink8, inkBytes);
-            pen += glyph.width + gap;
-            continue;
-        }
         for (long long r = firstRow; r < endRow; ++r) {
             uint8_t* row = surface.pixels.data() + (y + r) * kWidth;
             const uint8_t* bits = glyph.rows + r * bytesPerRow;
@@ -140,13 +127,14 @@ void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int
 }
 
 int FontKit::textWidth(int font, int spacing, std::string_view text) const {
-    const std::span<const fonts::GlyphRecord> glyphs = glyphsOf(font);
-    if (glyphs.empty()) return 0;
+    const std::span<const uint8_t> block = fontOf(font);
+    if (block.empty()) return 0;
+    const int n = fonts::characterCount(block);
     const long long gap = spacing & 255;
     long long width = 0;
     for (const char ch : text) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code < glyphs.size()) width += glyphs[code].width + gap;
+        const int code = static_cast<unsigned char>(ch);
+        if (code < n) width += fonts::glyphRecord(block, code).width + gap;
     }
     return static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max()));
 }

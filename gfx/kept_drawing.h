@@ -89,13 +89,13 @@ private:
         uint64_t used = 0;
     };
     Slot& oldestSlot() {
-        Slot* oldest = &slots_[0];
+        Slot* oldest = slots_.data();
         for (Slot& slot : slots_)
             if (slot.used < oldest->used) oldest = &slot;
         return *oldest;
     }
 
-    std::array<Slot, Pictures> slots_{};
+    std::array<Slot, kKeepsDrawings ? Pictures : 0> slots_{};
     uint64_t uses_ = 0;
 };
 

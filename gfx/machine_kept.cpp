@@ -45,10 +45,7 @@ DrawingState Machine::drawingState() const {
 void Machine::keep(KeptPicture& picture, int left, int top, int right, int bottom, int background,
                    DrawingCall drawing) {
     picture.valid = false;
-    filledBox(left, top, right, bottom, background);
-    lastX_ = right;
-    lastY_ = bottom;
-    presentIfDue();
+    line(left, top, right, bottom, background, LineKind::FilledBox);
     // While tracing every drawing is drawn, so that its texts are recorded.
     const bool keeping = !tracing_ && onSurface(left, top, right, bottom);
     const DrawingState before = drawingState();

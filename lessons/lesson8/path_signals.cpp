@@ -66,19 +66,17 @@ void drawCaptions(Lesson8& l) {
 // The three curves lie in bands of their own (the amplitude is at most
 // 60 pixels), so each is plotted in one go.
 void drawInputPass(Lesson8& l) {
+    constexpr std::size_t kMostSteps = 1520;  // 1511 on the 302-pixel axis
     const float delay = 20 + static_cast<float>(l.p.sampleInterval) / 2;
-    const InputSignal input(l.p);
-    std::array<gfx::Point, InputSignal::kMostSteps> a, f, c;
-    std::size_t dots = 0;
+    std::array<gfx::Point, kMostSteps> a, f, c;
+    std::size_t steps = 0, dots = 0;
     float t = 0;
-    for (int i = 0; i < input.steps(); ++i, t += kInputStep) {
-        const float x = kAxisX + t, v = input[i];
-        const auto n = static_cast<std::size_t>(i);
-        a[n] = {x, 75 + v};
-        f[n] = {x + delay, 390 + v};
+    for (int i = 0; t <= kAxisLength && steps < kMostSteps; ++i, t += 0.2f) {
+        const float x = kAxisX + t, v = inputSignal(l.p, i, t);
+        a[steps] = {x, 75 + v};
+        f[steps++] = {x + delay, 390 + v};
         if (i % 14 == 13) c[dots++] = {x, 212 + v};
     }
-    const auto steps = static_cast<std::size_t>(input.steps());
     l.m.psetAll(std::span(a).first(steps), l.c.colRed);
     l.m.psetAll(std::span(f).first(steps), l.c.colGreen);
     l.m.psetAll(std::span(c).first(dots), l.c.colRed);
