@@ -137,7 +137,10 @@ WorkedSolution twosComplementSolution(const TaskData& d) {
     WorkedSolution w{std::string("Rechenweg: das erste Bit ist das Vorzeichen"_cp), {}};
     if (d.a >= 0) {
         w.lines.push_back(
-            text({word, ": Vorzeichenbit 0, also positiv, der Dualwert ist "sv, decimalText(d.a)}));
+            text({word,
+                  d.a > 0 ? ": Vorzeichenbit 0, also positiv, der Dualwert ist "sv
+                          : ": Vorzeichenbit 0, also nicht negativ, der Dualwert ist "sv,
+                  decimalText(d.a)}));
     } else {
         w.lines.push_back(text({word, ": Vorzeichenbit 1, also negativ"sv}));
         w.lines.push_back(text({"invertiert:  "sv, inverted(word)}));

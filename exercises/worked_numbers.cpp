@@ -182,7 +182,7 @@ WorkedSolution paritySolution(const TaskData& d) {
     const int flips = std::popcount(d.flipped);
     w.lines.push_back(text({"empfangen D0 ... D6 | P:  "sv, frameBitsText(d.frame)}));
     w.lines.push_back(
-        text({decimalText(ones), " Einsen: "sv,
+        text({decimalText(ones), (ones == 1 ? " Eins: "sv : " Einsen: "sv),
               (ones % 2 ? "ungerade -> Fehler erkannt"sv : "gerade -> kein Fehler erkannt"sv)}));
     w.lines.push_back(text(
         {"gesendet war "sv, quotedCharacter(code), " = "sv,

@@ -102,8 +102,9 @@ TEST(TaskAnswers, WorkedSolutionsSayTheirNumbersWithTheirUnits) {
         hasLine(*findTask(Kind::Parity, 3, "parity/frame/1110001 0"), ", gestört: 2 Bit"_cp));
 }
 
-// Every line of a worked solution is true: zero is not positive, a positive
-// number needs no brackets, the code word's number has all its digits.
+// Every line of a worked solution is true and good German: zero is not
+// positive, a positive number needs no brackets, the code word's number
+// has all its digits, one is "1 Eins".
 TEST(TaskAnswers, WorkedSolutionLinesAreTrue) {
     const struct {
         Kind kind;
@@ -116,6 +117,9 @@ TEST(TaskAnswers, WorkedSolutionLinesAreTrue) {
         {Kind::AddSubtract, 3, "add-sub/10011111-00000100", "Probe: -97 - 4 = -101"},
         {Kind::AddSubtract, 3, "add-sub/11001110-11001110", "Probe: -50 - (-50) = 0"},
         {Kind::Codes, 3, "codes/Exzess-3/0", "0000 im Exzess-3-Code = 0011001100110011"},
+        {Kind::Parity, 2, "parity/frame/0000001 0", "1 Eins: ungerade -> Fehler erkannt"},
+        {Kind::TwosComplement, 1, "twos-complement/word0000",
+         "0000: Vorzeichenbit 0, also nicht negativ, der Dualwert ist 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -125,6 +129,8 @@ TEST(TaskAnswers, WorkedSolutionLinesAreTrue) {
         for (const SolutionLine& line : workedSolution(*t).lines) {
             found = found || line.text == c.line || line.text.starts_with(c.line);
             EXPECT_FALSE(line.text.starts_with("0 ist positiv")) << line.text;
+            EXPECT_EQ(line.text.find("0: Vorzeichenbit 0, also positiv, der Dualwert ist 0"),
+                      std::string::npos);
         }
         EXPECT_TRUE(found) << c.line;
     }
