@@ -30,16 +30,16 @@ public:
                std::size_t targetPitch) const;
 
 private:
-    // Which surface pixels one pixel of the view averages along one axis,
-    // with weights in 1/256 that add up to 256.
-    struct Taps {
-        int first = 0;       // the first surface pixel
-        int count = 0;       // how many follow it
-        std::size_t at = 0;  // where its weights start in `weights`
-    };
+    // Which surface pixels each pixel of the view averages along one axis:
+    // view pixel i takes `taps` pixels, `index[i * taps + k]`, with the
+    // weights `weight[i * taps + k]` in 1/256 that add up to 256. A pixel
+    // that takes fewer repeats its last one with the weight 0, so that
+    // every pixel has the same number of taps.
     struct Axis {
-        std::vector<Taps> taps;  // one per pixel of the view
-        std::vector<uint16_t> weights;
+        int taps = 0;
+        std::vector<int> index;
+        std::vector<uint32_t> weight;
+        std::vector<int> first, last;  // per view pixel, its first and last surface pixel
     };
     static Axis axisOf(int surfaceLength, int viewLength);
     // The view pixels [first, last) that a run of surface pixels reaches.
@@ -47,17 +47,18 @@ private:
 
     Rect paintNearest(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
                       uint32_t* target, std::size_t targetPitch) const;
+    // Every view pixel the weighted sum of its surface pixels, rounded once.
     Rect paintAveraged(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
                        uint32_t* target, std::size_t targetPitch) const;
-    // The same where no view pixel takes more than two surface pixels along
-    // either axis (every enlargement): rows blended across, then down.
+    // Where no view pixel takes more than two surface pixels along either
+    // axis (every enlargement): rows blended across and rounded, then down.
     Rect paintTwoTaps(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
                       uint32_t* target, std::size_t targetPitch) const;
 
     View view_;
     Axis columns_, rows_;
     bool twoTaps_ = false;
-    mutable std::vector<uint32_t> across_;  // surface rows blended across, reused
+    mutable std::vector<uint32_t> across_;  // surface rows taken across, reused
 };
 
 }  // namespace platform

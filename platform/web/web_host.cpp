@@ -64,7 +64,7 @@ EM_JS(char*, webLearnerName, (), {
 // The fragment as UTF-8 in memory the program frees, percent escapes left
 // as they are: the preset's names and values are plain ASCII.
 EM_JS(char*, webAddressFragment, (), {
-    const fragment = location.hash.replace(/^#/, '');
+    const fragment = location.hash.replace(/^#/, "");
     const size = lengthBytesUTF8(fragment) + 1;
     const copy = _malloc(size);
     stringToUTF8(fragment, copy, size);

@@ -69,23 +69,40 @@ void WebPlatform::present(const gfx::Surface& surface) {
     yieldIfDrawingLong();
 }
 
-// Only the part that changed goes to the canvas: a blinking prompt costs a
-// few cells, not a whole frame.
+// Only the tiles that changed are scaled: a blinking prompt costs a few
+// cells, a curve drawn anew the tiles it crosses. The frame takes the
+// rectangle around them, the canvas one update of the view around them.
 void WebPlatform::show(const gfx::Surface& surface) {
-    const auto area = hasFrame_ ? gfx::changedArea(shown_, surface) : gfx::kWholeFrame;
-    if (!area) return;
-    gfx::surfaceToPixels(surface, *area, canvasTable(surface.palette), rgba_.data(), gfx::kWidth);
+    if (hasFrame_) {
+        platform::findChangedTiles(shown_, surface, changed_);
+    } else {
+        changed_.parts[0] = changed_.bounds = gfx::kWholeFrame;
+        changed_.count = 1;
+    }
+    if (changed_.empty()) return;
+    gfx::surfaceToPixels(surface, changed_.bounds, canvasTable(surface.palette), rgba_.data(),
+                         gfx::kWidth);
     shown_ = surface;
     hasFrame_ = true;
-    host::putFrame(rgba_.data(), *area);
-    paintView(*area);
+    host::putFrame(rgba_.data(), changed_.bounds);
+    paintView(changed_.begin(), changed_.end());
 }
 
-void WebPlatform::paintView(gfx::FrameRect area) {
+void WebPlatform::paintView(const gfx::FrameRect* first, const gfx::FrameRect* last) {
     if (!scaler_) return;
-    const platform::Rect painted = scaler_->paint(rgba_.data(), gfx::kWidth, area, view_.data(),
-                                                  static_cast<std::size_t>(roomWidth_));
-    if (painted.w > 0 && painted.h > 0) host::putView(view_.data(), roomWidth_, painted);
+    int left = roomWidth_, top = roomHeight_, right = 0, bottom = 0;
+    for (; first != last; ++first) {
+        const gfx::FrameRect& part = *first;
+        const platform::Rect r = scaler_->paint(rgba_.data(), gfx::kWidth, part, view_.data(),
+                                                static_cast<std::size_t>(roomWidth_));
+        if (r.w <= 0 || r.h <= 0) continue;
+        left = std::min(left, r.x);
+        top = std::min(top, r.y);
+        right = std::max(right, r.x + r.w);
+        bottom = std::max(bottom, r.y + r.h);
+    }
+    if (right > left && bottom > top)
+        host::putView(view_.data(), roomWidth_, {left, top, right - left, bottom - top});
 }
 
 platform::Rect WebPlatform::setRoom(int width, int height) {
@@ -99,7 +116,7 @@ platform::Rect WebPlatform::setRoom(int width, int height) {
         view_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                      kOpaqueBlack);
         host::putView(view_.data(), width, {0, 0, width, height});
-        if (hasFrame_) paintView(gfx::kWholeFrame);
+        if (hasFrame_) paintView(&gfx::kWholeFrame, &gfx::kWholeFrame + 1);
     }
     return view.rect;
 }

@@ -20,6 +20,7 @@
 
 #include "gfx/frame_rgb.h"
 #include "gfx/platform.h"
+#include "platform/common/changed_tiles.h"
 #include "platform/common/view_scaler.h"
 #include "platform/common/viewport.h"
 
@@ -59,13 +60,14 @@ public:
 
 private:
     void show(const gfx::Surface& surface);
-    void paintView(gfx::FrameRect area);
+    void paintView(const gfx::FrameRect* first, const gfx::FrameRect* last);
     bool deliverInput(gfx::KeySink& sink);
     void noticeSink(gfx::KeySink& sink);
     void yieldIfDrawingLong();
 
     gfx::Surface shown_;  // what the canvas shows
     bool hasFrame_ = false;
+    platform::ChangedTiles changed_;  // what the last frame changed
     std::array<uint32_t, gfx::kWidth * gfx::kHeight> rgba_{};
     int roomWidth_ = 0, roomHeight_ = 0;
     std::optional<platform::ViewScaler> scaler_;

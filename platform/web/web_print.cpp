@@ -8,7 +8,7 @@
 // clang-format off
 EM_JS(void, webPrintItem, (int kind, double a, double b, double c, double d, double e, int f, int g,
                            const char* text, const uint8_t* grey), {
-    Module.digitransHost.printItem(kind, a, b, c, d, e, f, g, text ? UTF8ToString(text) : '',
+    Module.digitransHost.printItem(kind, a, b, c, d, e, f, g, text ? UTF8ToString(text) : "",
                                    grey ? HEAPU8.subarray(grey, grey + f * g) : null);
 });
 
