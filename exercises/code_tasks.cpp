@@ -41,7 +41,10 @@ Task codeWordTask(int level, Code code, long value) {
     const int width = code == Code::Gray ? kGrayWidths[level - 1] : 4 * digits;
     t.data = {.variant = Variant::CodeWord, .a = value, .width = width, .code = code};
     t.id = join({"codes/"sv, std::string(codeName(code)), "/"sv, decimalText(value)});
-    t.prompt = join({decimalText(value), " im "sv, std::string(codeName(code)), "-Code = ?"sv});
+    // A decimal code gives every digit place a tetrade, a leading 0 too
+    // (in Exzess-3 it is 0011), so the prompt shows all of them: "07".
+    const std::string number = code == Code::Gray ? decimalText(value) : digitsText(value, digits);
+    t.prompt = join({number, " im "sv, std::string(codeName(code)), "-Code = ?"sv});
     const unsigned long word = codeWordOf(code, value, digits);
     t.answer = {.form = AnswerForm::Dual,
                 .value = static_cast<long>(word),

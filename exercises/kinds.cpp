@@ -22,7 +22,7 @@ const KindInfo kInfo[] = {
     {.id = "add-sub",
      .name = "Dual addieren und subtrahieren"_cp,
      .key = '4',
-     .levels = {"4 Bit, ohne Übertrag"_cp, "8 Bit ohne Vorzeichen"_cp,
+     .levels = {"4 Bit, Ergebnis 0 ... 15"_cp, "8 Bit ohne Vorzeichen"_cp,
                 "8 Bit im Zweierkomplement"_cp}},
     {.id = "twos-complement",
      .name = "Zweierkomplement"_cp,

@@ -55,9 +55,11 @@ int drawWorkedSolution(screens::App& app, int x, int y, const WorkedSolution& so
                 y += 13;
                 break;
             case SolutionLine::Style::Carries:
+                // The small digit stands over the middle of its column, as
+                // the lessons write their carries (one pixel to the right).
                 for (std::size_t i = 0; i < line.text.size(); ++i)
                     if (line.text[i] != ' ')
-                        m.drawText(y, placeX(line, i) + 4, app.c.colYellow, 32, 0,
+                        m.drawText(y, placeX(line, i) + 1, app.c.colYellow, 32, 0,
                                    line.text.substr(i, 1));
                 y += 9;
                 break;

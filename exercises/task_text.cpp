@@ -56,6 +56,13 @@ std::string tenthsText(long tenths) {
     return (tenths < 0 ? "-" : "") + decimalText(whole) + "," + decimalText(tenth);
 }
 
+std::string digitsText(long value, int digits) {
+    std::string text = decimalText(value);
+    if (static_cast<int>(text.size()) < digits)
+        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+    return text;
+}
+
 std::string hundredthsText(long hundredths) {
     const long part = std::labs(hundredths) % 100;
     return (hundredths < 0 ? "-" : "") + decimalText(std::labs(hundredths) / 100) + "," +

@@ -22,6 +22,10 @@ std::string hexText(unsigned long value, int width = 0);
 // A whole number with a minus sign where it is negative.
 std::string decimalText(long value);
 
+// A number that is not negative with at least `digits` digits, leading
+// zeros in front: the decimal codes write every digit place, 0 included.
+std::string digitsText(long value, int digits);
+
 // Tenths as a German decimal: -74 -> "-7,4".
 std::string tenthsText(long tenths);
 

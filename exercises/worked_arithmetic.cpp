@@ -103,8 +103,10 @@ WorkedSolution addSubtractSolution(const TaskData& d) {
         b = -d.b;
     }
     addColumns(w, bitsOf(d.a, 8), bitsOf(b, 8), 8, false);
-    w.lines.push_back(text({"Probe: "sv, decimalText(d.a), (add ? " + "sv : " - "sv), "("sv,
-                            decimalText(d.b), ") = "sv, decimalText(r)}));
+    // A negative number in brackets after the operator: "-50 - (-50)", "65 + 4".
+    const std::string second = d.b < 0 ? join({"("sv, decimalText(d.b), ")"sv}) : decimalText(d.b);
+    w.lines.push_back(text({"Probe: "sv, decimalText(d.a), (add ? " + "sv : " - "sv), second,
+                            " = "sv, decimalText(r)}));
     w.lines.push_back(result(dualText(bitsOf(r, 8), 8)));
     return w;
 }
@@ -135,14 +137,17 @@ WorkedSolution twosComplementSolution(const TaskData& d) {
     WorkedSolution w{std::string("Rechenweg: das erste Bit ist das Vorzeichen"_cp), {}};
     if (d.a >= 0) {
         w.lines.push_back(
-            text({word, ": Vorzeichenbit 0, also positiv, der Dualwert ist "sv, decimalText(d.a)}));
+            text({word,
+                  d.a > 0 ? ": Vorzeichenbit 0, also positiv, der Dualwert ist "sv
+                          : ": Vorzeichenbit 0, also nicht negativ, der Dualwert ist "sv,
+                  decimalText(d.a)}));
     } else {
         w.lines.push_back(text({word, ": Vorzeichenbit 1, also negativ"sv}));
         w.lines.push_back(text({"invertiert:  "sv, inverted(word)}));
         w.lines.push_back(text({"plus 1:      "sv, magnitude, " = "sv, decimalText(-d.a)}));
         w.lines.push_back(
-            text({std::string("oder mit Gewichten: -"_cp), decimalText(1L << (d.width - 1)),
-                  " + ", decimalText(d.a + (1L << (d.width - 1))), " = ", decimalText(d.a)}));
+            text({std::string("oder mit Gewichten: -"_cp), decimalText(1L << (d.width - 1)), " + ",
+                  decimalText(d.a + (1L << (d.width - 1))), " = ", decimalText(d.a)}));
     }
     w.lines.push_back(result({word, " = "sv, decimalText(d.a)}));
     return w;

@@ -127,16 +127,14 @@ WorkedSolution codeWordSolution(const TaskData& d) {
         w.lines.push_back(text(cp("Exzess-3: der Dualwert der Ziffer plus 3"_cp)));
     const int digitsCount = d.width / 4;
     std::string word;
-    std::string number = decimalText(d.a);
-    while (static_cast<int>(number.size()) < digitsCount) number.insert(number.begin(), '0');
+    const std::string number = digitsText(d.a, digitsCount);
     for (char c : number) {
         const unsigned tetrade = *screens::codes::codeWord(d.code, c - '0');
         w.lines.push_back(
             text({"Ziffer "sv, std::string_view(&c, 1), "  ->  "sv, dualText(tetrade, 4)}));
         word += dualText(tetrade, 4);
     }
-    w.lines.push_back(
-        result({decimalText(d.a), " im "sv, std::string(info.name), "-Code = "sv, word}));
+    w.lines.push_back(result({number, " im "sv, std::string(info.name), "-Code = "sv, word}));
     return w;
 }
 
@@ -184,7 +182,7 @@ WorkedSolution paritySolution(const TaskData& d) {
     const int flips = std::popcount(d.flipped);
     w.lines.push_back(text({"empfangen D0 ... D6 | P:  "sv, frameBitsText(d.frame)}));
     w.lines.push_back(
-        text({decimalText(ones), " Einsen: "sv,
+        text({decimalText(ones), (ones == 1 ? " Eins: "sv : " Einsen: "sv),
               (ones % 2 ? "ungerade -> Fehler erkannt"sv : "gerade -> kein Fehler erkannt"sv)}));
     w.lines.push_back(text(
         {"gesendet war "sv, quotedCharacter(code), " = "sv,
@@ -248,10 +246,9 @@ WorkedSolution samplingSolution(const TaskData& d) {
             WorkedSolution w{cp("Regel: etwa 6 dB Störabstand je Bit"_cp), {}};
             w.lines.push_back(
                 text({cp("6 dB * "_cp), decimalText(d.a), " = ", decimalText(6 * d.a), " dB"}));
-            w.lines.push_back(
-                text({cp("genauer: 6,02 dB * "_cp), decimalText(d.a),
-                      " + 1,76 dB = ", hundredthsText(602 * d.a + 176), " dB, gerundet ",
-                      decimalText((602 * d.a + 176 + 50) / 100), " dB"}));
+            w.lines.push_back(text({cp("genauer: 6,02 dB * "_cp), decimalText(d.a), " + 1,76 dB = ",
+                                    hundredthsText(602 * d.a + 176), " dB, gerundet ",
+                                    decimalText((602 * d.a + 176 + 50) / 100), " dB"}));
             w.lines.push_back(result({"S/N = "sv, decimalText(6 * d.a), " dB (oder "sv,
                                       decimalText((602 * d.a + 176 + 50) / 100), " dB)"sv}));
             return w;
@@ -264,7 +261,9 @@ void wordOfValue(WorkedSolution& w, long value) {
     const std::string magnitude = dualText(static_cast<unsigned long>(std::labs(value)), 5);
     if (value >= 0) {
         w.lines.push_back(
-            text({decimalText(value), " ist positiv: Vorzeichenbit 0, dann der Dualwert: "sv,
+            text({decimalText(value),
+                  value > 0 ? " ist positiv: Vorzeichenbit 0, dann der Dualwert: "sv
+                            : " ist nicht negativ: Vorzeichenbit 0, dann der Dualwert: "sv,
                   magnitude}));
     } else {
         std::string inverted = magnitude;
@@ -290,7 +289,8 @@ WorkedSolution pcmSolution(const TaskData& d) {
             const std::string word = dualText(static_cast<unsigned long>(d.a) & 0x1Fu, 5);
             if (d.a >= 0) {
                 w.lines.push_back(text(
-                    {word, ": Vorzeichenbit 0, positiv: "sv, weightSum(d.a, 5).lines.back().text}));
+                    {word, d.a > 0 ? ": Vorzeichenbit 0, positiv: "sv : ": Vorzeichenbit 0: "sv,
+                     weightSum(d.a, 5).lines.back().text}));
             } else {
                 std::string inverted = word;
                 for (char& c : inverted) c = c == '0' ? '1' : '0';
@@ -312,8 +312,7 @@ WorkedSolution pcmSolution(const TaskData& d) {
             w.lines.push_back(
                 text({tenthsText(static_cast<long>(d.amplitude) * 5), std::string(" V * sin("_cp),
                       tenthsText(std::lround(d.phasePerPixel * 10)), std::string("° * "_cp),
-                      decimalText(t), ") = ", voltsText, " V, gerundet ", decimalText(d.b),
-                      " V"}));
+                      decimalText(t), ") = ", voltsText, " V, gerundet ", decimalText(d.b), " V"}));
             wordOfValue(w, d.b);
             break;
         }

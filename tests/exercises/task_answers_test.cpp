@@ -83,6 +83,11 @@ TEST(TaskAnswers, PromptsSayWhatIsAsked) {
               "Störabstand S/N bei 8 Bit in dB = ?"_cp);
     EXPECT_EQ(findTask(Kind::Sampling, 1, "sampling/bits/257")->prompt,
               "Wie viele Bit braucht man für 257 Stufen?"_cp);
+    // A decimal code writes every digit place, so the prompt shows them all:
+    // 0 of four digits is 0000, in Exzess-3 0011 0011 0011 0011.
+    EXPECT_EQ(findTask(Kind::Codes, 1, "codes/Exzess-3/0")->prompt, "0 im Exzess-3-Code = ?");
+    EXPECT_EQ(findTask(Kind::Codes, 3, "codes/Exzess-3/0")->prompt, "0000 im Exzess-3-Code = ?");
+    EXPECT_EQ(findTask(Kind::Codes, 3, "codes/Gray/9999")->prompt, "9999 im Gray-Code = ?");
 }
 
 TEST(TaskAnswers, WorkedSolutionsSayTheirNumbersWithTheirUnits) {
@@ -95,6 +100,40 @@ TEST(TaskAnswers, WorkedSolutionsSayTheirNumbersWithTheirUnits) {
         hasLine(*findTask(Kind::Sampling, 3, "sampling/rate/8/8"), "8 kHz * 8 Bit = 64 kbit/s"));
     EXPECT_TRUE(
         hasLine(*findTask(Kind::Parity, 3, "parity/frame/1110001 0"), ", gestört: 2 Bit"_cp));
+}
+
+// Every line of a worked solution is true and good German: zero is not
+// positive, a positive number needs no brackets, the code word's number
+// has all its digits, one is "1 Eins".
+TEST(TaskAnswers, WorkedSolutionLinesAreTrue) {
+    const struct {
+        Kind kind;
+        int level;
+        std::string_view id, line;
+    } cases[] = {
+        {Kind::PcmWord, 3, "pcm/sine/25/22/1", "0 ist nicht negativ: Vorzeichenbit 0"},
+        {Kind::PcmWord, 1, "pcm/sample/14,9", "15 ist positiv: Vorzeichenbit 0"},
+        {Kind::PcmWord, 2, "pcm/word/00000", "00000: Vorzeichenbit 0: 00000 = 0"},
+        {Kind::AddSubtract, 3, "add-sub/10011111-00000100", "Probe: -97 - 4 = -101"},
+        {Kind::AddSubtract, 3, "add-sub/11001110-11001110", "Probe: -50 - (-50) = 0"},
+        {Kind::Codes, 3, "codes/Exzess-3/0", "0000 im Exzess-3-Code = 0011001100110011"},
+        {Kind::Parity, 2, "parity/frame/0000001 0", "1 Eins: ungerade -> Fehler erkannt"},
+        {Kind::TwosComplement, 1, "twos-complement/word0000",
+         "0000: Vorzeichenbit 0, also nicht negativ, der Dualwert ist 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::optional<Task> t = findTask(c.kind, c.level, c.id);
+        ASSERT_TRUE(t) << "no round asks it";
+        bool found = false;
+        for (const SolutionLine& line : workedSolution(*t).lines) {
+            found = found || line.text == c.line || line.text.starts_with(c.line);
+            EXPECT_FALSE(line.text.starts_with("0 ist positiv")) << line.text;
+            EXPECT_EQ(line.text.find("0: Vorzeichenbit 0, also positiv, der Dualwert ist 0"),
+                      std::string::npos);
+        }
+        EXPECT_TRUE(found) << c.line;
+    }
 }
 
 }  // namespace

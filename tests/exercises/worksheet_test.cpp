@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/program.h"
+#include "exercises/paper_figure.h"
 #include "exercises/round.h"
+#include "exercises/solution_drawing.h"
 #include "exercises/worksheet.h"
 #include "gfx/cp437.h"
 #include "platform/headless/script.h"
@@ -131,6 +133,35 @@ TEST(Worksheet, TitleNameAndPicturesOfOneRound) {
         makeWorksheet({.kind = Kind::Parity, .level = 3, .roundNumber = 42, .count = 20});
     ASSERT_EQ(again.pages.size(), doc.pages.size());
     EXPECT_EQ(again.pages.back().images.back().grey, doc.pages.back().images.back().grey);
+}
+
+// A carry written over the middle of the column it goes into, where the
+// digits below it stand, and not between two columns.
+TEST(Worksheet, CarriesStandOverTheirColumns) {
+    using Style = SolutionLine::Style;
+    PaperCanvas canvas;
+    canvas.clear();
+    const WorkedSolution column{
+        "", {{Style::Carries, "1 11"}, {Style::Digits, "0000"}, {Style::Digits, "+000"}}};
+    const int below = drawWorkedSolution(canvas.app(), 20, 4, column);
+    // The heading is empty: the carries take the rows from 20 on, 9 high.
+    const auto carries = canvas.cut(20, 29, 0), digits = canvas.cut(29, below, 0);
+    ASSERT_TRUE(carries && digits);
+    const auto inkIn = [](const gfx::PrintImage& p, int screenX) {
+        const int x = screenX - static_cast<int>(p.x);
+        if (x < 0 || x >= p.pixelsWide) return false;
+        for (int y = 0; y < p.pixelsHigh; ++y)
+            if (p.grey[static_cast<std::size_t>(y * p.pixelsWide + x)] < 128) return true;
+        return false;
+    };
+    int inked = 0;
+    for (int x = 0; x < carries->pixelsWide; ++x) {
+        const int screenX = static_cast<int>(carries->x) + x;
+        if (!inkIn(*carries, screenX)) continue;
+        ++inked;
+        EXPECT_TRUE(inkIn(*digits, screenX)) << "a carry between two columns at x " << screenX;
+    }
+    EXPECT_GT(inked, 0);
 }
 
 TEST(WorksheetKey, MenuHandsTheChosenRoundToTheHost) {

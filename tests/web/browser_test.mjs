@@ -24,7 +24,9 @@ const kWidth = 640, kHeight = 480;
 const kGapSeconds = 0.2;
 const kIdleSeconds = 4;
 const kIdleBudgetPercent = 5;
-const kPagesAtOnce = 6;
+// The pages mostly wait (the gaps between keys, the program's own pauses),
+// so many run at once even on two cores.
+const kPagesAtOnce = 20;
 
 function parseArguments(argv) {
     const options = {};
@@ -124,16 +126,18 @@ function listen(browser, allowedOrigin) {
 
 // Types the tokens the way digitrans-script hands them over: each key once
 // the program has asked for one and the gap has passed since the last key.
-async function typeTokens(page, tokens) {
-    let lastKey = Date.now() - kGapSeconds * 1000;
+// A measurement that compares no screen may type each key as soon as the
+// program asks (gap 0).
+async function typeTokens(page, tokens, gap = kGapSeconds) {
+    let lastKey = Date.now() - gap * 1000;
     for (let i = 0; i < tokens.length; ++i) {
         await page.report((r) => r.kind === 'ask' && r.keys === i, `ask after key ${i}`);
-        await sleep(Math.max(0, kGapSeconds - (Date.now() - lastKey) / 1000));
+        await sleep(Math.max(0, gap - (Date.now() - lastKey) / 1000));
         lastKey = Date.now();
         await pressKey(page, tokens[i]);
     }
     await page.report((r) => r.kind === 'ask' && r.keys === tokens.length, 'ask after the last key');
-    await sleep(kGapSeconds);
+    await sleep(gap);
 }
 
 // The screen at the program's next ask for a key, as RGBA bytes.
@@ -254,17 +258,6 @@ function typedAheadJob(browser, variant, shot, work, failures) {
 async function rendererSeconds(browser) {
     const { processInfo } = await browser.send('SystemInfo.getProcessInfo');
     return new Map(processInfo.filter((p) => p.type === 'renderer').map((p) => [p.id, p.cpuTime]));
-}
-
-// The busiest renderer's load while the program waits on the menu.
-async function idleLoadPercent(browser) {
-    await sleep(1);
-    const before = await rendererSeconds(browser);
-    await sleep(kIdleSeconds);
-    const after = await rendererSeconds(browser);
-    let busiest = 0;
-    for (const [id, seconds] of after) busiest = Math.max(busiest, seconds - (before.get(id) ?? 0));
-    return (100 * busiest) / kIdleSeconds;
 }
 
 // Leaving the program ("j" in the exit question) ends it with its tones,
@@ -391,24 +384,40 @@ async function checkWorksheet(browser, variant, runner, work, failures) {
     }
 }
 
-// The first frame and the idle load on the menu, with no other page open
-// and none just closed. The page is opened a second time for another first
+// The first frame of each variant with no other page busy, and the idle
+// load on the menu. Each page is opened a second time for another first
 // frame: the first time the browser still sets up its process and caches.
-async function measure(browser, variant, failures) {
-    const firstFrame = async () => {
+// The second pages of all variants then wait on the menu side by side, each
+// in a renderer of its own, for one measurement of their loads.
+async function measure(browser, variants, failures) {
+    const firstFrame = async (variant) => {
         const page = await openProgram(browser, variant.url);
         await page.report((r) => r.kind === 'ask', 'the menu');
         return { page, ms: (await page.evaluate('digitransTest.firstFrameMs')).toFixed(0) };
     };
-    const first = await firstFrame();
-    const load = await idleLoadPercent(browser);
-    await first.page.close();
-    const second = await firstFrame();
-    await second.page.close();
-    console.log(`${variant.name}: first frame ${first.ms} ms (first opening), ${second.ms} ms (second ` +
-                'opening) after the page was opened');
-    console.log(`${variant.name}: renderer load on the menu ${load.toFixed(1)} % of a core`);
-    if (load > kIdleBudgetPercent) failures.push(`${variant.name}: idle load ${load.toFixed(1)} %`);
+    const waiting = [];
+    for (const variant of variants) {
+        const before = await rendererSeconds(browser);
+        const first = await firstFrame(variant);
+        await first.page.close();
+        const second = await firstFrame(variant);
+        const renderers = [...(await rendererSeconds(browser)).keys()].filter((id) => !before.has(id));
+        console.log(`${variant.name}: first frame ${first.ms} ms (first opening), ${second.ms} ms (second ` +
+                    'opening) after the page was opened');
+        waiting.push({ variant, page: second.page, renderers });
+    }
+    await sleep(1);
+    const before = await rendererSeconds(browser);
+    await sleep(kIdleSeconds);
+    const after = await rendererSeconds(browser);
+    for (const { variant, page, renderers } of waiting) {
+        const busiest = Math.max(0, ...renderers.map((id) => (after.get(id) ?? 0) - (before.get(id) ?? 0)));
+        const load = (100 * busiest) / kIdleSeconds;
+        console.log(`${variant.name}: renderer load on the menu ${load.toFixed(1)} % of a core`);
+        if (load > kIdleBudgetPercent) failures.push(`${variant.name}: idle load ${load.toFixed(1)} %`);
+        if (!renderers.length) failures.push(`${variant.name}: no renderer of its own for the idle load`);
+        await page.close();
+    }
 }
 
 // A redraw after a cursor key goes to the canvas once, when it is done,
@@ -420,7 +429,7 @@ async function measureRedraws(browser, variant, failures) {
     for (const lesson of ['8', '9']) {
         const page = await openProgram(browser, variant.url);
         try {
-            await typeTokens(page, [lesson, ...kRedrawKeys]);
+            await typeTokens(page, [lesson, ...kRedrawKeys], 0);
             const frames = (await page.evaluate('digitransTest.keyFrames')).slice(-kRedrawKeys.length);
             const puts = frames.map((f) => f.puts);
             if (frames.length !== kRedrawKeys.length || puts.some((n) => n !== 1)) {
@@ -475,7 +484,7 @@ async function main() {
         { name: 'file://', url: `${pathToFileURL(options.single).href}#test` },
     ];
     try {
-        for (const variant of variants) await measure(browser, variant, failures);
+        await measure(browser, variants, failures);
         await measureRedraws(browser, variants[0], failures);
         await writeTypedAheadReferences(options.runner, options.work);
         const started = Date.now();

@@ -16,11 +16,6 @@ export class Chromium {
             '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
             '--disable-backgrounding-occluded-windows',
             `--user-data-dir=${profile}`,
-            // Several pages run at once and all but one count as hidden tabs:
-            // their timers, which carry every wait of the program, must not
-            // be slowed down for it.
-            '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-            '--disable-backgrounding-occluded-windows',
         ];
         // Chromium refuses to run as root inside its sandbox.
         if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');
@@ -88,7 +83,11 @@ export class Chromium {
     }
 
     async close() {
-        const exited = Promise.race([this.exited, new Promise((r) => setTimeout(r, 5000))]);
+        // At most five seconds, and no longer than it takes: the timer must not
+        // keep node waiting once the browser has gone.
+        let timer;
+        const exited = Promise.race([this.exited, new Promise((r) => { timer = setTimeout(r, 5000); })])
+            .finally(() => clearTimeout(timer));
         await Promise.race([this.send('Browser.close'), exited]);
         await exited;
         try {
