@@ -243,17 +243,6 @@ void Machine::pset(Coord x, Coord y, int colour) {
     presentIfDue();
 }
 
-void Machine::psetAll(std::span<const Point> points, int colour) {
-    if (points.empty()) return;
-    const uint8_t ink = static_cast<uint8_t>(colour & 15);
-    uint8_t* const pixels = surface_.pixels.data();
-    for (const Point& p : points)
-        if (Surface::inside(p.x, p.y)) pixels[Surface::indexOf(p.x, p.y)] = ink;
-    lastX_ = points.back().x;
-    lastY_ = points.back().y;
-    presentIfDue();
-}
-
 void Machine::drawText(int y, int x, int colour, int font, int spacing, std::string_view text) {
     kit_.drawText(surface_, y, x, colour, font, spacing, text);
     if (tracing_) {

@@ -14,7 +14,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,11 +68,6 @@ private:
     void (*call_)(void*);
 };
 
-// A point to plot, its coordinates rounded as pset rounds them.
-struct Point {
-    Coord x, y;
-};
-
 // What a drawing leaves behind besides pixels: colours, the last point, the
 // figure pen, the text cursor.
 struct DrawingState {
@@ -117,8 +111,6 @@ public:
     void circle(Coord cx, Coord cy, Coord r, int colour, float start, float end);
     void paint(Coord x, Coord y, int fill, int border);
     void pset(Coord x, Coord y, int colour);
-    // pset of every point in turn, in one call: for the thousand points of a curve.
-    void psetAll(std::span<const Point> points, int colour);
     int point(int x, int y) const;  // colour index at (x, y), -1 outside
 
     int lastX() const { return lastX_; }

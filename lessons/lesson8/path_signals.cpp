@@ -1,8 +1,5 @@
 #include "lessons/lesson8/path_signals.h"
 
-#include <array>
-#include <cstddef>
-#include <span>
 #include <string>
 
 #include "gfx/figure.h"
@@ -63,23 +60,16 @@ void drawCaptions(Lesson8& l) {
 }
 
 // A, the delayed output F and every 14th point of the input in C.
-// The three curves lie in bands of their own (the amplitude is at most
-// 60 pixels), so each is plotted in one go.
 void drawInputPass(Lesson8& l) {
-    constexpr std::size_t kMostSteps = 1520;  // 1511 on the 302-pixel axis
+    gfx::Machine& m = l.m;
     const float delay = 20 + static_cast<float>(l.p.sampleInterval) / 2;
-    std::array<gfx::Point, kMostSteps> a, f, c;
-    std::size_t steps = 0, dots = 0;
     float t = 0;
-    for (int i = 0; t <= kAxisLength && steps < kMostSteps; ++i, t += 0.2f) {
+    for (int i = 0; t <= kAxisLength; ++i, t += 0.2f) {
         const float x = kAxisX + t, v = inputSignal(l.p, i, t);
-        a[steps] = {x, 75 + v};
-        f[steps++] = {x + delay, 390 + v};
-        if (i % 14 == 13) c[dots++] = {x, 212 + v};
+        m.pset(x, 75 + v, l.c.colRed);
+        m.pset(x + delay, 390 + v, l.c.colGreen);
+        if (i % 14 == 13) m.pset(x, 212 + v, l.c.colRed);
     }
-    l.m.psetAll(std::span(a).first(steps), l.c.colRed);
-    l.m.psetAll(std::span(f).first(steps), l.c.colGreen);
-    l.m.psetAll(std::span(c).first(dots), l.c.colRed);
 }
 
 void drawSamplingPulses(Lesson8& l) {
