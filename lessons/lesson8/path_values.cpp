@@ -1,10 +1,8 @@
 #include "lessons/lesson8/path_values.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "gfx/cp437.h"
 #include "gfx/numbers.h"
+#include "screens/decimal_text.h"
 
 namespace lesson8 {
 
@@ -12,15 +10,6 @@ namespace {
 
 constexpr int kFont = 32;
 constexpr int kUpperVoltsY = 262, kLowerVoltsY = 271, kCodeY = 280;
-
-// A real with a decimal comma and `decimals` places.
-std::string germanDecimal(float value, int decimals) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
-    std::string s(buffer);
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
 
 }  // namespace
 
@@ -52,9 +41,9 @@ void drawQuantisedValue(Lesson8& l, int x, int y, QuantisedSample q) {
 }
 
 std::string pathParametersText(const PathParameters& p) {
-    return "Usignal " + germanDecimal(p.signalAmplitude / kPixelsPerVolt, 1) + " V   fsignal " +
-           germanDecimal(p.signalFrequency, 2) + std::string("°/Pixel   Abtastabstand "_cp) +
-           std::to_string(p.sampleInterval) + " Pixel";
+    return "Usignal " + screens::decimalText(p.signalAmplitude / kPixelsPerVolt, 1) +
+           " V   fsignal " + screens::decimalText(p.signalFrequency, 2) +
+           std::string("°/Pixel   Abtastabstand "_cp) + std::to_string(p.sampleInterval) + " Pixel";
 }
 
 void drawPathParameters(Lesson8& l, int y) {
