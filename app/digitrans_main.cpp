@@ -63,13 +63,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!presetArguments.worksheetFile.empty()) {
-        if (presetArguments.rest.size() > 1) {
-            std::fprintf(stderr,
-                         "digitrans: --worksheet takes only the options of the round, not '%s' "
-                         "(digitrans --help lists the options)\n",
-                         program::printable(presetArguments.rest[1]).c_str());
-            return 2;
-        }
         const std::string failure =
             program::writeWorksheetFile(*presetArguments.preset, presetArguments.worksheetFile);
         if (failure.empty()) return 0;

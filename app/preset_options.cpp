@@ -122,6 +122,8 @@ PresetArguments takePresetArguments(int argc, char** argv) {
     else if (preset.testMode || preset.lessonsHidden)
         out.refusal = std::string(preset.testMode ? "--test-mode" : "--no-lessons") +
                       " does not go with --worksheet, which runs no round";
+    else if (out.rest.size() > 1)
+        out.refusal = "--worksheet takes only the options of the round, not '" + out.rest[1] + "'";
     if (!out.refusal.empty()) out.preset.reset();
     return out;
 }

@@ -17,7 +17,8 @@ struct PresetArguments {
     std::optional<exercises::Preset> preset;
     std::string refusal;  // one line: why the preset options were refused
     // --worksheet FILE: write the round's worksheet there instead of
-    // running the program (only with a preset, which has a round number).
+    // running the program (only with a preset, which has a round number,
+    // and with no other options).
     std::string worksheetFile;
 };
 

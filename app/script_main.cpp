@@ -123,9 +123,6 @@ int main(int argc, char** argv) {
     const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
     if (!presetArguments.refusal.empty()) return refuse(presetArguments.refusal);
     if (!presetArguments.worksheetFile.empty()) {
-        if (presetArguments.rest.size() > 1)
-            return refuse("--worksheet takes only the options of the round, not '" +
-                          presetArguments.rest[1] + "'");
         const std::string failure =
             program::writeWorksheetFile(*presetArguments.preset, presetArguments.worksheetFile);
         if (failure.empty()) return 0;

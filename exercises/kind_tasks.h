@@ -7,6 +7,7 @@
 
 #include "exercises/task.h"
 #include "exercises/task_random.h"
+#include "screens/pcm_pass.h"
 
 namespace exercises {
 
@@ -46,6 +47,8 @@ std::vector<Task> pcmWordEdges(int level);
 
 namespace exercises {
 
+// Lesson 9's sine pass with the amplitude and frequency of a SineToWord task.
+screens::PcmPass sinePass(const TaskData& d);
 // The sample voltage (V) of lesson 9's sine that a SineToWord task asks for.
 float sineSampleVolts(const TaskData& d);
 

@@ -121,16 +121,19 @@ Task codeWordToSample(long value) {
 
 }  // namespace
 
+screens::PcmPass sinePass(const TaskData& d) {
+    return {.axisX = 20,
+            .lastT = 619,
+            .sampleInterval = 22,
+            .dotInterval = 3,
+            .amplitude = d.amplitude,
+            .frequency = d.phasePerPixel};
+}
+
 // The sample voltage of lesson 9's sine: -v/2 volts, v in pixels, computed
 // as the lesson does in single precision.
 float sineSampleVolts(const TaskData& d) {
-    const screens::PcmPass pass{.axisX = 20,
-                                .lastT = 619,
-                                .sampleInterval = 22,
-                                .dotInterval = 3,
-                                .amplitude = d.amplitude,
-                                .frequency = d.phasePerPixel};
-    return -screens::pcmSignalAt(pass, 22.0f * static_cast<float>(d.sample - 1)) / 2;
+    return -screens::pcmSignalAt(sinePass(d), 22.0f * static_cast<float>(d.sample - 1)) / 2;
 }
 
 namespace {

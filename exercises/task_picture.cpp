@@ -109,12 +109,7 @@ void drawCodeWordPicture(screens::App& app, long value) {
 // marked.
 void drawSine(screens::App& app, const TaskData& d) {
     gfx::Machine& m = app.m;
-    const screens::PcmPass pass{.axisX = 20,
-                                .lastT = 619,
-                                .sampleInterval = 22,
-                                .dotInterval = 3,
-                                .amplitude = d.amplitude,
-                                .frequency = d.phasePerPixel};
+    const screens::PcmPass pass = sinePass(d);
     constexpr int zeroY = 124;
     for (int x = 20; x <= 639; ++x) m.pset(x, zeroY, app.c.colDarkGray);
     for (int k = 1; k <= 29; ++k) {

@@ -18,6 +18,7 @@ import { Chromium } from './chromium.mjs';
 import { pressKey } from './keys.mjs';
 import { readPng } from './png.mjs';
 import { serve } from './static_server.mjs';
+import { newTestPage, parseArguments } from './test_page.mjs';
 
 const kWidth = 640, kHeight = 480;
 // Virtual seconds between keys for digitrans-script, real seconds here.
@@ -27,15 +28,6 @@ const kIdleBudgetPercent = 5;
 // The pages mostly wait (the gaps between keys, the program's own pauses),
 // so many run at once even on two cores.
 const kPagesAtOnce = 20;
-
-function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
-    for (const name of ['site', 'single', 'runner', 'gallery', 'chromium', 'work']) {
-        if (!options[name]) throw new Error(`--${name} is missing`);
-    }
-    return options;
-}
 
 // The gallery's shots as { name, tokens }.
 function galleryShots(gallery, runner) {
@@ -60,35 +52,10 @@ async function writeReferences(runner, shots, dir) {
 
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 
-// A page of the program whose reports (window.digitransTestReport) arrive
-// as events; `report` waits for the next one that matches.
+// A page of the program; its events come through `listen`.
 async function openProgram(browser, url) {
-    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
-    const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = {
-        sessionId,
-        reports: [],
-        waiters: [],
-        errors: [],
-        send: (method, params) => browser.send(method, params, sessionId),
-        async evaluate(expression) {
-            const { result, exceptionDetails } = await this.send('Runtime.evaluate', {
-                expression, returnByValue: true, awaitPromise: true,
-            });
-            if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
-            return result.value;
-        },
-        report(matches, what, seconds = 30) {
-            const found = this.reports.findIndex(matches);
-            if (found >= 0) return Promise.resolve(this.reports.splice(found, 1)[0]);
-            return new Promise((resolve, reject) => {
-                const timer = setTimeout(() => reject(new Error(`no ${what} within ${seconds} s`)), seconds * 1000);
-                this.waiters.push({ matches, resolve: (r) => { clearTimeout(timer); resolve(r); } });
-            });
-        },
-        close: () => browser.send('Target.closeTarget', { targetId }),
-    };
-    browserPages.set(sessionId, page);
+    const page = await newTestPage(browser);
+    browserPages.set(page.sessionId, page);
     await page.send('Runtime.enable');
     await page.send('Runtime.addBinding', { name: 'digitransTestReport' });
     await page.send('Network.enable');
@@ -107,20 +74,7 @@ function listen(browser, allowedOrigin) {
             const local = url.startsWith(`${allowedOrigin}/`) || /^(file|data|blob):/.test(url);
             if (!local) foreignRequests.push(url);
         }
-        if (!page) return;
-        if (method === 'Runtime.bindingCalled' && params.name === 'digitransTestReport') {
-            const report = JSON.parse(params.payload);
-            const waiter = page.waiters.findIndex((w) => w.matches(report));
-            if (waiter >= 0) {
-                page.waiters.splice(waiter, 1)[0].resolve(report);
-            } else {
-                page.reports.push(report);
-            }
-        } else if (method === 'Runtime.exceptionThrown') {
-            page.errors.push(params.exceptionDetails.exception?.description || params.exceptionDetails.text);
-        } else if (method === 'Runtime.consoleAPICalled' && params.type === 'error') {
-            page.errors.push(params.args.map((a) => a.value ?? a.description).join(' '));
-        }
+        if (page) page.takeEvent(method, params);
     });
 }
 
@@ -470,7 +424,7 @@ async function runAtOnce(jobs) {
 }
 
 async function main() {
-    const options = parseArguments(process.argv.slice(2));
+    const options = parseArguments(process.argv.slice(2), ['site', 'single', 'runner', 'gallery', 'chromium', 'work']);
     mkdirSync(options.work, { recursive: true });
     const shots = galleryShots(options.gallery, options.runner);
     await writeReferences(options.runner, shots, options.work);

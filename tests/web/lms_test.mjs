@@ -16,20 +16,12 @@ import { fileURLToPath } from 'node:url';
 import { Chromium } from './chromium.mjs';
 import { pressKey } from './keys.mjs';
 import { serve } from './static_server.mjs';
+import { parseArguments } from './test_page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const failures = [];
 function expect(condition, what) {
     if (!condition) failures.push(what);
-}
-
-function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
-    for (const name of ['out', 'chromium', 'runner', 'work']) {
-        if (!options[name]) throw new Error(`--${name} is missing`);
-    }
-    return options;
 }
 
 // The manifest as a platform reads it: well-formed, SCORM 1.2, one
@@ -258,7 +250,7 @@ async function checkMasteryAndName(browser, origin) {
 }
 
 async function main() {
-    const options = parseArguments(process.argv.slice(2));
+    const options = parseArguments(process.argv.slice(2), ['out', 'chromium', 'runner', 'work']);
     const root = join(options.work, 'root');
     rmSync(options.work, { recursive: true, force: true });
     mkdirSync(join(root, 'sco'), { recursive: true });

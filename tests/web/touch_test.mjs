@@ -14,67 +14,19 @@ import { pathToFileURL } from 'node:url';
 import { Chromium } from './chromium.mjs';
 import { readPng } from './png.mjs';
 import { serve } from './static_server.mjs';
+import { newTestPage, parseArguments } from './test_page.mjs';
 
 const kWidth = 640, kHeight = 480;
 const kGapSeconds = 0.2;
-
-function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
-    for (const name of ['site', 'runner', 'chromium', 'work']) {
-        if (!options[name]) throw new Error(`--${name} is missing`);
-    }
-    return options;
-}
 
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 
 // A page of the program on a screen of the given size; its reports
 // (window.digitransTestReport) arrive as events.
 async function openPage(browser, url, screen) {
-    const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
-    const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = {
-        reports: [],
-        waiters: [],
-        errors: [],
-        send: (method, params) => browser.send(method, params, sessionId),
-        async evaluate(expression) {
-            const { result, exceptionDetails } = await this.send('Runtime.evaluate', {
-                expression, returnByValue: true, awaitPromise: true,
-            });
-            if (exceptionDetails) {
-                throw new Error(`${expression}: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
-            }
-            return result.value;
-        },
-        report(matches, what, seconds = 30) {
-            const found = this.reports.findIndex(matches);
-            if (found >= 0) return Promise.resolve(this.reports.splice(found, 1)[0]);
-            return new Promise((resolve, reject) => {
-                const timer = setTimeout(() => reject(new Error(`no ${what} within ${seconds} s`)), seconds * 1000);
-                this.waiters.push({ matches, resolve: (r) => { clearTimeout(timer); resolve(r); } });
-            });
-        },
-        close: () => browser.send('Target.closeTarget', { targetId }),
-    };
+    const page = await newTestPage(browser);
     browser.onEvent((method, params, from) => {
-        if (from !== sessionId) return;
-        if (method === 'Runtime.bindingCalled' && params.name === 'digitransTestReport') {
-            const report = JSON.parse(params.payload);
-            const waiter = page.waiters.findIndex((w) => w.matches(report));
-            if (waiter >= 0) {
-                page.waiters.splice(waiter, 1)[0].resolve(report);
-            } else {
-                page.reports.push(report);
-            }
-        } else if (method === 'Runtime.exceptionThrown') {
-            page.errors.push(params.exceptionDetails.exception?.description || params.exceptionDetails.text);
-        } else if (method === 'Runtime.consoleAPICalled' && params.type === 'error') {
-            page.errors.push(params.args.map((a) => a.value ?? a.description).join(' '));
-        } else if (method === 'Log.entryAdded' && params.entry.level === 'error') {
-            page.errors.push(params.entry.text);
-        }
+        if (from === page.sessionId) page.takeEvent(method, params);
     });
     await page.send('Runtime.enable');
     await page.send('Log.enable');
@@ -335,7 +287,7 @@ async function checkOffline(browser, options, failures) {
 }
 
 async function main() {
-    const options = parseArguments(process.argv.slice(2));
+    const options = parseArguments(process.argv.slice(2), ['site', 'runner', 'chromium', 'work']);
     mkdirSync(options.work, { recursive: true });
     const failures = [];
     const browser = Chromium.launch(options.chromium);
