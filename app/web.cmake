@@ -18,12 +18,12 @@ set(WEB_LINK_OPTIONS
     -sASYNCIFY=1
     -sASYNCIFY_STACK_SIZE=65536
     # Library code that never waits for a key or a frame: without these,
-    # every allocation, formatted number and type check counts as a place
+    # every allocation and type check counts as a place
     # that might, and each function that reaches one is instrumented. The
     # same holds for making, copying and destroying a std::function (only
     # calling one may wait), and for the machine's clock, tones and trace
     # record, which the platform contract makes return at once.
-    "-sASYNCIFY_REMOVE=['operator new*','std::__2::__libcpp_allocate*','snprintf','printf_core','pop_arg','out','__shgetc','__dynamic_cast','__cxxabiv1::*','std::__2::function<*>::~function*','std::__2::function<*>::function*','gfx::Machine::now*','gfx::Machine::tone*','gfx::Machine::record*']"
+    "-sASYNCIFY_REMOVE=['operator new*','__dynamic_cast','__cxxabiv1::*','std::__2::function<*>::~function*','std::__2::function<*>::function*','gfx::Machine::now*','gfx::Machine::tone*','gfx::Machine::record*']"
     # The compact allocator: the program's allocations are few and small
     # (the texts of a screen, a worksheet's pages), where dlmalloc's speed
     # gains nothing and its code costs 2 KB gzip of the page's budget.

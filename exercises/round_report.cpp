@@ -1,8 +1,7 @@
 #include "exercises/round_report.h"
 
-#include <cstdio>
-
 #include "gfx/cp437.h"
+#include "gfx/numbers.h"
 
 namespace exercises {
 
@@ -21,9 +20,10 @@ void appendString(std::string& out, std::string_view utf8) {
             case '\t': out += "\\t"; break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
+                    constexpr char kHex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
                 } else {
                     out += c;
                 }
@@ -51,9 +51,7 @@ void appendNumber(std::string& out, std::string_view key, long value) {
 // Seconds to the hundredth, as a JSON number.
 void appendSeconds(std::string& out, std::string_view key, double seconds) {
     appendKey(out, key);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", seconds > 0 ? seconds : 0.0);
-    out += text;
+    out += gfx::fixedDecimals(seconds > 0 ? seconds : 0.0, 2);
 }
 
 bool isYesNo(const Task& task) { return task.answer.form == AnswerForm::YesNo; }

@@ -3,8 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+
+#include "gfx/decimal_digits.h"
 
 namespace gfx {
 
@@ -17,12 +18,13 @@ int roundHalfEvenBeyond(double v) {
 
 namespace {
 
-// The fewest significant digits (1 to 7) that read back as the same float.
-int shortestPrecision(float x) {
-    char buf[32];
+// The fewest significant digits (1 to 7) whose rounding of x (its exact
+// digits given) reads back as x, as "%.*g" and strtof would find them.
+int shortestPrecision(const DecimalDigits& exact, float x) {
     for (int p = 1; p < 7; ++p) {
-        std::snprintf(buf, sizeof buf, "%.*g", p, static_cast<double>(x));
-        if (std::strtof(buf, nullptr) == x) return p;
+        DecimalDigits rounded = exact;
+        rounded.keepDigits(p);
+        if (rounded.nearestFloat() == x) return p;
     }
     return 7;
 }
@@ -49,8 +51,8 @@ std::string digitsOf(uint64_t n) {
 // x with `decimals` digits behind the point, however long that gets. For
 // the fields of the screens (a few decimals, values far below 2^53) the
 // float times the power of ten is exact in a double, so rounding that to a
-// whole number, halves to even, is the correctly rounded result that
-// printf gives too; every other value goes through printf.
+// whole number, halves to even, is the correctly rounded result; every
+// other value is rounded digit by digit.
 std::string fixedPoint(float x, int decimals) {
     constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
     if (decimals >= 0 && decimals < 5 && std::isfinite(x) && std::fabs(x) < 1e9f) {
@@ -63,11 +65,7 @@ std::string fixedPoint(float x, int decimals) {
         }
         return std::signbit(x) ? "-" + digits : digits;
     }
-    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, static_cast<double>(x));
-    std::string s(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(s.data(), s.size(), "%.*f", decimals, static_cast<double>(x));
-    s.pop_back();
-    return s;
+    return fixedDecimals(x, decimals);
 }
 
 }  // namespace
@@ -82,20 +80,35 @@ std::string numberToString(float x) {
     // own shortest form: just their digits.
     if (magnitude < 1e7f && magnitude == std::floor(magnitude))
         return sign + digitsOf(static_cast<uint64_t>(magnitude));
-    const int p = shortestPrecision(magnitude);
-    char buf[64];
+    const DecimalDigits exact = DecimalDigits::of(magnitude);
+    const int p = shortestPrecision(exact, magnitude);
+    DecimalDigits rounded = exact;
     if (magnitude >= 1e7f || magnitude < 1e-4f) {
-        // Too long for plain digits: mantissa and a two-digit exponent.
-        std::snprintf(buf, sizeof buf, "%.*E", p - 1, static_cast<double>(magnitude));
-        std::string s = buf;
-        const auto e = s.find('E');
-        std::string mantissa = stripTrailingZeros(s.substr(0, e));
-        return sign + mantissa + s.substr(e);
+        // Too long for plain digits: mantissa and an exponent of at least
+        // two digits, as "%.*E" writes them (trailing zeros left out).
+        rounded.keepDigits(p);
+        std::string text = sign + rounded.digit(0);
+        if (rounded.digitCount() > 1) text += '.';
+        for (int i = 1; i < rounded.digitCount(); ++i) text += rounded.digit(i);
+        const int exponent = rounded.point() - 1;
+        text += exponent < 0 ? "E-" : "E+";
+        if (std::abs(exponent) < 10) text += '0';
+        return text + digitsOf(static_cast<uint64_t>(std::abs(exponent)));
     }
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     const int decimals = std::max(0, p - 1 - exponent);
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(magnitude));
-    return sign + stripTrailingZeros(buf);
+    rounded.keepDecimals(decimals);
+    return sign + stripTrailingZeros(rounded.fixedText(decimals));
+}
+
+std::string fixedDecimals(double x, int decimals) {
+    decimals = std::max(decimals, 0);
+    const std::string sign = std::signbit(x) ? "-" : "";
+    if (x != x) return sign + "nan";
+    if (std::isinf(x)) return sign + "inf";
+    DecimalDigits digits = DecimalDigits::of(x);
+    digits.keepDecimals(decimals);
+    return sign + digits.fixedText(decimals);
 }
 
 std::string formatNumber(std::string_view format, float x) {
@@ -125,22 +138,22 @@ std::string formatNumber(std::string_view format, float x) {
 float parseNumber(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
-    std::string number;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number.push_back(s[i++]);
-    bool anyDigit = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        number.push_back(s[i++]);
-        anyDigit = true;
-    }
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t first = i;
+    const auto skipDigits = [&] {
+        const std::size_t start = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        return i > start;
+    };
+    bool anyDigit = skipDigits();
     if (i < s.size() && s[i] == '.') {
-        number.push_back(s[i++]);
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            number.push_back(s[i++]);
-            anyDigit = true;
-        }
+        ++i;
+        anyDigit = skipDigits() || anyDigit;
     }
     if (!anyDigit) return 0;
-    return std::strtof(number.c_str(), nullptr);
+    const float magnitude = DecimalDigits::read(s.substr(first, i - first)).nearestFloat();
+    return negative ? -magnitude : magnitude;
 }
 
 std::optional<float> parseWholeNumber(std::string_view s) {

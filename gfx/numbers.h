@@ -48,6 +48,10 @@ struct Coord {
 // ones, no decimal point for whole values ("numberToString").
 std::string numberToString(float x);
 
+// x with `decimals` (>= 0) digits behind the point, rounded halves to even
+// from its exact value: what printf's "%.*f" writes ("-0.50", "inf", "nan").
+std::string fixedDecimals(double x, int decimals);
+
 // The number laid out in a "#" field such as "##.#", "###" or "##.#kHz"
 // ("formatNumber").
 std::string formatNumber(std::string_view format, float x);
