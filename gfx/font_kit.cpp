@@ -65,26 +65,29 @@ void FontKit::selectFontId(int id) { selectedId_ = id & 255; }
 
 bool FontKit::registerFont(std::span<const uint8_t> block) {
     if (selectedId_ < kFirstRegisteredId || !fonts::isValidFontBlock(block)) return false;
-    registry_[static_cast<std::size_t>(selectedId_)] = block;
+    const auto slot = static_cast<std::size_t>(selectedId_);
+    registry_[slot] = block;
+    std::vector<fonts::GlyphRecord>& glyphs = glyphs_[slot];
+    glyphs.clear();
+    for (int code = 0; code < fonts::characterCount(block); ++code)
+        glyphs.push_back(fonts::glyphRecord(block, code));
     ++generation_;
     return true;
 }
 
-std::span<const uint8_t> FontKit::fontOf(int id) const {
+std::span<const fonts::GlyphRecord> FontKit::glyphsOf(int id) const {
     id &= 255;
     if (id < kFirstRegisteredId) return {};
-    const std::span<const uint8_t> block = registry_[static_cast<std::size_t>(id)];
-    if (block.empty() || fonts::characterCount(block) == 0) return {};
-    return block;
+    return glyphs_[static_cast<std::size_t>(id)];
 }
 
-bool FontKit::hasFont(int id) const { return !fontOf(id).empty(); }
+bool FontKit::hasFont(int id) const { return !glyphsOf(id).empty(); }
 
 void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int spacing,
                        std::string_view text) const {
-    const std::span<const uint8_t> block = fontOf(font);
-    if (text.empty() || block.empty()) return;
-    const int n = fonts::characterCount(block);
+    const std::span<const fonts::GlyphRecord> glyphs = glyphsOf(font);
+    if (text.empty() || glyphs.empty()) return;
+    const auto n = static_cast<int>(glyphs.size());
     const uint8_t ink = static_cast<uint8_t>(colour & 15);
     const uint64_t inkBytes = ink * 0x0101010101010101ull;
     const long long gap = spacing & 255;
@@ -94,13 +97,23 @@ void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int
         if (code >= n) continue;
         // Advances never go backwards, so nothing further can show.
         if (pen >= kWidth) break;
-        const fonts::GlyphRecord glyph = fonts::glyphRecord(block, code);
+        const fonts::GlyphRecord& glyph = glyphs[static_cast<std::size_t>(code)];
         const int bytesPerRow = glyph.bytesPerRow();
         // The rows on the surface, and whether every column is on it too.
         const long long firstRow = std::max(0LL, -static_cast<long long>(y));
         const long long endRow =
             std::min<long long>(glyph.height, kHeight - static_cast<long long>(y));
         const bool wholeWidth = pen >= 0 && pen + glyph.width <= kWidth;
+        if (bytesPerRow == 1 && wholeWidth && pen + 8 <= kWidth) {
+            // Most glyphs: one byte a row, eight pixels inked at once.
+            const unsigned columns = 0xFF00u >> glyph.width;
+            uint8_t* row = surface.pixels.data() + (y + firstRow) * kWidth + pen;
+            for (long long r = firstRow; r < endRow; ++r, row += kWidth)
+                if (const unsigned ink8 = glyph.rows[r] & columns; ink8 != 0)
+                    blendEight(row, ink8, inkBytes);
+            pen += glyph.width + gap;
+            continue;
+        }
         for (long long r = firstRow; r < endRow; ++r) {
             uint8_t* row = surface.pixels.data() + (y + r) * kWidth;
             const uint8_t* bits = glyph.rows + r * bytesPerRow;
@@ -127,14 +140,13 @@ void FontKit::drawText(Surface& surface, int y, int x, int colour, int font, int
 }
 
 int FontKit::textWidth(int font, int spacing, std::string_view text) const {
-    const std::span<const uint8_t> block = fontOf(font);
-    if (block.empty()) return 0;
-    const int n = fonts::characterCount(block);
+    const std::span<const fonts::GlyphRecord> glyphs = glyphsOf(font);
+    if (glyphs.empty()) return 0;
     const long long gap = spacing & 255;
     long long width = 0;
     for (const char ch : text) {
-        const int code = static_cast<unsigned char>(ch);
-        if (code < n) width += fonts::glyphRecord(block, code).width + gap;
+        const auto code = static_cast<unsigned char>(ch);
+        if (code < glyphs.size()) width += glyphs[code].width + gap;
     }
     return static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max()));
 }

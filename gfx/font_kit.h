@@ -8,7 +8,9 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "gfx/fonts/font_block.h"
 #include "gfx/surface.h"
 
 namespace gfx {
@@ -50,9 +52,11 @@ public:
     int textWidth(int font, int spacing, std::string_view text) const;
 
 private:
-    std::span<const uint8_t> fontOf(int id) const;
+    // The glyph records of the font under id, by code; empty if there is none.
+    std::span<const fonts::GlyphRecord> glyphsOf(int id) const;
 
     std::array<std::span<const uint8_t>, 256> registry_{};
+    std::array<std::vector<fonts::GlyphRecord>, 256> glyphs_{};  // read once, at registration
     int selectedId_ = 0;
     std::size_t bufferSize_ = 0;
     std::unique_ptr<uint8_t[]> buffer_;

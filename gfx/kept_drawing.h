@@ -18,14 +18,6 @@
 
 namespace gfx {
 
-// The browser build has a size budget that the kept pictures do not fit
-// into; there every drawing is drawn anew.
-#if defined(__EMSCRIPTEN__)
-inline constexpr bool kKeepsDrawings = false;
-#else
-inline constexpr bool kKeepsDrawings = true;
-#endif
-
 // The drawing of one key value, as the machine captured it.
 struct KeptPicture {
     // The rectangle (left, top, right, bottom, inclusive) and the background
@@ -54,25 +46,18 @@ public:
     template <class Drawing>
     bool draw(Machine& m, int left, int top, int right, int bottom, int background, const Key& key,
               Drawing&& drawing) {
-        if constexpr (!kKeepsDrawings) {
-            (void)key;
-            m.line(left, top, right, bottom, background, LineKind::FilledBox);
-            drawing();
-            return false;
-        } else {
-            for (Slot& slot : slots_)
-                if (slot.key && *slot.key == key &&
-                    m.restore(slot.picture, left, top, right, bottom, background)) {
-                    slot.used = ++uses_;
-                    return true;
-                }
-            Slot& slot = oldestSlot();
-            slot.key.reset();
-            m.keep(slot.picture, left, top, right, bottom, background, DrawingCall(drawing));
-            if (slot.picture.valid) slot.key = key;
-            slot.used = ++uses_;
-            return false;
-        }
+        for (Slot& slot : slots_)
+            if (slot.key && *slot.key == key &&
+                m.restore(slot.picture, left, top, right, bottom, background)) {
+                slot.used = ++uses_;
+                return true;
+            }
+        Slot& slot = oldestSlot();
+        slot.key.reset();
+        m.keep(slot.picture, left, top, right, bottom, background, DrawingCall(drawing));
+        if (slot.picture.valid) slot.key = key;
+        slot.used = ++uses_;
+        return false;
     }
 
     // Whether the drawing of key is kept (for tests).
@@ -89,13 +74,13 @@ private:
         uint64_t used = 0;
     };
     Slot& oldestSlot() {
-        Slot* oldest = slots_.data();
+        Slot* oldest = &slots_[0];
         for (Slot& slot : slots_)
             if (slot.used < oldest->used) oldest = &slot;
         return *oldest;
     }
 
-    std::array<Slot, kKeepsDrawings ? Pictures : 0> slots_{};
+    std::array<Slot, Pictures> slots_{};
     uint64_t uses_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace gfx {
@@ -128,6 +129,26 @@ void Machine::plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t sty
         quotient = static_cast<int64_t>(numerator / divisor);
         remainder = static_cast<int64_t>(numerator % divisor);
     }
+    if (first == 0 && last == major && Surface::inside(x1, y1) && Surface::inside(x2, y2)) {
+        // Every step is on the surface: walk the pixel index itself.
+        const std::ptrdiff_t majorStep = xMajor ? smajor : smajor * kWidth;
+        const std::ptrdiff_t minorStep = xMajor ? sminor * kWidth : sminor;
+        const int steps = static_cast<int>(major), divisor32 = static_cast<int>(divisor);
+        const int increment32 = static_cast<int>(increment);
+        int remainder32 = static_cast<int>(remainder);
+        std::ptrdiff_t at = static_cast<std::ptrdiff_t>(Surface::indexOf(x1, y1));
+        for (int i = 0; i <= steps; ++i) {
+            if (style == 0xFFFF || ((style >> (15 - (i & 15))) & 1) != 0)
+                pixels[static_cast<std::size_t>(at)] = ink;
+            at += majorStep;
+            remainder32 += increment32;
+            if (remainder32 >= divisor32) {
+                remainder32 -= divisor32;
+                at += minorStep;
+            }
+        }
+        return;
+    }
     int64_t across = (xMajor ? y1 : x1) + quotient * sminor;
     for (int64_t i = first; i <= last; ++i) {
         if (across >= 0 && across < minorEnd && ((style >> (15 - (i & 15))) & 1) != 0) {
@@ -143,6 +164,19 @@ void Machine::plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t sty
     }
 }
 
+void Machine::filledBox(int ax, int ay, int bx, int by, int colour) {
+    const int left = std::max(std::min(ax, bx), 0);
+    const int right = std::min(std::max(ax, bx), kWidth - 1);
+    const int top = std::max(std::min(ay, by), 0);
+    const int bottom = std::min(std::max(ay, by), kHeight - 1);
+    areas_.removeOverlapping(ax, ay, bx, by);
+    if (left > right) return;  // wholly left or right of the surface
+    for (int y = top; y <= bottom; ++y) {
+        auto* row = &surface_.pixels[Surface::indexOf(0, y)];
+        std::fill(row + left, row + right + 1, static_cast<uint8_t>(colour & 15));
+    }
+}
+
 void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind kind,
                    uint16_t style) {
     const int ax = x1, ay = y1, bx = x2, by = y2;
@@ -154,19 +188,7 @@ void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind 
             plainLine(bx, by, ax, by, colour, 0xFFFF);
             plainLine(ax, by, ax, ay, colour, 0xFFFF);
             break;
-        case LineKind::FilledBox: {
-            const int left = std::max(std::min(ax, bx), 0);
-            const int right = std::min(std::max(ax, bx), kWidth - 1);
-            const int top = std::max(std::min(ay, by), 0);
-            const int bottom = std::min(std::max(ay, by), kHeight - 1);
-            areas_.removeOverlapping(ax, ay, bx, by);
-            if (left > right) break;  // wholly left or right of the surface
-            for (int y = top; y <= bottom; ++y) {
-                auto* row = &surface_.pixels[Surface::indexOf(0, y)];
-                std::fill(row + left, row + right + 1, static_cast<uint8_t>(colour & 15));
-            }
-            break;
-        }
+        case LineKind::FilledBox: filledBox(ax, ay, bx, by, colour); break;
     }
     lastX_ = bx;
     lastY_ = by;
@@ -240,6 +262,17 @@ void Machine::pset(Coord x, Coord y, int colour) {
     plot(x, y, colour);
     lastX_ = x;
     lastY_ = y;
+    presentIfDue();
+}
+
+void Machine::psetAll(std::span<const Point> points, int colour) {
+    if (points.empty()) return;
+    const uint8_t ink = static_cast<uint8_t>(colour & 15);
+    uint8_t* const pixels = surface_.pixels.data();
+    for (const Point& p : points)
+        if (Surface::inside(p.x, p.y)) pixels[Surface::indexOf(p.x, p.y)] = ink;
+    lastX_ = points.back().x;
+    lastY_ = points.back().y;
     presentIfDue();
 }
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,11 @@ private:
     void (*call_)(void*);
 };
 
+// A point to plot, its coordinates rounded as pset rounds them.
+struct Point {
+    Coord x, y;
+};
+
 // What a drawing leaves behind besides pixels: colours, the last point, the
 // figure pen, the text cursor.
 struct DrawingState {
@@ -111,6 +117,8 @@ public:
     void circle(Coord cx, Coord cy, Coord r, int colour, float start, float end);
     void paint(Coord x, Coord y, int fill, int border);
     void pset(Coord x, Coord y, int colour);
+    // pset of every point in turn, in one call: for the thousand points of a curve.
+    void psetAll(std::span<const Point> points, int colour);
     int point(int x, int y) const;  // colour index at (x, y), -1 outside
 
     int lastX() const { return lastX_; }
@@ -254,6 +262,7 @@ private:
     void presentIfDue();
     void plot(int x, int y, int colour) { surface_.set(x, y, colour); }
     void plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style);
+    void filledBox(int x1, int y1, int x2, int y2, int colour);  // pixels and pointer areas
     void drawCell(int row, int col, unsigned char code);
     void record(TraceRecord r);
 

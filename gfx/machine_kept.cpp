@@ -45,7 +45,10 @@ DrawingState Machine::drawingState() const {
 void Machine::keep(KeptPicture& picture, int left, int top, int right, int bottom, int background,
                    DrawingCall drawing) {
     picture.valid = false;
-    line(left, top, right, bottom, background, LineKind::FilledBox);
+    filledBox(left, top, right, bottom, background);
+    lastX_ = right;
+    lastY_ = bottom;
+    presentIfDue();
     // While tracing every drawing is drawn, so that its texts are recorded.
     const bool keeping = !tracing_ && onSurface(left, top, right, bottom);
     const DrawingState before = drawingState();

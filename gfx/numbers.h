@@ -37,6 +37,7 @@ inline int roundHalfEven(double v) {
 // they computed; reals are rounded as every conversion of the system is.
 struct Coord {
     int v;
+    Coord() = default;  // for arrays of points filled before they are read
     constexpr Coord(int i) : v(i) {}
     Coord(float f) : v(roundHalfEven(f)) {}
     Coord(double d) : v(roundHalfEven(d)) {}

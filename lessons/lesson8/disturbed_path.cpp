@@ -1,9 +1,13 @@
 #include "lessons/lesson8/disturbed_path.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "gfx/figure.h"
+#include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_signals.h"
 #include "lessons/lesson8/path_values.h"
 #include "screens/decimal_text.h"
@@ -39,10 +43,12 @@ void drawLineAxes(Lesson8& l, int top, int base, std::string_view label, int lab
     if (!label.empty()) m.drawText(base - 25, 325, labelColour, 32, 0, label);
 }
 
-void drawInput(Lesson8& l) {
+void drawInput(Lesson8& l, const InputSignal& input) {
+    std::array<gfx::Point, InputSignal::kMostSteps> points;
     float t = 0;
-    for (int i = 0; t <= kAxisLength; ++i, t += 0.2f)
-        l.m.pset(kAxisX + t, 75 + inputSignal(l.p, i, t), l.c.colRed);
+    for (int i = 0; i < input.steps(); ++i, t += kInputStep)
+        points[static_cast<std::size_t>(i)] = {kAxisX + t, 75 + input[i]};
+    l.m.psetAll(std::span(points).first(static_cast<std::size_t>(input.steps())), l.c.colRed);
 }
 
 // Synchronising pulse and code word of every sample, as the figures of D.
@@ -110,7 +116,7 @@ void drawCount(Lesson8& l, const LineDisturbance& d, const DisturbedLine& line) 
 // The output: the staircase of the received values (E) and the curve
 // through the middle of its steps (F), and the input sent over an analog
 // line that adds the same noise, with the same delay.
-void drawOutputs(Lesson8& l, const DisturbedLine& line) {
+void drawOutputs(Lesson8& l, const DisturbedLine& line, const InputSignal& input) {
     gfx::Machine& m = l.m;
     const int delta = l.p.sampleInterval;
     const float delay = 20 + static_cast<float>(delta) / 2;
@@ -132,10 +138,9 @@ void drawOutputs(Lesson8& l, const DisturbedLine& line) {
     }
     float t = 0;
     float previous = 0;
-    for (int i = 0, c = 0; t <= kAxisLength && c < kLineColumns; ++i, t += 0.2f) {
+    for (int i = 0, c = 0; i < input.steps() && c < kLineColumns; ++i, t += kInputStep) {
         if (i % 5 != 0) continue;
-        const float y =
-            kOutputZero + inputSignal(l.p, i, t) - line.noise[static_cast<std::size_t>(c)];
+        const float y = kOutputZero + input[i] - line.noise[static_cast<std::size_t>(c)];
         const float x = kAxisX + static_cast<float>(c) + delay;
         if (c > 0 && x <= 637) m.line(x - 1, previous, x, y, l.c.colRed);
         previous = y;
@@ -172,13 +177,14 @@ void drawDisturbedPath(Lesson8& l, const LineDisturbance& d, const DisturbedLine
     m.drawText(357, 325, c.colMagenta, 32, 0, "E");
     m.drawText(372, 325, c.colGreen, 32, 0, "F");
     drawCaptions(l);
-    drawInput(l);
+    const InputSignal input(l.p);
+    drawInput(l, input);
     drawWords(l, line, kSentBase, false);
     drawReceivedLine(l, line);
     drawWords(l, line, kRegeneratedBase, true);
     markWrongBits(l, line);
     // The outputs before the texts below the line, which their peaks reach.
-    drawOutputs(l, line);
+    drawOutputs(l, line, input);
     drawValues(l, line);
     drawCount(l, d, line);
     drawPathParameters(l, kParametersY);

@@ -56,6 +56,13 @@ float inputSignal(const PathParameters& p, int i, float t) {
     return -amplitude * std::sin(t * frequency * kRadiansPerDegree);
 }
 
+InputSignal::InputSignal(const PathParameters& p) {
+    float t = 0;
+    for (int i = 0; t <= kAxisLength && steps_ < static_cast<int>(values_.size());
+         ++i, t += kInputStep)
+        values_[static_cast<std::size_t>(steps_++)] = inputSignal(p, i, t);
+}
+
 float sampleValue(const PathParameters& p, int k) {
     const float kf = static_cast<float>(k), delta = static_cast<float>(p.sampleInterval);
     const float amplitude = p.signalAmplitude - kf * 0.01f * delta / 0.2f;

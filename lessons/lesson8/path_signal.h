@@ -4,6 +4,8 @@
 // above the zero line.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "lessons/lesson8/path_state.h"
@@ -13,8 +15,27 @@ namespace lesson8 {
 // The time axis is 302 pixels long.
 inline constexpr float kAxisLength = 302;
 
+// The steps of the input pass along the time axis.
+inline constexpr float kInputStep = 0.2f;
+
 // The signal at step i of the input pass, t being the accumulated 0.2 * i.
 float inputSignal(const PathParameters& p, int i, float t);
+
+// The signal at every step of the input pass (t from 0, kInputStep added
+// in single precision, up to the axis length), computed once for the
+// diagrams of a redraw that all show it.
+class InputSignal {
+public:
+    static constexpr std::size_t kMostSteps = 1520;  // 1511 on a 302-pixel axis
+
+    explicit InputSignal(const PathParameters& p);
+    int steps() const { return steps_; }
+    float operator[](int i) const { return values_[static_cast<std::size_t>(i)]; }
+
+private:
+    std::array<float, kMostSteps> values_{};
+    int steps_ = 0;
+};
 
 // The signal at sampling instant k (t = k * Δ).
 float sampleValue(const PathParameters& p, int k);

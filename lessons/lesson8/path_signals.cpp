@@ -1,5 +1,8 @@
 #include "lessons/lesson8/path_signals.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "gfx/figure.h"
@@ -60,16 +63,25 @@ void drawCaptions(Lesson8& l) {
 }
 
 // A, the delayed output F and every 14th point of the input in C.
+// The three curves lie in bands of their own (the amplitude is at most
+// 60 pixels), so each is plotted in one go.
 void drawInputPass(Lesson8& l) {
-    gfx::Machine& m = l.m;
     const float delay = 20 + static_cast<float>(l.p.sampleInterval) / 2;
+    const InputSignal input(l.p);
+    std::array<gfx::Point, InputSignal::kMostSteps> a, f, c;
+    std::size_t dots = 0;
     float t = 0;
-    for (int i = 0; t <= kAxisLength; ++i, t += 0.2f) {
-        const float x = kAxisX + t, v = inputSignal(l.p, i, t);
-        m.pset(x, 75 + v, l.c.colRed);
-        m.pset(x + delay, 390 + v, l.c.colGreen);
-        if (i % 14 == 13) m.pset(x, 212 + v, l.c.colRed);
+    for (int i = 0; i < input.steps(); ++i, t += kInputStep) {
+        const float x = kAxisX + t, v = input[i];
+        const auto n = static_cast<std::size_t>(i);
+        a[n] = {x, 75 + v};
+        f[n] = {x + delay, 390 + v};
+        if (i % 14 == 13) c[dots++] = {x, 212 + v};
     }
+    const auto steps = static_cast<std::size_t>(input.steps());
+    l.m.psetAll(std::span(a).first(steps), l.c.colRed);
+    l.m.psetAll(std::span(f).first(steps), l.c.colGreen);
+    l.m.psetAll(std::span(c).first(dots), l.c.colRed);
 }
 
 void drawSamplingPulses(Lesson8& l) {

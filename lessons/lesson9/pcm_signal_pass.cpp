@@ -1,7 +1,10 @@
 #include "lessons/lesson9/pcm_diagram_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 #include "gfx/figure.h"
 #include "lessons/lesson9/quantisation.h"
@@ -15,6 +18,7 @@ namespace {
 constexpr int kLastFrame = 29;  // at x = 636; its value has no room below it
 constexpr float kAnalogZero = 63.0f;
 constexpr float kPamZero = 196.0f;
+constexpr std::size_t kMostSignalPoints = 1239;  // t = 0, 0.5 .. 619
 
 // The code word of the sample and its value in steps under it (in volts
 // with the 1 V steps of 5 bits). A pixel of height is 0.5 V, and y grows
@@ -35,7 +39,7 @@ void drawPcmFrame(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s,
 void drawPamPulse(gfx::Machine& m, const screens::ColourScheme& c, float x, float v) {
     const int zero = static_cast<int>(kPamZero);
     const int level = zero + static_cast<int>(std::floor(v));
-    for (int y = std::min(zero, level); y <= std::max(zero, level); ++y) m.pset(x, y, c.colMagenta);
+    m.line(x, std::min(zero, level), x, std::max(zero, level), c.colMagenta);
 }
 
 }  // namespace
@@ -59,11 +63,21 @@ void drawQuantisedStaircase(gfx::Machine& m, const screens::ColourScheme& c, con
 
 void drawPcmSignal(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s) {
     s.frameIndex = 0;
+    // The analog signal has the top diagram to itself: its points go out
+    // in one call after the pass, which leaves the last point as it was.
+    std::array<gfx::Point, kMostSignalPoints> signal;
+    std::size_t points = 0;
     screens::runPcmPass(
-        pcmPassOf(s), [&](float x, float v) { m.pset(x, kAnalogZero + v, c.colRed); },  // signal
-        [&](float, float v) { drawPcmFrame(m, c, s, v); },                              // sample
-        [&](float x, float v) { m.pset(x, kPamZero + v, c.colRed); },                   // dot
-        [&](float x, float v) { drawPamPulse(m, c, x, v); });                           // pulse
+        pcmPassOf(s),
+        [&](float x, float v) {  // signal
+            if (points < signal.size()) signal[points++] = {x, kAnalogZero + v};
+        },
+        [&](float, float v) { drawPcmFrame(m, c, s, v); },             // sample
+        [&](float x, float v) { m.pset(x, kPamZero + v, c.colRed); },  // dot
+        [&](float x, float v) { drawPamPulse(m, c, x, v); });          // pulse
+    const int lastX = m.lastX(), lastY = m.lastY();
+    m.psetAll(std::span(signal).first(points), c.colRed);
+    m.setLastPoint(lastX, lastY);
 }
 
 }  // namespace lesson9
