@@ -49,28 +49,31 @@ std::optional<FrameRect> changedArea(const Surface& before, const Surface& after
     return FrameRect{left, top, right - left + 1, bottom - top + 1};
 }
 
-void surfaceToPixels(const Surface& surface, FrameRect area, const std::array<uint32_t, 16>& table,
-                     uint32_t* out, std::size_t pitch) {
-    // Two pixels at a time through a table of all 256 pairs halves the
-    // lookups, which is most of the work of a whole frame.
-    std::array<uint64_t, 256> pairs;
+PixelPairs::PixelPairs(const std::array<uint32_t, 16>& table) : single(table) {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        uint64_t pair;
         const uint32_t two[2] = {table[i & 15], table[i >> 4]};
-        std::memcpy(&pair, two, sizeof pair);
-        pairs[i] = pair;
+        std::memcpy(&pairs[i], two, sizeof pairs[i]);
     }
+}
+
+void surfaceToPixels(const Surface& surface, FrameRect area, const PixelPairs& table, uint32_t* out,
+                     std::size_t pitch) {
     for (int y = area.y; y < area.y + area.h; ++y) {
         const uint8_t* in = surface.pixels.data() + y * kWidth;
         uint32_t* row = out + std::size_t(y) * pitch;
         int x = area.x;
         const int end = area.x + area.w;
         for (; x + 1 < end; x += 2) {
-            const uint64_t pair = pairs[(in[x] & 15u) | (in[x + 1] & 15u) << 4];
+            const uint64_t pair = table.pairs[(in[x] & 15u) | (in[x + 1] & 15u) << 4];
             std::memcpy(row + x, &pair, sizeof pair);
         }
-        if (x < end) row[x] = table[in[x] & 15u];
+        if (x < end) row[x] = table.single[in[x] & 15u];
     }
+}
+
+void surfaceToPixels(const Surface& surface, FrameRect area, const std::array<uint32_t, 16>& table,
+                     uint32_t* out, std::size_t pitch) {
+    surfaceToPixels(surface, area, PixelPairs(table), out, pitch);
 }
 
 void surfaceToArgb(const Surface& surface, uint32_t* out, std::size_t pitch) {

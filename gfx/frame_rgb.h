@@ -29,9 +29,20 @@ std::array<uint32_t, 16> paletteArgb(const Palette& palette);
 // nothing when they look the same.
 std::optional<FrameRect> changedArea(const Surface& before, const Surface& after);
 
+// The 32-bit pixels of all 256 pairs of neighbouring colour indices under
+// a table of 16: two pixels at a time halve the lookups, which are most of
+// the work of converting a frame.
+struct PixelPairs {
+    explicit PixelPairs(const std::array<uint32_t, 16>& table);
+    std::array<uint32_t, 16> single;
+    std::array<uint64_t, 256> pairs;
+};
+
 // Writes `area` of the surface as 32-bit pixels looked up in `table`. `out`
 // is pixel (0, 0) of a frame whose rows are `pitch` pixels apart (at least
 // kWidth); pixels outside `area` are left alone.
+void surfaceToPixels(const Surface& surface, FrameRect area, const PixelPairs& table, uint32_t* out,
+                     std::size_t pitch);
 void surfaceToPixels(const Surface& surface, FrameRect area, const std::array<uint32_t, 16>& table,
                      uint32_t* out, std::size_t pitch);
 

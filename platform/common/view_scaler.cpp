@@ -27,9 +27,10 @@ constexpr uint32_t kLanes = 0x00FF00FFu;
 // keep every lane below 65536.
 //
 // The sums of one surface row for `width` view pixels of `taps` taps each.
+template <std::size_t Taps>  // 0: `taps` of them
 void sumsAcross(const uint32_t* in, const int* index, const uint32_t* weight, std::size_t taps,
                 std::size_t width, uint32_t* out) {
-    const std::size_t n = taps;
+    const std::size_t n = Taps ? Taps : taps;
     for (std::size_t i = 0; i < width; ++i, index += n, weight += n, out += 2) {
         const uint32_t p = in[index[0]];
         bool alike = true;
@@ -57,11 +58,21 @@ void sumsAcross(const uint32_t* in, const int* index, const uint32_t* weight, st
 
 // One row of the view from the rows of sums it takes, weighted by
 // `weight` (in 1/256, adding up to 256) and rounded: channel by channel
-// (sum + 2^15) / 2^16 of the whole weighted sum.
+// (sum + 2^15) / 2^16 of the whole weighted sum. Where every row has the
+// same sums (most of a screen), that is (sum + 2^7) / 2^8 of one of them.
+template <std::size_t Taps>  // 0: `taps` of them
 void pixelsDown(const uint32_t* const* taken, const uint32_t* weight, std::size_t taps,
                 std::size_t width, uint32_t* out) {
-    const std::size_t n = taps;
+    const std::size_t n = Taps ? Taps : taps;
     for (std::size_t i = 0; i < width; ++i) {
+        const uint32_t even = taken[0][2 * i], odd = taken[0][2 * i + 1];
+        bool alike = true;
+        for (std::size_t k = 1; k < n; ++k)
+            alike &= taken[k][2 * i] == even && taken[k][2 * i + 1] == odd;
+        if (alike) {  // lanes of at most 255 * 256: adding 2^7 carries into no other lane
+            out[i] = ((even + 0x00800080u) >> 8 & kLanes) | ((odd + 0x00800080u) & 0xFF00FF00u);
+            continue;
+        }
         constexpr uint64_t kHalf = 0x0000800000008000u;
         uint64_t e = kHalf, o = kHalf;
         for (std::size_t k = 0; k < n; ++k) {
@@ -197,16 +208,21 @@ Rect ViewScaler::paintAveraged(const uint32_t* frame, std::size_t framePitch, gf
     const auto tapsX = std::size_t(columns_.taps), tapsY = std::size_t(rows_.taps);
     const int* index = &columns_.index[std::size_t(x0) * tapsX];
     const uint32_t* weight = &columns_.weight[std::size_t(x0) * tapsX];
+    // Two or three taps (a view a little smaller than the surface along
+    // one axis) are common enough to be worth loops of a known length.
+    const auto across = tapsX == 2 ? sumsAcross<2> : tapsX == 3 ? sumsAcross<3> : sumsAcross<0>;
+    const auto down = tapsY == 2 ? pixelsDown<2> : tapsY == 3 ? pixelsDown<3> : pixelsDown<0>;
     for (int r = firstRow; r <= lastRow; ++r)
-        sumsAcross(frame + std::size_t(r) * framePitch, index, weight, tapsX, width,
-                   across_.data() + std::size_t(r - firstRow) * width * 2);
-    std::vector<const uint32_t*> taken(tapsY);  // the rows of sums a view row takes
+        across(frame + std::size_t(r) * framePitch, index, weight, tapsX, width,
+               across_.data() + std::size_t(r - firstRow) * width * 2);
+    taken_.resize(tapsY);  // the rows of sums a view row takes
+    const uint32_t** taken = taken_.data();
     for (int oy = y0; oy < y1; ++oy) {
         const std::size_t at = std::size_t(oy) * tapsY;
         for (std::size_t k = 0; k < tapsY; ++k)
             taken[k] = across_.data() + std::size_t(rows_.index[at + k] - firstRow) * width * 2;
-        pixelsDown(
-            taken.data(), &rows_.weight[at], tapsY, width,
+        down(
+            taken, &rows_.weight[at], tapsY, width,
             target + std::size_t(view_.rect.y + oy) * targetPitch + std::size_t(view_.rect.x + x0));
     }
     return {view_.rect.x + x0, view_.rect.y + y0, x1 - x0, y1 - y0};

@@ -26,8 +26,10 @@ public:
     // whose pixel (0, 0) is the window's and whose rows are `targetPitch`
     // pixels apart; the frame's rows are `framePitch` pixels apart. Returns
     // the part of the target it painted (empty for an empty area).
-    Rect paint(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area, uint32_t* target,
-               std::size_t targetPitch) const;
+    // Never inlined: the browser build makes it for speed and its callers
+    // for size.
+    [[gnu::noinline]] Rect paint(const uint32_t* frame, std::size_t framePitch, gfx::FrameRect area,
+                                 uint32_t* target, std::size_t targetPitch) const;
 
 private:
     // Which surface pixels each pixel of the view averages along one axis:
@@ -58,7 +60,8 @@ private:
     View view_;
     Axis columns_, rows_;
     bool twoTaps_ = false;
-    mutable std::vector<uint32_t> across_;  // surface rows taken across, reused
+    mutable std::vector<uint32_t> across_;        // surface rows taken across, reused
+    mutable std::vector<const uint32_t*> taken_;  // the rows of sums of a view row, reused
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/pointer_areas.h"
 #include "platform/web/key_strip.h"
@@ -80,9 +81,18 @@ void WebPlatform::show(const gfx::Surface& surface) {
         changed_.count = 1;
     }
     if (changed_.empty()) return;
-    gfx::surfaceToPixels(surface, changed_.bounds, canvasTable(surface.palette), rgba_.data(),
-                         gfx::kWidth);
-    shown_ = surface;
+    // Only the changed tiles are converted and remembered: the rest of
+    // both is what the surface shows already.
+    const gfx::PixelPairs table(canvasTable(surface.palette));
+    for (const gfx::FrameRect& part : changed_) {
+        gfx::surfaceToPixels(surface, part, table, rgba_.data(), gfx::kWidth);
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            const std::size_t at = gfx::Surface::indexOf(part.x, y);
+            std::memcpy(shown_.pixels.data() + at, surface.pixels.data() + at,
+                        static_cast<std::size_t>(part.w));
+        }
+    }
+    shown_.palette = surface.palette;
     hasFrame_ = true;
     host::putFrame(rgba_.data(), changed_.bounds);
     paintView(changed_.begin(), changed_.end());
