@@ -167,16 +167,17 @@ void drawCaptions(Lesson8& l) {
 void drawDisturbedPath(Lesson8& l, const LineDisturbance& d, const DisturbedLine& line) {
     gfx::Machine& m = l.m;
     const screens::ColourScheme& c = l.c;
-    m.line(321, 18, 638, 443, c.colBackground, gfx::LineKind::FilledBox);
-    drawInputAxes(l);
-    drawLineAxes(l, kSentBase - 33, kSentBase, "D", c.colWhite);
-    drawLineAxes(l, kReceivedBase - 49, kReceivedBase, "", c.colLightBlue);
-    drawLineAxes(l, kRegeneratedBase - 33, kRegeneratedBase, "", c.colWhite);
-    drawLineAxes(l, 337, kOutputZero, "", c.colMagenta);
-    m.line(kAxisX, kOutputZero, kAxisX, 442, c.colDarkGray);
-    m.drawText(357, 325, c.colMagenta, 32, 0, "E");
-    m.drawText(372, 325, c.colGreen, 32, 0, "F");
-    drawCaptions(l);
+    l.pathFrame.draw(m, 321, 18, 638, 443, c.colBackground, {c, kDisturbedLineFrame}, [&] {
+        drawInputAxes(l);
+        drawLineAxes(l, kSentBase - 33, kSentBase, "D", c.colWhite);
+        drawLineAxes(l, kReceivedBase - 49, kReceivedBase, "", c.colLightBlue);
+        drawLineAxes(l, kRegeneratedBase - 33, kRegeneratedBase, "", c.colWhite);
+        drawLineAxes(l, 337, kOutputZero, "", c.colMagenta);
+        m.line(kAxisX, kOutputZero, kAxisX, 442, c.colDarkGray);
+        m.drawText(357, 325, c.colMagenta, 32, 0, "E");
+        m.drawText(372, 325, c.colGreen, 32, 0, "F");
+        drawCaptions(l);
+    });
     const InputSignal input(l.p);
     drawInput(l, input);
     drawWords(l, line, kSentBase, false);

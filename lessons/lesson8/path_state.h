@@ -13,10 +13,14 @@ struct PathParameters {
     float signalFrequency = 0.75f;  // f0 in degrees per pixel, 0.05..1.6 ("fsignal")
 };
 
+inline constexpr int kDisturbedLineFrame = 1;
+
 struct Lesson8 : screens::LessonContext {
     using LessonContext::LessonContext;
     PathParameters p;
-    // The axes and captions of the right half; they change only with the colours.
+    // The axes and captions of the right half, of the signals (variant 0)
+    // and of the disturbed line (kDisturbedLineFrame); they change only
+    // with the colours.
     screens::KeptFrame pathFrame;
 };
 

@@ -78,7 +78,8 @@ TEST(KeptFrames, Lesson8RedrawsAsIfDrawnAnew) {
                     }
                 },
                 "lesson 8");
-            EXPECT_TRUE(kept.pathFrame.holds({kept.c}));
+            EXPECT_TRUE(
+                kept.pathFrame.holds({kept.c, k.noise > 0 ? lesson8::kDisturbedLineFrame : 0}));
         }
 }
 
