@@ -17,6 +17,8 @@ bool sameNumber(float a, float b) { return a == b || (a != a && b != b); }
 
 void checkParsing(std::string_view text) {
     const float leading = gfx::parseNumber(text);
+    fuzzing::check(sameNumber(leading, printf_numbers::parseNumber(text)),
+                   "not the number strtof reads");
     if (const auto whole = gfx::parseWholeNumber(text))
         fuzzing::check(sameNumber(*whole, leading), "a whole number read otherwise than parsed");
 }

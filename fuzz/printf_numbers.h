@@ -1,5 +1,6 @@
-// The number texts as printf makes them: what gfx/numbers.cpp's own digit
-// writing has to match, character for character.
+// The number texts as printf makes them and the numbers strtof reads: what
+// gfx/numbers.cpp's own digit writing and reading have to match, character
+// for character and bit for bit.
 #pragma once
 
 #include <algorithm>
@@ -69,6 +70,22 @@ inline std::string formatNumber(std::string_view format, float x) {
                                     ? "%" + digits
                                     : std::string(field.size() - digits.size(), ' ') + digits;
     return std::string(format.substr(0, begin)) + laidOut + std::string(format.substr(end));
+}
+
+// The leading decimal number of s (blanks, sign, digits, point, digits) as
+// strtof reads it, 0 if there is none.
+inline float parseNumber(std::string_view s) {
+    std::size_t i = s.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+    const std::size_t start = i;
+    if (s[i] == '+' || s[i] == '-') ++i;
+    const auto isDigit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+    bool anyDigit = false;
+    for (; isDigit(i); ++i) anyDigit = true;
+    if (i < s.size() && s[i] == '.')
+        for (++i; isDigit(i); ++i) anyDigit = true;
+    if (!anyDigit) return 0;
+    return std::strtof(std::string(s.substr(start, i - start)).c_str(), nullptr);
 }
 
 }  // namespace printf_numbers

@@ -376,25 +376,33 @@ async function measure(browser, variants, failures) {
 
 // A redraw after a cursor key goes to the canvas once, when it is done,
 // and soon: the keys of lessons 8 and 9 with no other page open. Each key
-// changes what the lesson shows, so each has exactly one frame.
+// changes what the lesson shows, so each has exactly one frame. The keys
+// go round twice: the first round runs while the browser still compiles
+// the program's busy code for speed, the second shows the lesson as it
+// answers from then on.
 const kRedrawKeys = ['RIGHT', 'LEFT', 'DOWN', 'UP', 'RIGHT', 'LEFT', 'DOWN', 'UP'];
 
 async function measureRedraws(browser, variant, failures) {
+    const medianOf = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    const figures = (frames) => {
+        const ms = frames.map((f) => f.ms ?? 0);
+        return `${medianOf(ms).toFixed(2)} ms (median; ${medianOf(frames.map((f) => f.putMs)).toFixed(2)} ms ` +
+               `of it in putImageData), ${Math.max(...ms).toFixed(2)} ms (longest)`;
+    };
     for (const lesson of ['8', '9']) {
         const page = await openProgram(browser, variant.url);
         try {
-            await typeTokens(page, [lesson, ...kRedrawKeys], 0);
-            const frames = (await page.evaluate('digitransTest.keyFrames')).slice(-kRedrawKeys.length);
+            const keys = [...kRedrawKeys, ...kRedrawKeys];
+            await typeTokens(page, [lesson, ...keys], 0);
+            const frames = (await page.evaluate('digitransTest.keyFrames')).slice(-keys.length);
             const puts = frames.map((f) => f.puts);
-            if (frames.length !== kRedrawKeys.length || puts.some((n) => n !== 1)) {
+            if (frames.length !== keys.length || puts.some((n) => n !== 1)) {
                 failures.push(`lesson ${lesson}: canvas updates per key ${puts.join(' ')}, not one each`);
             }
-            const medianOf = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-            const ms = frames.map((f) => f.ms ?? 0);
-            const median = medianOf(ms);
-            console.log(`lesson ${lesson}: key to last frame ${median.toFixed(2)} ms (median; ` +
-                        `${medianOf(frames.map((f) => f.putMs)).toFixed(2)} ms of it in putImageData), ` +
-                        `${Math.max(...ms).toFixed(2)} ms (longest); canvas updates per key ${puts.join(' ')}`);
+            const first = frames.slice(0, kRedrawKeys.length), then = frames.slice(kRedrawKeys.length);
+            console.log(`lesson ${lesson}: key to last frame ${figures(first)} for the first ` +
+                        `${first.length} keys, ${figures(then)} for the next ${then.length}; ` +
+                        `canvas updates per key ${puts.join(' ')}`);
         } catch (e) {
             failures.push(`lesson ${lesson}: redraws: ${e.message}`);
         } finally {
