@@ -56,22 +56,15 @@ void printUsage(std::FILE* out) {
 
 int main(int argc, char** argv) {
     const output::PdfLibraries pdfLibraries;
-    const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
+    program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
     if (!presetArguments.refusal.empty()) {
         std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
                      program::printable(presetArguments.refusal).c_str());
         return 2;
     }
-    if (!presetArguments.worksheetFile.empty()) {
-        const std::string failure =
-            program::writeWorksheetFile(*presetArguments.preset, presetArguments.worksheetFile);
-        if (failure.empty()) return 0;
-        std::fprintf(stderr, "digitrans: %s\n", program::printable(failure).c_str());
-        return 1;
-    }
-    std::vector<char*> rest;
-    for (const std::string& arg : presetArguments.rest)
-        rest.push_back(const_cast<char*>(arg.c_str()));
+    if (const auto status = program::writeWorksheetIfAsked(presetArguments, "digitrans"))
+        return *status;
+    std::vector<char*> rest = presetArguments.restArgv();
     const sdl::CommandLine line = sdl::parseCommandLine(static_cast<int>(rest.size()), rest.data());
     switch (line.action) {
         case sdl::CommandLine::Action::Help: printUsage(stdout); return 0;

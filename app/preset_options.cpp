@@ -128,4 +128,10 @@ PresetArguments takePresetArguments(int argc, char** argv) {
     return out;
 }
 
+std::vector<char*> PresetArguments::restArgv() {
+    std::vector<char*> argv;
+    for (std::string& arg : rest) argv.push_back(arg.data());
+    return argv;
+}
+
 }  // namespace program

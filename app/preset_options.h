@@ -20,6 +20,10 @@ struct PresetArguments {
     // running the program (only with a preset, which has a round number,
     // and with no other options).
     std::string worksheetFile;
+
+    // The rest as an argv for the program's own options (pointing into
+    // `rest`, which must outlive it).
+    std::vector<char*> restArgv();
 };
 
 // Reads up to a "--", after which everything belongs to the rest.

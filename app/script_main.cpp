@@ -120,18 +120,11 @@ int refuse(const std::string& message) {
 int main(int argc, char** argv) {
     const output::PdfLibraries pdfLibraries;
     // The preset options first; the rest is the runner's own.
-    const program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
+    program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
     if (!presetArguments.refusal.empty()) return refuse(presetArguments.refusal);
-    if (!presetArguments.worksheetFile.empty()) {
-        const std::string failure =
-            program::writeWorksheetFile(*presetArguments.preset, presetArguments.worksheetFile);
-        if (failure.empty()) return 0;
-        std::fprintf(stderr, "digitrans-script: %s\n", program::printable(failure).c_str());
-        return 1;
-    }
-    std::vector<char*> rest;
-    for (const std::string& arg : presetArguments.rest)
-        rest.push_back(const_cast<char*>(arg.c_str()));
+    if (const auto status = program::writeWorksheetIfAsked(presetArguments, "digitrans-script"))
+        return *status;
+    std::vector<char*> rest = presetArguments.restArgv();
     argc = static_cast<int>(rest.size());
     argv = rest.data();
     const exercises::Opening opening{.preset = presetArguments.preset};

@@ -1,6 +1,9 @@
 #include "app/worksheet_file.h"
 
+#include <cstdio>
 #include <new>
+
+#include "app/console_text.h"
 
 #include "exercises/worksheet.h"
 #include "platform/output/file_output.h"
@@ -24,6 +27,16 @@ std::string writeWorksheetFile(const exercises::Preset& p, const std::string& fi
     } catch (const std::bad_alloc&) {
         return failed + "out of memory";
     }
+}
+
+std::optional<int> writeWorksheetIfAsked(const PresetArguments& arguments,
+                                         std::string_view programName) {
+    if (arguments.worksheetFile.empty()) return std::nullopt;
+    const std::string failure = writeWorksheetFile(*arguments.preset, arguments.worksheetFile);
+    if (failure.empty()) return 0;
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
+                 printable(failure).c_str());
+    return 1;
 }
 
 }  // namespace program

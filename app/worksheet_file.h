@@ -3,8 +3,11 @@
 // program and the runner alike; the browser prints its own page.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "app/preset_options.h"
 #include "exercises/preset.h"
 
 namespace program {
@@ -12,5 +15,11 @@ namespace program {
 // Writes the file, replacing one of that name whole or not at all; an
 // empty text when it is there, else one line saying why not.
 std::string writeWorksheetFile(const exercises::Preset& preset, const std::string& file);
+
+// A start with --worksheet writes the file in place of running: its exit
+// status (0 written; 1 not, with one line "programName: why" on stderr).
+// Nothing when the arguments ask for no worksheet.
+std::optional<int> writeWorksheetIfAsked(const PresetArguments& arguments,
+                                         std::string_view programName);
 
 }  // namespace program

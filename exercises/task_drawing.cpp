@@ -133,8 +133,8 @@ void drawSolutionPage(screens::App& app, const RoundResult& result, int index) {
     drawPrompt(app, t.task);
     drawAnswerLine(app, kLook, {.text = t.answer}, false);
     drawSolvedTask(app, t);
-    drawExerciseFooter(app, {std::string_view("Aufgabe = \x18\x17", 12), "ESC = zum Ergebnis",
-                             "Strg+S = Bild speichern"});
+    const std::string turnPages = std::string("Aufgabe = ") + kLeftKeyGlyph + kRightKeyGlyph;
+    drawExerciseFooter(app, {turnPages, "ESC = zum Ergebnis", "Strg+S = Bild speichern"});
 }
 
 void drawHint(screens::App& app, std::string_view hint) {

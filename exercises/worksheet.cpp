@@ -130,8 +130,7 @@ public:
                        decimalText(static_cast<long>(count))}));
             line(p, kLeft, kHeaderRule, kRight, 0.4);
             text(p, kLeft, kFooterBaseline, 8,
-                 join({k >= firstKeyPage_ ? "Lösungen zum " : "", "Arbeitsblatt ", kind_,
-                       ", Stufe ", level_, ", Runde ", round_}));
+                 join({k >= firstKeyPage_ ? "Lösungen zum " : "", "Arbeitsblatt ", roundTitle()}));
         }
         return std::move(doc_);
     }
@@ -260,8 +259,8 @@ gfx::PrintDocument makeWorksheet(const WorksheetRequest& r) {
     const std::string title = "Arbeitsblatt " + sheet.roundTitle();
     gfx::PrintDocument doc = sheet.finish();
     doc.title = title;
-    doc.name = join({"arbeitsblatt-", linkNameOf(r.kind), "-stufe-", level, "-runde-",
-                     roundNumberText(r.roundNumber)});
+    doc.name =
+        join({"arbeitsblatt-", linkNameOf(r.kind), "-stufe-", level, "-runde-", sheet.round()});
     return doc;
 }
 

@@ -46,13 +46,16 @@ public:
     template <class Drawing>
     bool draw(Machine& m, int left, int top, int right, int bottom, int background, const Key& key,
               Drawing&& drawing) {
+        // A picture of the key that cannot be put back (the machine is in
+        // another state) is drawn anew in its own place.
+        Slot* same = nullptr;
         for (Slot& slot : slots_)
-            if (slot.key && *slot.key == key &&
-                m.restore(slot.picture, left, top, right, bottom, background)) {
-                slot.used = ++uses_;
-                return true;
-            }
-        Slot& slot = oldestSlot();
+            if (slot.key && *slot.key == key) same = &slot;
+        if (same && m.restore(same->picture, left, top, right, bottom, background)) {
+            same->used = ++uses_;
+            return true;
+        }
+        Slot& slot = same ? *same : oldestSlot();
         slot.key.reset();
         m.keep(slot.picture, left, top, right, bottom, background, DrawingCall(drawing));
         if (slot.picture.valid) slot.key = key;

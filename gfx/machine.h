@@ -263,6 +263,7 @@ private:
     void plot(int x, int y, int colour) { surface_.set(x, y, colour); }
     void plainLine(int x1, int y1, int x2, int y2, int colour, uint16_t style);
     void filledBox(int x1, int y1, int x2, int y2, int colour);  // pixels and pointer areas
+    void setDrawingState(const DrawingState& state);             // what drawingState() gives
     void drawCell(int row, int col, unsigned char code);
     void record(TraceRecord r);
 

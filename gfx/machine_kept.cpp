@@ -42,6 +42,17 @@ DrawingState Machine::drawingState() const {
             .palette = surface_.palette.reg};
 }
 
+void Machine::setDrawingState(const DrawingState& s) {
+    foreground_ = s.foreground;
+    lastX_ = s.lastX;
+    lastY_ = s.lastY;
+    penColour_ = s.penColour;
+    penAngle_ = s.penAngle;
+    row_ = s.row;
+    col_ = s.col;
+    surface_.palette.reg = s.palette;
+}
+
 void Machine::keep(KeptPicture& picture, int left, int top, int right, int bottom, int background,
                    DrawingCall drawing) {
     picture.valid = false;
@@ -82,15 +93,7 @@ bool Machine::restore(const KeptPicture& picture, int left, int top, int right, 
     for (int y = top; y <= bottom; ++y)
         copyRow(surface_.pixels.data() + Surface::indexOf(left, y),
                 picture.pixels.data() + static_cast<std::size_t>(y - top) * width, width);
-    const DrawingState& s = picture.after;
-    foreground_ = s.foreground;
-    lastX_ = s.lastX;
-    lastY_ = s.lastY;
-    penColour_ = s.penColour;
-    penAngle_ = s.penAngle;
-    row_ = s.row;
-    col_ = s.col;
-    surface_.palette.reg = s.palette;
+    setDrawingState(picture.after);
     presentIfDue();
     return true;
 }
