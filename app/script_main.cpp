@@ -14,6 +14,7 @@
 #include "app/worksheet_file.h"
 #include "platform/common/random_seed.h"
 #include "platform/headless/script.h"
+#include "platform/output/file_output.h"
 #include "platform/output/pdf_writer.h"
 
 namespace {
@@ -95,6 +96,13 @@ Invocation parseArguments(int argc, char** argv) {
         } else if (arg == "--picture-dir") {
             std::string folder = value(arg);
             if (folder.empty()) throw Refusal{"--picture-dir needs a folder"};
+            // Checked now, as the desktop program does, not when the key
+            // comes at the end of a long script.
+            try {
+                output::checkFolderTakesFiles(folder);
+            } catch (const output::FileError& e) {
+                throw Refusal{"--picture-dir: " + e.reason};
+            }
             call.options.pictureFolder = std::move(folder);
         } else if (arg == "--type-ahead") {
             call.options.typeAhead = true;
@@ -150,7 +158,15 @@ int main(int argc, char** argv) {
             m.seedRandom(seed);
             return program::runProgramWith(m, {}, "c", opening);
         };
-        return headless::runScript(steps, call.options, program).exitStatus;
+        const headless::ScriptResult result = headless::runScript(steps, call.options, program);
+        if (const auto& unwritten = result.unwrittenDocuments; !unwritten.empty()) {
+            std::string line = "a worksheet was not written: " + unwritten.front();
+            if (unwritten.size() > 1)
+                line += " (and " + std::to_string(unwritten.size() - 1) + " more)";
+            std::fprintf(stderr, "digitrans-script: %s\n", program::printable(line).c_str());
+            return 1;
+        }
+        return result.exitStatus;
     } catch (const headless::ScriptError& e) {
         std::fprintf(stderr, "digitrans-script: %s\n", program::printable(e.what()).c_str());
         return 1;

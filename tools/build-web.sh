@@ -36,7 +36,8 @@ make_icons=$build/make-icons
 if [ ! -x "$make_icons" ] || [ -n "$(find tools/make_icons.cpp platform/common/app_icon.cpp \
         platform/output -newer "$make_icons" 2>/dev/null)" ]; then
     c++ -std=c++20 -O2 -I. -o "$make_icons" tools/make_icons.cpp platform/common/app_icon.cpp \
-        platform/output/file_output.cpp platform/output/png_encoder.cpp gfx/frame_rgb.cpp -lpng
+        platform/output/file_output.cpp platform/output/temporary_files.cpp \
+        platform/output/png_encoder.cpp gfx/frame_rgb.cpp -lpng
 fi
 "$make_icons" "$build/icons" 192 512
 

@@ -30,9 +30,10 @@ public:
     gfx::CalendarTime calendarTime() override { return gfx::scriptCalendarTime(now_); }
     // Into the picture folder as a PDF file, where the run has one.
     gfx::PrintOutcome printDocument(const gfx::PrintDocument& document) override {
-        return printIntoFolder(document, pictureFolder_);
+        return documents_.print(document);
     }
-    void setPictureFolder(std::string folder) { pictureFolder_ = std::move(folder); }
+    void setPictureFolder(std::string folder) { documents_.folder = std::move(folder); }
+    const std::vector<std::string>& unwrittenDocuments() const { return documents_.unwritten; }
     // The clock as it stands, without counting as a step.
     double clock() const { return now_; }
 
@@ -45,7 +46,7 @@ private:
     std::size_t next_ = 0;
     double gap_;
     double now_ = 0;
-    std::string pictureFolder_;
+    DocumentFolder documents_;
     double due_;  // when the next step is handed over
 };
 

@@ -196,6 +196,7 @@ ScriptResult runOn(ScriptedPlatform& platform, const ScriptOptions& options,
     result.surface = machine->surface();
     result.trace = std::move(machine->trace());
     result.virtualSeconds = platform.clock();
+    result.unwrittenDocuments = platform.unwrittenDocuments();
 
     if (!options.pngFile.empty()) writePng(result.surface, options.pngFile);
     traceOutput.commit();
@@ -222,6 +223,12 @@ gfx::PrintOutcome printIntoFolder(const gfx::PrintDocument& document, const std:
                     "Arbeitsblatt nicht gespeichert: digitrans-script schreibt es nur mit "
                     "--picture-dir ORDNER."};
     return output::saveDocumentIn(document, folder);
+}
+
+gfx::PrintOutcome DocumentFolder::print(const gfx::PrintDocument& document) {
+    gfx::PrintOutcome outcome = printIntoFolder(document, folder);
+    if (!outcome.done) unwritten.push_back(outcome.message);
+    return outcome;
 }
 
 void writePng(const gfx::Surface& surface, const std::string& file) {

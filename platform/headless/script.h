@@ -70,6 +70,9 @@ struct ScriptResult {
     gfx::Surface surface;       // the screen at the end
     gfx::Trace trace;           // when kept
     double virtualSeconds = 0;  // the clock at the end
+    // Why each document the program printed (the worksheet key) was not
+    // saved; the runner was asked to write them, so a run with any failed.
+    std::vector<std::string> unwrittenDocuments;
 };
 
 // Runs `program` on a headless machine with the scripted keys. The
@@ -82,6 +85,14 @@ ScriptResult runScript(const std::vector<ScriptStep>& steps, const ScriptOptions
 // A document for paper saved as a PDF file in `folder`, or refused with
 // the reason when the run has no folder for it.
 gfx::PrintOutcome printIntoFolder(const gfx::PrintDocument& document, const std::string& folder);
+
+// The picture folder of a run and what could not be saved in it.
+struct DocumentFolder {
+    std::string folder;                    // empty: documents are refused
+    std::vector<std::string> unwritten{};  // the message of each refused one
+
+    gfx::PrintOutcome print(const gfx::PrintDocument& document);
+};
 
 // Writes the surface as a 640 x 480 RGB PNG through its palette; throws
 // ScriptError naming the file and the reason when that fails.

@@ -36,9 +36,10 @@ public:
     gfx::CalendarTime calendarTime() override { return gfx::scriptCalendarTime(now_); }
     // Into the picture folder as a PDF file, where the run has one.
     gfx::PrintOutcome printDocument(const gfx::PrintDocument& document) override {
-        return printIntoFolder(document, pictureFolder_);
+        return documents_.print(document);
     }
-    void setPictureFolder(std::string folder) { pictureFolder_ = std::move(folder); }
+    void setPictureFolder(std::string folder) { documents_.folder = std::move(folder); }
+    const std::vector<std::string>& unwrittenDocuments() const { return documents_.unwritten; }
     double clock() const { return now_; }
 
 private:
@@ -58,7 +59,7 @@ private:
     double end_ = 0;
     double caughtUpAt_ = -1;  // when the program first found nothing left
     double now_ = 0;
-    std::string pictureFolder_;
+    DocumentFolder documents_;
 };
 
 }  // namespace headless

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,10 +70,21 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& targe
     }
 }
 
-// Gives a finished temporary file its mode, flushes it to the disk and
-// closes it: a full disk shows at the latest here.
-void finish(int fd, const std::filesystem::path& target) {
-    if (::fchmod(fd, newFileMode()) != 0 || ::fsync(fd) != 0) {
+// Gives a finished temporary file its permissions (those of the file it
+// replaces, or a new file's), flushes it to the disk and closes it: a full
+// disk shows at the latest here.
+void finish(int fd, const std::filesystem::path& target,
+            const std::optional<Permissions>& kept = std::nullopt) {
+    // The group first: changing it may clear the set-group-ID bit. A group
+    // the user is no member of stays the user's own, which is no error.
+    if (kept && ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(kept->group)) != 0 &&
+        errno != EPERM) {
+        const int error = errno;
+        ::close(fd);
+        throw failure("cannot write", error, target);
+    }
+    const mode_t mode = kept ? static_cast<mode_t>(kept->mode) : newFileMode();
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         throw failure("cannot write", error, target);
@@ -79,10 +92,57 @@ void finish(int fd, const std::filesystem::path& target) {
     if (::close(fd) != 0) throw failure("cannot write", errno, target);
 }
 
+// Whether others may put names into `folder`: it is sticky (as /tmp is),
+// or writable for its group or for everyone.
+bool sharedFolder(const std::filesystem::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return false;
+    return (st.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0;
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISDIR(mode)) return "a folder";
+    return "no regular file";
+}
+
+// Refuses a name that is, or links to, anything but a regular file, and a
+// link another user made in a shared folder; nothing is opened, so nothing
+// can block. Returns the permissions of the regular file found there.
+std::optional<Permissions> checkReplaceable(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;  // the folder says more
+        throw failure("cannot write", errno, file);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        const std::filesystem::path folder =
+            file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+        if (st.st_uid != ::geteuid() && sharedFolder(folder))
+            throw failure("cannot write", EPERM, file,
+                          "it is a link another user made in a shared folder");
+        struct stat target {};
+        if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+            throw failure("cannot write", EINVAL, file,
+                          std::string("it is a link to ") + kindOf(target.st_mode) +
+                              ", not to a regular file");
+        return std::nullopt;  // the link is replaced, a new file has a new file's mode
+    }
+    if (!S_ISREG(st.st_mode))
+        throw failure("cannot write", S_ISDIR(st.st_mode) ? EISDIR : EINVAL, file,
+                      std::string("it is ") + kindOf(st.st_mode) + ", not a regular file");
+    return Permissions{.mode = st.st_mode & 0777u, .group = st.st_gid};
+}
+
 // A temporary file in the target's folder, removed again unless kept.
 class TempFile {
 public:
-    explicit TempFile(const std::filesystem::path& target) { fd_ = createBeside(target, path_); }
+    explicit TempFile(const std::filesystem::path& target) {
+        fd_ = createBeside(target, path_);
+        removal_ = std::make_unique<RemovedOnSignal>(path_);
+    }
     ~TempFile() {
         if (fd_ >= 0) ::close(fd_);
         if (!kept_) ::unlink(path_.c_str());
@@ -103,6 +163,7 @@ public:
 private:
     int fd_ = -1;
     std::filesystem::path path_;
+    std::unique_ptr<RemovedOnSignal> removal_;
     bool kept_ = false;
 };
 
@@ -132,44 +193,18 @@ bool linkWithoutReplacing(TempFile& temp, const std::filesystem::path& target) {
     return true;
 }
 
-// Opens a device or pipe for writing without waiting for a reader; the
-// writes that follow block as usual.
-int openExisting(const std::filesystem::path& file, bool pipe) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        if (pipe && error == ENXIO)
-            throw failure("cannot write", error, file, "no program reads from this pipe");
-        throw failure("cannot write", error, file);
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw failure("cannot write", error, file);
-    }
-    return fd;
-}
-
 }  // namespace
 
 FileReplacement::FileReplacement(std::filesystem::path file) : file_(std::move(file)) {
     if (file_.empty()) throw failure("cannot write", ENOENT, file_, "the file name is empty");
-    // Devices and pipes, also behind a link (/dev/stdout), are written to;
-    // opening them through the kernel keeps its protection of links in
-    // shared folders. Everything else, a link to a file included, gets a
-    // new file under the name given.
-    struct stat st {};
-    if (::stat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        fd_ = openExisting(file_, S_ISFIFO(st.st_mode));
-        return;
-    }
+    kept_ = checkReplaceable(file_);
     fd_ = createBeside(file_, temporary_);
+    removal_ = std::make_unique<RemovedOnSignal>(temporary_);
 }
 
 FileReplacement::~FileReplacement() {
     if (fd_ >= 0) ::close(fd_);
-    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+    if (!committed_) ::unlink(temporary_.c_str());
 }
 
 void FileReplacement::write(std::string_view bytes) {
@@ -187,12 +222,7 @@ void FileReplacement::commit() {
     flush();
     const int fd = fd_;
     fd_ = -1;
-    if (temporary_.empty()) {
-        if (::close(fd) != 0) throw failure("cannot write", errno, file_);
-        committed_ = true;
-        return;
-    }
-    finish(fd, file_);
+    finish(fd, file_, kept_);
     // rename replaces the directory entry, a link as well, and never
     // writes through it.
     if (::rename(temporary_.c_str(), file_.c_str()) != 0) {
@@ -204,6 +234,7 @@ void FileReplacement::commit() {
         throw failure("cannot write", error, file_);
     }
     committed_ = true;
+    removal_.reset();
 }
 
 void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
@@ -227,6 +258,14 @@ std::filesystem::path writeNewFile(const std::filesystem::path& folder,
         if (linkWithoutReplacing(temp, target)) return target;
         if (number == 9999) throw failure("cannot find a free name beside", EEXIST, first);
     }
+}
+
+void writeNewFileNamed(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.empty()) throw failure("cannot write", ENOENT, file, "the file name is empty");
+    TempFile temp(file);
+    temp.write(bytes, file);
+    if (!linkWithoutReplacing(temp, file))
+        throw failure("cannot write", EEXIST, file, "a file of that name exists already");
 }
 
 }  // namespace output

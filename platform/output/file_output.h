@@ -6,9 +6,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/output/temporary_files.h"
 
 namespace output {
 
@@ -27,17 +31,26 @@ struct FileError : std::runtime_error {
     std::string reason;
 };
 
+// The permission bits and group of a file that is replaced.
+struct Permissions {
+    unsigned mode = 0;
+    unsigned group = 0;
+};
+
 // A file written piece by piece that takes its name only when commit()
 // has written, flushed and synced all of it; until then an older file of
 // that name stays as it was, and a replacement given up (destroyed
-// uncommitted, or failed) leaves nothing behind. A name that exists and is
-// no regular file (a device such as /dev/stdout, a pipe) is written
-// directly instead: it is never replaced; a pipe that nobody reads is an
-// error at once, not a wait. The name given is what is replaced: a
-// symbolic link there is replaced itself, and the file it points to is
-// never written (nor one it would point to once created), so a link that
-// someone else planted cannot redirect the output. Every call throws
-// FileError.
+// uncommitted, failed, or ended by SIGINT, SIGTERM or SIGHUP) leaves
+// nothing behind. Only a regular file is replaced, and only by renaming the
+// new one over it: a pipe, socket, device or folder of that name is
+// refused at once and never opened, whoever owns it, so no write can block
+// or land somewhere else. A replaced file keeps its permissions, and its
+// group where the user may give it; other hard links to it keep the old
+// content. A symbolic link of that name is replaced itself, and the file
+// it points to is never written; one that points to anything but a
+// regular file, or that another user made in a shared folder (sticky, or
+// writable for its group or others), is refused, also for root. Every call
+// throws FileError.
 class FileReplacement {
 public:
     explicit FileReplacement(std::filesystem::path file);
@@ -52,10 +65,12 @@ private:
     void flush();
 
     std::filesystem::path file_;
-    std::filesystem::path temporary_;  // empty when writing to the file directly
+    std::filesystem::path temporary_;
+    std::unique_ptr<RemovedOnSignal> removal_;
     int fd_ = -1;
     std::string buffer_;
     bool committed_ = false;
+    std::optional<Permissions> kept_;  // of the file replaced
 };
 
 // Writes `bytes` to `file`, replacing what was there. Throws FileError.
@@ -72,5 +87,10 @@ void checkFolderTakesFiles(const std::filesystem::path& folder);
 std::filesystem::path writeNewFile(const std::filesystem::path& folder,
                                    const std::function<std::string(int)>& nameFor,
                                    std::string_view bytes);
+
+// Writes `bytes` as the new file `file`; where anything has that name
+// already (a file, a link, a pipe), nothing is written and FileError says
+// so with EEXIST.
+void writeNewFileNamed(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace output

@@ -1,5 +1,7 @@
 #include "platform/sdl/screen_picture.h"
 
+#include <cerrno>
+
 #include "platform/common/picture_name.h"
 #include "platform/output/file_output.h"
 #include "platform/output/folder_problem.h"
@@ -9,17 +11,21 @@ namespace sdl {
 
 namespace {
 
-// The result file beside the picture: the same name with .json.
+// The result file beside the picture: the same name with .json. Like the
+// picture it replaces nothing: whatever has that name already (a file, a
+// link, a pipe someone else made) keeps it, and the result is not written.
 void saveResultBeside(PictureOutcome& outcome, const PictureRequest& request) {
     std::filesystem::path file = outcome.file;
     file.replace_extension(".json");
     try {
-        output::replaceFile(file, request.resultJson);
+        output::writeNewFileNamed(file, request.resultJson);
         outcome.resultFile = file;
         outcome.notice += " (Ergebnis in " + file.filename().string() + ")";
     } catch (const output::FileError& e) {
-        outcome.notice +=
-            "; Ergebnis nicht gespeichert: " + output::folderProblemText(e.error, request.folder);
+        outcome.notice += "; Ergebnis nicht gespeichert: " +
+                          (e.error == EEXIST ? "Den Namen " + file.filename().string() +
+                                                   " trägt schon eine andere Datei."
+                                             : output::folderProblemText(e.error, request.folder));
     }
 }
 

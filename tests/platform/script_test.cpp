@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -193,40 +196,93 @@ TEST(ScriptRunner, ALongRunNeedsNoMoreMemoryThanAShortOne) {
 }
 #endif
 
-// A pipe that nobody reads and a folder that takes no files fail at once,
-// naming the cause.
+// A pipe (read or not), a device and a folder that takes no files fail
+// at once, naming the cause; nothing reaches a program reading the pipe.
 TEST(ScriptRunner, OutputThatCannotBeWrittenFailsAtOnceWithItsCause) {
     const testing_support::TempDir temp("digitrans-script-test-cause");
     const fs::path pipe = temp.path() / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0622), 0);
+    const std::string notRegular = pipe.string() + "': it is a pipe, not a regular file";
     const struct {
         std::string args;
         std::string line;
     } cases[] = {
-        {"--trace " + pipe.string() + " a",
-         "cannot write the trace '" + pipe.string() + "': no program reads from this pipe"},
-        {"--png " + pipe.string() + " a",
-         "cannot write the screenshot '" + pipe.string() + "': no program reads from this pipe"},
-        {"a shot=" + pipe.string(),
-         "cannot write the screenshot '" + pipe.string() + "': no program reads from this pipe"},
+        {"--trace " + pipe.string() + " a", "cannot write the trace '" + notRegular},
+        {"--png " + pipe.string() + " a", "cannot write the screenshot '" + notRegular},
+        {"a shot=" + pipe.string(), "cannot write the screenshot '" + notRegular},
+        {"--png /dev/null a",
+         "cannot write the screenshot '/dev/null': it is a device, not a regular file"},
         {"--png /proc/version a",
          "cannot write the screenshot '/proc/version': the folder '/proc' takes no new files"},
     };
+    const fs::path stolen = temp.path() / "stolen";
+    for (const bool read : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string reader = "cat " + pipe.string() + " >" + stolen.string() + " & ";
+            const testing_support::CommandRun run = runCapturing(c.args, read ? reader : "");
+            EXPECT_EQ(run.status, 1) << c.args;
+            EXPECT_EQ(run.output, "digitrans-script: " + c.line + "\n");
+            if (!read) continue;
+            // The reader ends once a writer has come and gone.
+            const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) close(writer);
+            usleep(100000);
+            EXPECT_EQ(slurp(stolen), "") << c.args;
+        }
+    }
+}
+
+// Status 0 means every file asked for was written: the worksheet key (w)
+// too. The picture folder is checked before anything runs.
+TEST(ScriptRunner, AWorksheetThatWasNotWrittenFailsTheRun) {
+    const testing_support::TempDir temp("digitrans-script-test-worksheet");
+    const std::string folder = temp.path().string();
+    const struct {
+        std::string args, setup;
+        int status;
+        std::string line;
+    } cases[] = {
+        {"u w 1", "", 1, "a worksheet was not written: Arbeitsblatt nicht gespeichert: "},
+        {"--picture-dir " + folder + " u w 1", "trap '' XFSZ; ulimit -f 4;", 1,
+         "a worksheet was not written: Arbeitsblatt nicht gespeichert: Auf dem Datenträger"},
+        {"--picture-dir /nonexistent u w 1", "", 2,
+         "--picture-dir: the folder '/nonexistent' does not exist"},
+        {"--picture-dir " + folder + " u w 1", "", 0, ""},
+    };
     for (const auto& c : cases) {
-        const testing_support::CommandRun run = runCapturing(c.args);
-        EXPECT_EQ(run.status, 1) << c.args;
-        EXPECT_EQ(run.output, "digitrans-script: " + c.line + "\n");
+        const testing_support::CommandRun run = runCapturing(c.args, c.setup);
+        EXPECT_EQ(run.status, c.status) << c.args;
+        if (c.line.empty()) {
+            EXPECT_EQ(run.output, "");
+        } else {
+            EXPECT_TRUE(isOneLine(run.output)) << run.output;
+            EXPECT_EQ(run.output.find("digitrans-script: " + c.line), 0u) << run.output;
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+}
+
+// SIGINT, SIGTERM and SIGHUP in the middle of a long trace end the run
+// with the signal and leave no temporary file.
+TEST(ScriptRunner, ASignalDuringAWriteLeavesNoTemporaryFile) {
+    const testing_support::TempDir temp("digitrans-script-test-signal");
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
+        const fs::path trace = temp.path() / "t.jsonl";
+        const testing_support::CommandRun run =
+            testing_support::runCommand(std::string("timeout --preserve-status -s ") + signal +
+                                        " 1 '" DIGITRANS_SCRIPT_BINARY "' --trace " +
+                                        trace.string() + " wait=1000000 </dev/null; echo $?");
+        const int expected = 128 + (signal[0] == 'I'   ? SIGINT
+                                    : signal[0] == 'T' ? SIGTERM
+                                                       : SIGHUP);
+        EXPECT_EQ(run.output, std::to_string(expected) + "\n") << signal;
+        EXPECT_TRUE(fs::is_empty(temp.path())) << signal;
     }
 }
 
 // Failed writes are failures: one line naming the file and the reason, a
 // non-zero status, and no partial file (an older one stays as it was).
 TEST(ScriptRunner, AFailedWriteSaysSoAndLeavesNoPartialFile) {
-    const testing_support::CommandRun full = runCapturing("--trace /dev/full a");
-    EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.output, "digitrans-script: cannot write the trace '/dev/full': " +
-                               std::string(std::strerror(ENOSPC)) + "\n");
-
     const testing_support::TempDir temp("digitrans-script-test-full");
     const fs::path png = temp.path() / "old.png", trace = temp.path() / "trace.jsonl";
     std::ofstream(png) << "old";

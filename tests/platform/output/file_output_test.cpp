@@ -66,21 +66,113 @@ TEST(FileOutput, AReplacementWrittenInPiecesAppearsOnlyWhenCommitted) {
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"trace.jsonl"});
 }
 
-// A pipe or a device (/dev/stdout, /dev/null) keeps being one: it is
-// written to, never replaced by a file.
-TEST(FileOutput, AnExistingPipeIsWrittenToAndNotReplaced) {
-    testing_support::TempDir dir("file-output-pipe");
-    const fs::path pipe = dir.path() / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+// Only regular files are replaced. A pipe, with or without a program
+// reading it, a device, a socket or a folder of that name is refused at
+// once, never opened (so nothing blocks and nothing reaches a reader) and
+// left as it was; so is a link to one of them.
+TEST(FileOutput, WhatIsNoRegularFileIsRefusedAndNeverOpened) {
+    testing_support::TempDir dir("file-output-no-regular");
+    const fs::path pipe = dir.path() / "pipe.png", read = dir.path() / "read.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0622), 0);
+    ASSERT_EQ(mkfifo(read.c_str(), 0622), 0);
+    const int reader = open(read.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    output::replaceFile(pipe, "through the pipe");
-    char buffer[64] = {};
-    EXPECT_EQ(read(reader, buffer, sizeof buffer), 16);
+    fs::create_directory(dir.path() / "folder.png");
+    fs::create_symlink("/dev/null", dir.path() / "device-link.png");
+    fs::create_symlink(pipe, dir.path() / "pipe-link.png");
+    const struct {
+        fs::path file;
+        const char* reason;
+    } cases[] = {
+        {pipe, "it is a pipe, not a regular file"},
+        {read, "it is a pipe, not a regular file"},
+        {"/dev/null", "it is a device, not a regular file"},
+        {dir.path() / "folder.png", "it is a folder, not a regular file"},
+        {dir.path() / "device-link.png", "it is a link to a device, not to a regular file"},
+        {dir.path() / "pipe-link.png", "it is a link to a pipe, not to a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            output::replaceFile(c.file, "picture");
+            ADD_FAILURE() << "no error";
+        } catch (const output::FileError& e) {
+            EXPECT_EQ(e.reason, c.reason);
+        }
+    }
+    char buffer[16];
+    EXPECT_LE(::read(reader, buffer, sizeof buffer), 0) << "the reader got bytes";
     close(reader);
-    EXPECT_EQ(std::string(buffer), "through the pipe");
     EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"pipe"});
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "device-link.png"));
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"device-link.png", "folder.png", "pipe-link.png",
+                                        "pipe.png", "read.png"}));
+}
+
+// A replaced file keeps who may read it: an answer key of mode 0600 stays
+// private. Another hard link to it keeps the old content.
+TEST(FileOutput, AReplacedFileKeepsItsPermissions) {
+    testing_support::TempDir dir("file-output-mode");
+    const fs::path key = dir.path() / "blatt.pdf", other = dir.path() / "kopie.pdf";
+    put(key, "old");
+    ASSERT_EQ(chmod(key.c_str(), 0600), 0);
+    fs::create_hard_link(key, other);
+    output::replaceFile(key, "new");
+    struct stat st {};
+    ASSERT_EQ(stat(key.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(slurp(key), "new");
+    EXPECT_EQ(slurp(other), "old");
+}
+
+// Where another user may put names (sticky, or writable for a group or
+// everyone), that user's link is refused, also when root writes and the
+// kernel would follow it; the user's own links there are replaced.
+TEST(FileOutput, AnotherUsersLinkInASharedFolderIsRefusedAlsoForRoot) {
+    if (geteuid() != 0) GTEST_SKIP() << "a link of another user needs root to be made here";
+    testing_support::TempDir dir("file-output-foreign-link");
+    const fs::path victim = dir.path() / "victim.txt";
+    put(victim, "precious");
+    for (const auto extra : {fs::perms::sticky_bit, fs::perms::none}) {
+        const fs::path shared = dir.path() / (extra == fs::perms::none ? "group" : "sticky");
+        fs::create_directory(shared);
+        fs::permissions(shared, fs::perms::owner_all | fs::perms::group_all | extra);
+        const fs::path foreign = shared / "shot.png", own = shared / "own.png";
+        fs::create_symlink(victim, foreign);
+        fs::create_symlink(victim, own);
+        ASSERT_EQ(lchown(foreign.c_str(), 65534, 65534), 0);
+        try {
+            output::replaceFile(foreign, "picture");
+            ADD_FAILURE() << shared << ": no error";
+        } catch (const output::FileError& e) {
+            EXPECT_EQ(e.reason, "it is a link another user made in a shared folder");
+        }
+        EXPECT_TRUE(fs::is_symlink(foreign));
+        output::replaceFile(own, "picture");
+        EXPECT_FALSE(fs::is_symlink(own));
+    }
+    EXPECT_EQ(slurp(victim), "precious");
+}
+
+// A result beside a picture must replace nothing: whatever holds its name
+// keeps it, a pipe someone made there included.
+TEST(FileOutput, ANewFileOfAGivenNameReplacesNothing) {
+    testing_support::TempDir dir("file-output-named");
+    const fs::path file = dir.path() / "r.json", pipe = dir.path() / "p.json";
+    output::writeNewFileNamed(file, "first");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0622), 0);
+    for (const fs::path& taken : {file, pipe}) {
+        try {
+            output::writeNewFileNamed(taken, "second");
+            ADD_FAILURE() << taken << ": no error";
+        } catch (const output::FileError& e) {
+            EXPECT_EQ(e.error, EEXIST) << taken;
+        }
+    }
+    EXPECT_EQ(slurp(file), "first");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"p.json", "r.json"}));
 }
 
 // The name given is replaced, a symbolic link there included; what a link
@@ -113,21 +205,6 @@ TEST(FileOutput, ALinkIsReplacedItselfAndWhatItPointsToIsNeverWritten) {
     EXPECT_FALSE(fs::exists(shared / "sub"));
     EXPECT_EQ(namesIn(shared),
               (std::vector<std::string>{"dangling.png", "loop.png", "planted.png"}));
-}
-
-// A pipe nobody reads would block the writer for ever: it is refused at
-// once, with the cause.
-TEST(FileOutput, APipeWithoutReaderIsRefusedAtOnce) {
-    testing_support::TempDir dir("file-output-lonely-pipe");
-    const fs::path pipe = dir.path() / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    try {
-        output::FileReplacement replacement(pipe);
-        FAIL() << "no error";
-    } catch (const output::FileError& e) {
-        EXPECT_EQ(e.reason, "no program reads from this pipe");
-    }
-    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST(FileOutput, NewFilesTakeTheFirstFreeNameAndReplaceNothing) {

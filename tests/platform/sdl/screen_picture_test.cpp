@@ -3,6 +3,7 @@
 // picture replaces another, and a folder that cannot take the picture (or
 // a full disk) is reported in the title while the program goes on.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "platform/common/picture_name.h"
 #include "platform/output/pdf_writer.h"
+#include "platform/sdl/screen_picture.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_pictures.h"
@@ -167,6 +169,34 @@ TEST(ScreenPictures, APictureNeverReplacesAnother) {
     int numbered = 0;
     for (const fs::path& file : files) numbered += file.stem().string().ends_with("-2");
     EXPECT_EQ(numbered, 1);
+}
+
+// The result replaces nothing either: a pipe another user made under its
+// name in a shared picture folder gets no pupil's answers, and the notice
+// says what became of each file.
+TEST(ScreenPictures, TheResultBesideThePictureReplacesNothing) {
+    testing_support::TempDir dir("screen-pictures-result-taken");
+    std::tm when{};
+    when.tm_year = 126;
+    when.tm_mday = 1;
+    const fs::path picture = dir.path() / platform::pictureFileName(when);
+    fs::path result = picture;
+    result.replace_extension(".json");
+    ASSERT_EQ(mkfifo(result.c_str(), 0622), 0);
+    const int reader = open(result.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const sdl::PictureOutcome outcome = sdl::saveScreenPicture(
+        screen(), {.folder = dir.path(), .takenAt = when, .resultJson = R"({"right":7})"});
+    char buffer[16];
+    EXPECT_LE(read(reader, buffer, sizeof buffer), 0) << "the pipe got the result";
+    close(reader);
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_EQ(outcome.file, picture);
+    EXPECT_TRUE(outcome.resultFile.empty());
+    EXPECT_EQ(outcome.notice, "Bild gespeichert: " + picture.string() +
+                                  "; Ergebnis nicht gespeichert: Den Namen " +
+                                  result.filename().string() + " trägt schon eine andere Datei.");
+    EXPECT_TRUE(fs::is_fifo(result));
 }
 
 TEST(ScreenPictures, AFolderThatCannotTakeThePictureIsToldAndTheProgramGoesOn) {
