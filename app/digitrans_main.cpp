@@ -21,23 +21,17 @@
 
 namespace {
 
-void printUsage(std::FILE* out) {
+void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset) {
     std::fputs(
         "usage: digitrans [--fullscreen] [--scale N] [--scheme KEY] [--picture-dir DIR]\n"
-        "                 [--picture-scale N]\n"
+        "                 [--picture-scale N] [--seed N]\n"
         "       digitrans --help | --version\n"
         "A teaching program (in German) on the basics of digital signal transmission.\n"
-        "\n"
-        "  --fullscreen         start in full screen (Alt+Enter switches back)\n"
-        "  --scale N            open the window N times enlarged, N from 1 to 8, and\n"
-        "                       enlarge by whole numbers only (default: the largest\n"
-        "                       window that fits the desktop, the picture filling it)\n"
-        "  --scheme KEY         start with the colour scheme of KEY in the colour selection:\n"
-        "                       c (default), f, s, w, b or RETURN\n"
-        "  --picture-dir DIR    save screen pictures in DIR (default: the pictures folder)\n"
-        "  --picture-scale N    save screen pictures N times enlarged, N from 1 to 8\n"
-        "  --seed N             start the random generator from N (default: the clock), so\n"
-        "                       that the exercises' round numbers repeat\n"
+        "An option's value follows it or an '=' (--scale 2, --scale=2).\n"
+        "\n",
+        out);
+    std::fputs(cli::helpOf(own).c_str(), out);
+    std::fputs(
         "\n"
         "The keys of each screen are named in its footer; a click on what the screen\n"
         "shows as a key does what the key does. Ctrl+S or Print saves the screen as a\n"
@@ -49,44 +43,47 @@ void printUsage(std::FILE* out) {
         "'scheme = s' and 'picture-dir = /srv/bilder'); the options win over them.\n",
         out);
     std::fputs("\nA teacher's preset (the same as the browser page's link):\n", out);
-    std::fputs(program::kPresetUsage, out);
+    std::fputs(cli::helpOf(preset).c_str(), out);
+}
+
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
+                 program::printable(message).c_str());
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const output::PdfLibraries pdfLibraries;
-    program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
-    if (!presetArguments.refusal.empty()) {
-        std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
-                     program::printable(presetArguments.refusal).c_str());
-        return 2;
-    }
-    if (const auto status = program::writeWorksheetIfAsked(presetArguments, "digitrans"))
-        return *status;
-    std::vector<char*> rest = presetArguments.restArgv();
-    const sdl::CommandLine line = sdl::parseCommandLine(static_cast<int>(rest.size()), rest.data());
+    program::PresetArguments presetArguments;
+    const cli::Table presetTable = program::presetOptions(presetArguments);
+    const sdl::CommandLine line = sdl::parseCommandLine(argc, argv, presetTable);
     switch (line.action) {
-        case sdl::CommandLine::Action::Help: printUsage(stdout); return 0;
+        case sdl::CommandLine::Action::Help: {
+            sdl::CommandLine unused;
+            printUsage(stdout, sdl::desktopOptions(unused), presetTable);
+            return 0;
+        }
         case sdl::CommandLine::Action::Version:
             std::printf("digitrans %s\n", DIGITRANS_VERSION);
             return 0;
-        case sdl::CommandLine::Action::Refuse:
-            std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
-                         program::printable(line.error).c_str());
-            return 2;
+        case sdl::CommandLine::Action::Refuse: return refuse(line.error);
         case sdl::CommandLine::Action::Run: break;
     }
+    cli::Reading reading;
+    reading.given = line.given;
+    if (const std::string refusal = program::finishPresetArguments(presetArguments, reading);
+        !refusal.empty())
+        return refuse(refusal);
+    if (const auto status = program::writeWorksheetIfAsked(presetArguments, "digitrans"))
+        return *status;
     sdl::DesktopOptions options = line.options;
     std::string schemeKey = "c";
     if (!options.scheme.empty()) {
         const std::optional<std::string> key = program::schemeKeyOf(options.scheme);
         if (!key) {
-            std::fprintf(stderr,
-                         "digitrans: --scheme needs one of c, f, s, w, b or RETURN, not '%s' "
-                         "(digitrans --help lists the options)\n",
-                         program::printable(options.scheme).c_str());
-            return 2;
+            return refuse(cli::refusal("scheme", "one of c, f, s, w, b or RETURN", options.scheme));
         }
         schemeKey = *key;
     }

@@ -1,22 +1,10 @@
 #include "app/preset_options.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace program {
-
-const char* const kPresetUsage =
-    "  --exercise KIND      open straight in a round of the exercises; KIND is one of\n"
-    "                       dezimal-dual dual-dezimal hexadezimal addieren-subtrahieren\n"
-    "                       zweierkomplement multiplizieren-dividieren codes paritaet\n"
-    "                       abtastung pcm\n"
-    "  --level N            its level, 1 to 3 (default 1)\n"
-    "  --round N            its round number, 0 to 9999 (default: drawn)\n"
-    "  --tasks N            its number of tasks, 1 to 20 (default 10)\n"
-    "  --test-mode          a test: no verdict and no solution until the round ends\n"
-    "  --no-lessons         keep the lessons closed for the whole run\n"
-    "  --worksheet FILE     write the worksheet of the round (--exercise, --level,\n"
-    "                       --round, --tasks) with its answer key to FILE as a PDF\n"
-    "                       and end; needs --round\n";
 
 namespace {
 
@@ -27,111 +15,95 @@ std::string kindNames() {
     return names;
 }
 
-}  // namespace
+constexpr std::array<std::string_view, 7> kPresetNames = {
+    "exercise", "level", "round", "tasks", "test-mode", "no-lessons", "worksheet"};
 
-PresetArguments takePresetArguments(int argc, char** argv) {
-    PresetArguments out;
-    exercises::Preset preset;
-    bool kindGiven = false;
-    std::vector<std::string> given;
-    std::string firstWithoutKind;
-    out.rest.emplace_back(argc > 0 ? argv[0] : "");
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--") {
-            for (; i < argc; ++i) out.rest.emplace_back(argv[i]);
-            break;
-        }
-        const bool flag = arg == "--test-mode" || arg == "--no-lessons";
-        const bool valued = arg == "--exercise" || arg == "--level" || arg == "--round" ||
-                            arg == "--tasks" || arg == "--worksheet";
-        if (!flag && !valued) {
-            out.rest.emplace_back(arg);
-            continue;
-        }
-        for (const std::string& g : given)
-            if (g == arg) {
-                out.refusal = std::string(arg) + " is given twice";
-                return out;
-            }
-        given.emplace_back(arg);
-        if (arg != "--exercise" && firstWithoutKind.empty()) firstWithoutKind = arg;
-        if (arg == "--test-mode") {
-            preset.testMode = true;
-            continue;
-        }
-        if (arg == "--no-lessons") {
-            preset.lessonsHidden = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            out.refusal = std::string(arg) + " needs a value";
-            return out;
-        }
-        const std::string value = argv[++i];
-        const auto refuse = [&](std::string_view wanted) {
-            out.refusal = std::string(arg) + " needs " + std::string(wanted) + ": '" + value + "'";
-        };
-        if (arg == "--exercise") {
-            const auto kind = exercises::kindOfLinkName(value);
-            if (!kind) {
-                refuse("one of " + kindNames());
-                return out;
-            }
-            preset.kind = *kind;
-            kindGiven = true;
-        } else if (arg == "--level") {
-            const auto level = exercises::presetLevel(value);
-            if (!level) {
-                refuse("a level from 1 to 3");
-                return out;
-            }
-            preset.level = *level;
-        } else if (arg == "--worksheet") {
-            if (value.empty()) {
-                out.refusal = "--worksheet needs a file name";
-                return out;
-            }
-            out.worksheetFile = value;
-        } else if (arg == "--round") {
-            const auto number = exercises::presetRoundNumber(value);
-            if (!number) {
-                refuse("a round number from 0 to 9999");
-                return out;
-            }
-            preset.roundNumber = *number;
-        } else {
-            const auto count = exercises::presetTaskCount(value);
-            if (!count) {
-                refuse("a number of tasks from 1 to 20");
-                return out;
-            }
-            preset.count = *count;
-        }
-    }
-    if (kindGiven)
-        out.preset = preset;
-    else if (!firstWithoutKind.empty())
-        out.refusal = firstWithoutKind + " needs --exercise KIND";
-    else
-        return out;
-    if (out.worksheetFile.empty() || !out.refusal.empty()) return out;
-    // A sheet is written, not a round run: it needs the number it prints.
-    if (!preset.roundNumber)
-        out.refusal = "--worksheet needs --round N, the round number printed on the sheet";
-    else if (preset.testMode || preset.lessonsHidden)
-        out.refusal = std::string(preset.testMode ? "--test-mode" : "--no-lessons") +
-                      " does not go with --worksheet, which runs no round";
-    else if (out.rest.size() > 1)
-        out.refusal = "--worksheet takes only the options of the round, not '" + out.rest[1] + "'";
-    if (!out.refusal.empty()) out.preset.reset();
-    return out;
+bool isPresetOption(std::string_view name) {
+    return std::find(kPresetNames.begin(), kPresetNames.end(), name) != kPresetNames.end();
 }
 
-std::vector<char*> PresetArguments::restArgv() {
-    std::vector<char*> argv;
-    for (std::string& arg : rest) argv.push_back(arg.data());
-    return argv;
+}  // namespace
+
+cli::Table presetOptions(PresetArguments& into) {
+    exercises::Preset& p = into.read;
+    return {
+        {"exercise", "KIND",
+         "open straight in a round of the exercises; KIND is one of\n"
+         "dezimal-dual dual-dezimal hexadezimal addieren-subtrahieren\n"
+         "zweierkomplement multiplizieren-dividieren codes paritaet\n"
+         "abtastung pcm",
+         [&into, &p](const std::string& v) -> std::string {
+             const auto kind = exercises::kindOfLinkName(v);
+             if (!kind) return cli::refusal("exercise", "one of " + kindNames(), v);
+             p.kind = *kind;
+             into.kindGiven = true;
+             return {};
+         }},
+        {"level", "N", "its level, 1 to 3 (default 1)",
+         [&p](const std::string& v) -> std::string {
+             const auto level = exercises::presetLevel(v);
+             if (!level) return cli::refusal("level", "a level from 1 to 3", v);
+             p.level = *level;
+             return {};
+         }},
+        {"round", "N", "its round number, 0 to 9999 (default: drawn)",
+         [&p](const std::string& v) -> std::string {
+             const auto number = exercises::presetRoundNumber(v);
+             if (!number) return cli::refusal("round", "a round number from 0 to 9999", v);
+             p.roundNumber = *number;
+             return {};
+         }},
+        {"tasks", "N", "its number of tasks, 1 to 20 (default 10)",
+         [&p](const std::string& v) -> std::string {
+             const auto count = exercises::presetTaskCount(v);
+             if (!count) return cli::refusal("tasks", "a number of tasks from 1 to 20", v);
+             p.count = *count;
+             return {};
+         }},
+        {"test-mode", "", "a test: no verdict and no solution until the round ends",
+         [&p](const std::string&) -> std::string {
+             p.testMode = true;
+             return {};
+         }},
+        {"no-lessons", "", "keep the lessons closed for the whole run",
+         [&p](const std::string&) -> std::string {
+             p.lessonsHidden = true;
+             return {};
+         }},
+        {"worksheet", "FILE",
+         "write the worksheet of the round (--exercise, --level,\n"
+         "--round, --tasks) with its answer key to FILE as a PDF\n"
+         "and end; needs --round",
+         [&into](const std::string& v) -> std::string {
+             if (v.empty()) return "--worksheet needs a file name";
+             into.worksheetFile = v;
+             return {};
+         }},
+    };
+}
+
+std::string finishPresetArguments(PresetArguments& arguments, const cli::Reading& reading) {
+    const exercises::Preset& preset = arguments.read;
+    if (!arguments.kindGiven) {
+        for (const std::string& name : reading.given)
+            if (isPresetOption(name)) return "--" + name + " needs --exercise KIND";
+        return {};
+    }
+    if (!arguments.worksheetFile.empty()) {
+        // A sheet is written, not a round run: it needs the number it prints.
+        if (!preset.roundNumber)
+            return "--worksheet needs --round N, the round number printed on the sheet";
+        if (preset.testMode || preset.lessonsHidden)
+            return std::string(preset.testMode ? "--test-mode" : "--no-lessons") +
+                   " does not go with --worksheet, which runs no round";
+        for (const std::string& name : reading.given)
+            if (!isPresetOption(name))
+                return "--worksheet takes only the options of the round, not '--" + name + "'";
+        if (!reading.rest.empty())
+            return "--worksheet takes only the options of the round, not '" + reading.rest[0] + "'";
+    }
+    arguments.preset = preset;
+    return {};
 }
 
 }  // namespace program

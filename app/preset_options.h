@@ -1,7 +1,7 @@
 // The exercise preset among a program's start options: --exercise KIND
 // --level N --round N --tasks N --test-mode --no-lessons, the same as the
 // browser page's link, and --worksheet FILE for the round's worksheet.
-// They are taken out before the program's other options are read.
+// They are rows of each program's table of options.
 #pragma once
 
 #include <optional>
@@ -9,27 +9,26 @@
 #include <vector>
 
 #include "exercises/preset.h"
+#include "platform/common/command_line.h"
 
 namespace program {
 
 struct PresetArguments {
-    std::vector<std::string> rest;  // the other arguments, the program's name first
-    std::optional<exercises::Preset> preset;
-    std::string refusal;  // one line: why the preset options were refused
+    std::optional<exercises::Preset> preset;  // set by finishPresetArguments
     // --worksheet FILE: write the round's worksheet there instead of
     // running the program (only with a preset, which has a round number,
     // and with no other options).
     std::string worksheetFile;
-
-    // The rest as an argv for the program's own options (pointing into
-    // `rest`, which must outlive it).
-    std::vector<char*> restArgv();
+    exercises::Preset read{};  // what the options said
+    bool kindGiven = false;
 };
 
-// Reads up to a "--", after which everything belongs to the rest.
-PresetArguments takePresetArguments(int argc, char** argv);
+// The preset's rows, which write into `into`.
+cli::Table presetOptions(PresetArguments& into);
 
-// What --help says of them.
-extern const char* const kPresetUsage;
+// The rules that span several options, once the whole command line has
+// been read: sets `preset` where --exercise was given, and returns why the
+// preset options were refused, in one line, or nothing.
+std::string finishPresetArguments(PresetArguments& arguments, const cli::Reading& reading);
 
 }  // namespace program

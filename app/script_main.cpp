@@ -19,21 +19,89 @@
 
 namespace {
 
-void printUsage(std::FILE* out) {
+struct Invocation {
+    enum class Action { Run, ListScreens, Help } action = Action::Run;
+    headless::ScriptOptions options;
+    std::vector<std::string> tokens;
+    uint32_t seed = 0;
+};
+
+// The runner's own options; its tokens are read by parseScript.
+cli::Table runnerOptions(Invocation& call) {
+    headless::ScriptOptions& o = call.options;
+    const auto fileInto = [](std::string& file, const char* name) {
+        return [&file, name](const std::string& v) -> std::string {
+            if (v.empty()) return "--" + std::string(name) + " needs a file name";
+            file = v;
+            return {};
+        };
+    };
+    return {
+        {"png", "FILE", "write a PNG of the screen at the end to FILE", fileInto(o.pngFile, "png")},
+        {"trace", "FILE", "write the trace to FILE, one JSON object a line",
+         fileInto(o.traceFile, "trace")},
+        {"gap", "SECONDS", "virtual seconds between two keys (default 0.5)",
+         [&o](const std::string& v) -> std::string {
+             const std::optional<double> gap = headless::parseSeconds(v);
+             if (!gap) return cli::refusal("gap", "a number of seconds from 0 to 1000000", v);
+             o.gapSeconds = *gap;
+             return {};
+         }},
+        {"seed", "N", "start the random generator from N (0 ... 4294967295; default 0)",
+         [&call](const std::string& v) -> std::string {
+             const std::optional<uint32_t> seed = platform::parseRandomSeed(v);
+             if (!seed) return cli::refusal("seed", "a whole number from 0 to 4294967295", v);
+             call.seed = *seed;
+             return {};
+         }},
+        {"type-ahead", "", "type each key at its time, whether or not the program asks for one",
+         [&o](const std::string&) -> std::string {
+             o.typeAhead = true;
+             return {};
+         }},
+        {"picture-dir", "DIR",
+         "where the exercise menu's worksheet key (w) saves its PDF\n"
+         "(without it the key is refused, and the run fails)",
+         [&o](const std::string& v) -> std::string {
+             if (v.empty()) return "--picture-dir needs a folder";
+             // Checked now, as the desktop program does, not when the key
+             // comes at the end of a long script.
+             try {
+                 output::checkFolderTakesFiles(v);
+             } catch (const output::FileError& e) {
+                 return "--picture-dir: " + e.reason;
+             }
+             o.pictureFolder = v;
+             return {};
+         }},
+        {"list-screens", "",
+         "print the table of screens: each name with the tokens of the menu\n"
+         "keys that open it (- for none)",
+         [&call](const std::string&) -> std::string {
+             call.action = Invocation::Action::ListScreens;
+             return {};
+         }},
+        {"help", "", "print this help and end",
+         [&call](const std::string&) -> std::string {
+             call.action = Invocation::Action::Help;
+             return {};
+         },
+         'h'},
+    };
+}
+
+void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset) {
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
         "                        [--type-ahead] [--picture-dir DIR] [--] TOKEN...\n"
         "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
-        "--seed N starts the random generator from N (0 ... 4294967295; default 0)\n"
-        "--type-ahead types each key at its time, whether or not the program asks for one\n"
-        "--picture-dir DIR is where the exercise menu's worksheet key (w) saves its PDF\n"
-        "                  (without it the key is refused)\n"
-        "--list-screens prints the table of screens: each name with the tokens of the menu\n"
-        "               keys that open it (- for none)\n",
+        "An option's value follows it or an '=' (--gap 1, --gap=1).\n"
+        "\n",
         out);
-    std::fputs(program::kPresetUsage, out);
+    std::fputs(cli::helpOf(own).c_str(), out);
+    std::fputs(cli::helpOf(preset).c_str(), out);
 }
 
 // One line per screen: its name and the tokens of its menu keys, "-" for a
@@ -47,76 +115,6 @@ void printScreenTable() {
     }
 }
 
-// A refused command line: one line on stderr, status 2.
-struct Refusal {
-    std::string message;
-};
-
-struct Invocation {
-    enum class Action { Run, ListScreens, Help } action = Action::Run;
-    headless::ScriptOptions options;
-    std::vector<std::string> tokens;
-    uint32_t seed = 0;
-};
-
-Invocation parseArguments(int argc, char** argv) {
-    Invocation call;
-    bool tokensOnly = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const auto value = [&](std::string_view name) -> std::string {
-            if (i + 1 >= argc) throw Refusal{std::string(name) + " needs a value"};
-            return argv[++i];
-        };
-        const auto fileName = [&](std::string_view name) {
-            std::string file = value(name);
-            if (file.empty()) throw Refusal{std::string(name) + " needs a file name"};
-            return file;
-        };
-        if (tokensOnly) {
-            call.tokens.emplace_back(arg);
-        } else if (arg == "--") {
-            tokensOnly = true;
-        } else if (arg == "--png") {
-            call.options.pngFile = fileName(arg);
-        } else if (arg == "--trace") {
-            call.options.traceFile = fileName(arg);
-        } else if (arg == "--gap") {
-            const std::string text = value(arg);
-            const std::optional<double> gap = headless::parseSeconds(text);
-            if (!gap)
-                throw Refusal{"--gap needs a number of seconds from 0 to 1000000: '" + text + "'"};
-            call.options.gapSeconds = *gap;
-        } else if (arg == "--seed") {
-            const std::string text = value(arg);
-            const std::optional<uint32_t> seed = platform::parseRandomSeed(text);
-            if (!seed)
-                throw Refusal{"--seed needs a whole number from 0 to 4294967295: '" + text + "'"};
-            call.seed = *seed;
-        } else if (arg == "--picture-dir") {
-            std::string folder = value(arg);
-            if (folder.empty()) throw Refusal{"--picture-dir needs a folder"};
-            // Checked now, as the desktop program does, not when the key
-            // comes at the end of a long script.
-            try {
-                output::checkFolderTakesFiles(folder);
-            } catch (const output::FileError& e) {
-                throw Refusal{"--picture-dir: " + e.reason};
-            }
-            call.options.pictureFolder = std::move(folder);
-        } else if (arg == "--type-ahead") {
-            call.options.typeAhead = true;
-        } else if (arg == "--list-screens" || arg == "--help" || arg == "-h") {
-            if (argc != 2) throw Refusal{std::string(arg) + " stands alone"};
-            call.action = arg == "--list-screens" ? Invocation::Action::ListScreens
-                                                  : Invocation::Action::Help;
-        } else {
-            call.tokens.emplace_back(arg);
-        }
-    }
-    return call;
-}
-
 int refuse(const std::string& message) {
     std::fprintf(stderr, "digitrans-script: %s (--help lists the options and tokens)\n",
                  program::printable(message).c_str());
@@ -127,28 +125,37 @@ int refuse(const std::string& message) {
 
 int main(int argc, char** argv) {
     const output::PdfLibraries pdfLibraries;
-    // The preset options first; the rest is the runner's own.
-    program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
-    if (!presetArguments.refusal.empty()) return refuse(presetArguments.refusal);
+    program::PresetArguments presetArguments;
+    const cli::Table presetTable = program::presetOptions(presetArguments);
+    Invocation call;
+    // Whatever is no option is a token, and everything after "--".
+    const cli::Reading reading =
+        cli::read(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                  cli::joined(runnerOptions(call), presetTable), cli::Others::Kept);
+    if (!reading.refusal.empty()) return refuse(reading.refusal);
+    if (call.action != Invocation::Action::Run && argc != 2)
+        return refuse(
+            std::string(call.action == Invocation::Action::Help ? "--help" : "--list-screens") +
+            " stands alone");
+    if (const std::string refusal = program::finishPresetArguments(presetArguments, reading);
+        !refusal.empty())
+        return refuse(refusal);
     if (const auto status = program::writeWorksheetIfAsked(presetArguments, "digitrans-script"))
         return *status;
-    std::vector<char*> rest = presetArguments.restArgv();
-    argc = static_cast<int>(rest.size());
-    argv = rest.data();
     const exercises::Opening opening{.preset = presetArguments.preset};
-    Invocation call;
     std::vector<headless::ScriptStep> steps;
     try {
-        call = parseArguments(argc, argv);
-        steps = headless::parseScript(call.tokens);
-    } catch (const Refusal& r) {
-        return refuse(r.message);
+        steps = headless::parseScript(reading.rest);
     } catch (const headless::ScriptError& e) {
         return refuse(e.what());
     }
     switch (call.action) {
         case Invocation::Action::ListScreens: printScreenTable(); return 0;
-        case Invocation::Action::Help: printUsage(stdout); return 0;
+        case Invocation::Action::Help: {
+            Invocation unused;
+            printUsage(stdout, runnerOptions(unused), presetTable);
+            return 0;
+        }
         case Invocation::Action::Run: break;
     }
     // The trace goes to its file as it is made; nothing is held for later.

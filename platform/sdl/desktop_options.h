@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/common/command_line.h"
 
 namespace sdl {
 
@@ -26,9 +29,15 @@ struct CommandLine {
     enum class Action { Run, Help, Version, Refuse };
     Action action = Action::Run;
     DesktopOptions options;
-    std::string error;  // Refuse: what was wrong, in one line
+    std::string error;               // Refuse: what was wrong, in one line
+    std::vector<std::string> given;  // the names of the options given
 };
 
-CommandLine parseCommandLine(int argc, char** argv);
+// The desktop program's own rows, which write into `into`.
+cli::Table desktopOptions(CommandLine& into);
+
+// Reads the command line (argv[0] is the program's name) against the
+// desktop's rows and `more` (the exercise preset's).
+CommandLine parseCommandLine(int argc, char** argv, const cli::Table& more = {});
 
 }  // namespace sdl

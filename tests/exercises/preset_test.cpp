@@ -2,6 +2,7 @@
 // notes, the link the exercise menu shows, and the programs' start options.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,11 +100,22 @@ TEST(PresetLink, RefusedLinksSayWhy) {
     }
 }
 
-program::PresetArguments take(std::vector<std::string> args) {
-    args.insert(args.begin(), "digitrans-script");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    return program::takePresetArguments(static_cast<int>(argv.size()), argv.data());
+struct Taken {
+    std::optional<exercises::Preset> preset;
+    std::vector<std::string> rest;
+    std::string refusal;
+};
+
+// The preset's rows read as the runner reads them, keeping what they do
+// not know.
+Taken take(const std::vector<std::string>& args) {
+    program::PresetArguments arguments;
+    const cli::Reading reading =
+        cli::read(args, program::presetOptions(arguments), cli::Others::Kept);
+    Taken taken{.preset = {}, .rest = reading.rest, .refusal = reading.refusal};
+    if (taken.refusal.empty()) taken.refusal = program::finishPresetArguments(arguments, reading);
+    taken.preset = arguments.preset;
+    return taken;
 }
 
 TEST(PresetOptions, TakenOutOfTheOtherArguments) {
@@ -117,10 +129,17 @@ TEST(PresetOptions, TakenOutOfTheOtherArguments) {
     EXPECT_TRUE(a.preset->testMode);
     EXPECT_FALSE(a.preset->lessonsHidden);
     // After "--" everything is the program's own, even a preset's name.
-    EXPECT_EQ(a.rest, (std::vector<std::string>{"digitrans-script", "--png", "x.png", "--",
-                                                "--level", "u"}));
+    EXPECT_EQ(a.rest, (std::vector<std::string>{"--png", "x.png", "--level", "u"}));
     EXPECT_EQ(exercises::presetOptions(*a.preset),
               "--exercise hexadezimal --level 3 --round 17 --tasks 5 --test-mode");
+
+    // Either form of a value.
+    const auto joined = take({"--exercise=pcm", "--round=5", "--tasks=", "3"});
+    EXPECT_EQ(joined.refusal, "--tasks needs a number of tasks from 1 to 20");
+    const auto equals = take({"--exercise=pcm", "--round=5"});
+    ASSERT_TRUE(equals.preset) << equals.refusal;
+    EXPECT_EQ(equals.preset->kind, Kind::PcmWord);
+    EXPECT_EQ(equals.preset->roundNumber, 5);
 
     const auto none = take({"u", "1"});
     EXPECT_FALSE(none.preset);
@@ -135,12 +154,15 @@ TEST(PresetOptions, RefusedInOneLine) {
     const Case cases[] = {
         {{"--exercise", "dual"},
          "--exercise needs one of dezimal-dual, dual-dezimal, hexadezimal, addieren-subtrahieren, "
-         "zweierkomplement, multiplizieren-dividieren, codes, paritaet, abtastung, pcm: 'dual'"},
-        {{"--exercise", "pcm", "--level", "0"}, "--level needs a level from 1 to 3: '0'"},
+         "zweierkomplement, multiplizieren-dividieren, codes, paritaet, abtastung, pcm, not "
+         "'dual'"},
+        {{"--exercise", "pcm", "--level", "0"}, "--level needs a level from 1 to 3, not '0'"},
         {{"--exercise", "pcm", "--round", "12345"},
-         "--round needs a round number from 0 to 9999: '12345'"},
+         "--round needs a round number from 0 to 9999, not '12345'"},
         {{"--exercise", "pcm", "--tasks", "x"},
-         "--tasks needs a number of tasks from 1 to 20: 'x'"},
+         "--tasks needs a number of tasks from 1 to 20, not 'x'"},
+        {{"--exercise=pcm", "--round=5", "--round", "6"}, "--round is given twice"},
+        {{"--exercise", "pcm", "--test-mode=yes"}, "--test-mode takes no value"},
         {{"--exercise", "pcm", "--tasks"}, "--tasks needs a value"},
         {{"--exercise", "pcm", "--exercise", "codes"}, "--exercise is given twice"},
         {{"--test-mode"}, "--test-mode needs --exercise KIND"},

@@ -113,14 +113,14 @@ TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
     } cases[] = {
         {"a NOSUCHKEY", "unknown token 'NOSUCHKEY'"},
         {"wait=1e309 a", "wait= needs a number of seconds from 0 to 1000000"},
-        {"--gap inf a", "--gap needs a number of seconds from 0 to 1000000: 'inf'"},
-        {"--gap 1e309 a", "--gap needs a number of seconds from 0 to 1000000: '1e309'"},
+        {"--gap inf a", "--gap needs a number of seconds from 0 to 1000000, not 'inf'"},
+        {"--gap 1e309 a", "--gap needs a number of seconds from 0 to 1000000, not '1e309'"},
         {"--gap nan a", "--gap needs"},
         {"--gap 2e6 a", "--gap needs"},
-        {"--seed -1 a", "--seed needs a whole number from 0 to 4294967295: '-1'"},
+        {"--seed -1 a", "--seed needs a whole number from 0 to 4294967295, not '-1'"},
         {"--seed 4294967296 a", "--seed needs a whole number from 0 to 4294967295"},
         {"--seed", "--seed needs a value"},
-        {"--gap 0x10 a", "--gap needs a number of seconds from 0 to 1000000: '0x10'"},
+        {"--gap 0x10 a", "--gap needs a number of seconds from 0 to 1000000, not '0x10'"},
         {"--gap ' 5' a", "--gap needs"},
         {"--gap 1e3 a", "--gap needs"},
         {"'wait= 5' a", "wait= needs"},
@@ -132,10 +132,18 @@ TEST(ScriptRunner, BadArgumentsExitWithStatusTwoAndOneLineAndRunNothing) {
         {"\"$(printf 'x\\ny')\"", "unknown token 'x\\ny'"},
         {"--help a", "--help stands alone"},
         {"a --list-screens", "--list-screens stands alone"},
+        {"--png a.png --png=b.png a", "--png is given twice"},
+        {"--trace=a --trace b a", "--trace is given twice"},
+        {"--seed 1 --seed 1 a", "--seed is given twice"},
+        {"--type-ahead --type-ahead a", "--type-ahead is given twice"},
+        {"--gap=1 --gap=2 a", "--gap is given twice"},
+        {"--type-ahead=1 a", "--type-ahead takes no value"},
+        {"--exercise=pcm --round=5 --round=5 a", "--round is given twice"},
     };
     for (const auto& c : cases) {
+        const bool ownPng = c.args.find("--png") != std::string::npos;
         const testing_support::CommandRun run =
-            runCapturing("--png " + png.string() + " " + c.args);
+            runCapturing((ownPng ? "" : "--png " + png.string() + " ") + c.args);
         EXPECT_EQ(run.status, 2) << c.args;
         EXPECT_TRUE(isOneLine(run.output)) << run.output;
         EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
