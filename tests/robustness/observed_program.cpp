@@ -65,6 +65,24 @@ bool LessonEntries::InDrawingOrder::operator()(const gfx::TraceRecord& a,
            std::tie(b.op, b.y, b.x, b.row, b.col, b.colour, b.font, b.spacing, b.text);
 }
 
+bool showsAFailedNumber(std::string_view text, std::string_view typed) {
+    std::string word, typedLower;
+    for (const char ch : typed)
+        typedLower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char ch = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+        if (std::isalnum(ch)) {
+            word += static_cast<char>(std::tolower(ch));
+            continue;
+        }
+        if ((word == "nan" || word == "inf" || word == "infinity") &&
+            typedLower.find(word) == std::string::npos)
+            return true;
+        word.clear();
+    }
+    return false;
+}
+
 namespace {
 
 int countKeys(const gfx::Trace& trace) {
@@ -90,21 +108,6 @@ std::string outlineFault(const gfx::Surface& s, int white, bool withRightEdge) {
     return {};
 }
 
-// "nan", "inf" or "infinity" as a word of its own, in any case.
-bool showsAFailedNumber(std::string_view text) {
-    std::string word;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const unsigned char ch = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
-        if (std::isalpha(ch)) {
-            word += static_cast<char>(std::tolower(ch));
-            continue;
-        }
-        if (word == "nan" || word == "inf" || word == "infinity") return true;
-        word.clear();
-    }
-    return false;
-}
-
 // Lesson 8 lets the values under its last sample run past the right edge.
 bool mayRunPastTheRightEdge(Screen s, const gfx::TraceRecord& r) {
     return s == Screen{"lesson8"} && r.font == 32 && (r.y == 270 || r.y == 280);
@@ -115,12 +118,14 @@ bool mayRunPastTheRightEdge(Screen s, const gfx::TraceRecord& r) {
 void findTextFaults(gfx::Machine& m, RunRecord& record) {
     auto& faults = record.textFaults;
     const auto& records = m.trace().records();
+    std::string typed;  // the characters the keys typed so far
     auto screen = record.screenStarts.begin();
     for (std::size_t i = 0; i < records.size(); ++i) {
         while (std::next(screen) < record.screenStarts.end() && std::next(screen)->first <= i)
             ++screen;
         const Screen s = screen < record.screenStarts.end() ? screen->second : Screen::MainMenu;
         const gfx::TraceRecord& r = records[i];
+        if (r.op == "key" && r.text.size() == 1) typed += r.text;
         const std::string_view text = r.text;
         const std::string_view inked = text.substr(0, text.find_last_not_of(' ') + 1);
         const std::string where =
@@ -136,7 +141,7 @@ void findTextFaults(gfx::Machine& m, RunRecord& record) {
         if (r.op == "printText" && r.col + static_cast<int>(inked.size()) - 1 > 80)
             faults.push_back(std::string(screenName(s)) + ": cell text past column 80" + where +
                              ": " + cp437::toUtf8(text));
-        if ((r.op == "drawText" || r.op == "printText") && showsAFailedNumber(text))
+        if ((r.op == "drawText" || r.op == "printText") && showsAFailedNumber(text, typed))
             faults.push_back(std::string(screenName(s)) + ": a failed number" + where + ": " +
                              cp437::toUtf8(text));
         if (faults.size() > 5) return;

@@ -62,6 +62,11 @@ struct RunRecord {
     std::set<std::string> exerciseTitles;
 };
 
+// Whether `text` shows a number that went wrong: "nan", "inf" or
+// "infinity" as a word of its own (no letter or digit beside it), in any
+// case, that is no echo of what the keys typed (`typed`).
+bool showsAFailedNumber(std::string_view text, std::string_view typed);
+
 // Runs the program on the machine like program::runProgram and fills the
 // record; `entries` may be null where lesson entries cannot be compared.
 int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
