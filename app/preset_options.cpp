@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/common/printable_text.h"
 namespace program {
 
 namespace {
@@ -100,7 +101,8 @@ std::string finishPresetArguments(PresetArguments& arguments, const cli::Reading
             if (!isPresetOption(name))
                 return "--worksheet takes only the options of the round, not '--" + name + "'";
         if (!reading.rest.empty())
-            return "--worksheet takes only the options of the round, not '" + reading.rest[0] + "'";
+            return "--worksheet takes only the options of the round, not " +
+                   platform::quoted(reading.rest[0]);
     }
     arguments.preset = preset;
     return {};

@@ -45,7 +45,10 @@ std::vector<std::filesystem::path> settingsFiles(const std::filesystem::path& sy
 
 void readSettingsText(std::string_view text, const std::string& name, StartSettings& settings,
                       const SettingsReport& report) {
-    int number = 0;
+    // A file that is no settings file at all would give a message a line;
+    // the first few say enough.
+    constexpr int kReported = 5;
+    int number = 0, ignoredLines = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
@@ -54,11 +57,12 @@ void readSettingsText(std::string_view text, const std::string& name, StartSetti
         if (line.empty() || line.front() == '#') continue;
         const std::string where = name + ", line " + std::to_string(number);
         const auto ignored = [&](const std::string& why) {
-            if (report) report(printable(where + ": " + why) + "; the line is ignored");
+            if (report && ++ignoredLines <= kReported)
+                report(printable(where + ": " + why) + "; the line is ignored");
         };
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            ignored("no setting (key = value): '" + std::string(line) + "'");
+            ignored("no setting (key = value): " + platform::quoted(line));
             continue;
         }
         const std::string_view key = trimmed(line.substr(0, equals));
@@ -67,8 +71,8 @@ void readSettingsText(std::string_view text, const std::string& name, StartSetti
             if (const auto scheme = schemeKeyOf(value)) {
                 settings.schemeKey = *scheme;
             } else {
-                ignored("scheme needs one of c, f, s, w, b or RETURN, not '" + std::string(value) +
-                        "'");
+                ignored("scheme needs one of c, f, s, w, b or RETURN, not " +
+                        platform::quoted(value));
             }
         } else if (key == "picture-dir") {
             if (value.empty()) {
@@ -78,9 +82,12 @@ void readSettingsText(std::string_view text, const std::string& name, StartSetti
                 settings.pictureFolderSetIn = where;
             }
         } else {
-            ignored("unknown setting '" + std::string(key) + "' (known: scheme, picture-dir)");
+            ignored("unknown setting " + platform::quoted(key) + " (known: scheme, picture-dir)");
         }
     }
+    if (report && ignoredLines > kReported)
+        report(printable(name) + ": " + std::to_string(ignoredLines - kReported) +
+               " more lines are ignored");
 }
 
 StartSettings readStartSettings(const std::vector<std::filesystem::path>& files,

@@ -12,7 +12,7 @@
 namespace program {
 
 std::string writeWorksheetFile(const exercises::Preset& p, const std::string& file) {
-    const std::string failed = "cannot write the worksheet '" + file + "': ";
+    const std::string failed = "cannot write the worksheet " + platform::quoted(file) + ": ";
     try {
         output::replaceFile(
             file, output::pdfOf(exercises::makeWorksheet({.kind = p.kind,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/common/printable_text.h"
 namespace cli {
 
 namespace {
@@ -37,9 +38,9 @@ public:
             } else if (others_ == Others::Kept) {
                 out_.rest.push_back(arg);
             } else {
-                out_.refusal = (arg.size() > 1 && arg[0] == '-'
-                                    ? "unknown option '-" + std::string(1, arg[1]) + "'"
-                                    : "unknown argument '" + arg + "'");
+                out_.refusal = arg.size() > 1 && arg[0] == '-'
+                                   ? "unknown option " + platform::quoted(arg.substr(0, 2))
+                                   : "unknown argument " + platform::quoted(arg);
             }
         }
         return std::move(out_);
@@ -54,7 +55,7 @@ private:
             if (others_ == Others::Kept)
                 out_.rest.push_back(arg);
             else
-                out_.refusal = "unknown option '--" + name + "'";
+                out_.refusal = "unknown option " + platform::quoted("--" + name);
             return;
         }
         std::string value;
@@ -79,7 +80,7 @@ private:
         for (std::size_t k = 1; k < arg.size() && out_.refusal.empty(); ++k) {
             const Option* option = byLetter(table_, arg[k]);
             if (!option || !option->value.empty())
-                out_.refusal = "unknown option '-" + std::string(1, arg[k]) + "'";
+                out_.refusal = "unknown option " + platform::quoted("-" + std::string(1, arg[k]));
             else
                 take(*option, {});
         }
@@ -110,7 +111,7 @@ Reading read(const std::vector<std::string>& args, const Table& table, Others ot
 
 std::string refusal(std::string_view option, std::string_view needs, std::string_view value) {
     std::string line = "--" + std::string(option) + " needs " + std::string(needs);
-    if (!value.empty()) line += ", not '" + std::string(value) + "'";
+    if (!value.empty()) line += ", not " + platform::quoted(value);
     return line;
 }
 

@@ -1,10 +1,10 @@
-#include "app/console_text.h"
+#include "platform/common/printable_text.h"
 
 #include <cstdio>
 
 #include "gfx/cp437.h"
 
-namespace program {
+namespace platform {
 
 namespace {
 
@@ -53,4 +53,15 @@ std::string printable(std::string_view text) {
     return out;
 }
 
-}  // namespace program
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kMost = 80;
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size() && characters < kMost; ++characters) {
+        std::size_t next = end;
+        cp437::decodeUtf8(text, next);
+        end = next > end ? next : end + 1;
+    }
+    return "'" + std::string(text.substr(0, end)) + (end < text.size() ? "…" : "") + "'";
+}
+
+}  // namespace platform

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "gfx/cp437.h"
+#include "platform/common/printable_text.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/trace_json.h"
 #include "platform/headless/type_ahead_platform.h"
@@ -56,7 +57,8 @@ ScriptStep parseToken(const std::string& token) {
     if (token.rfind("wait=", 0) == 0) {
         const std::optional<double> seconds = parseSeconds(std::string_view(token).substr(5));
         if (!seconds)
-            throw ScriptError("wait= needs a number of seconds from 0 to 1000000: '" + token + "'");
+            throw ScriptError("wait= needs a number of seconds from 0 to 1000000: " +
+                              platform::quoted(token));
         step.seconds = *seconds;
         step.kind = ScriptStep::Kind::Wait;
         return step;
@@ -67,8 +69,8 @@ ScriptStep parseToken(const std::string& token) {
         const bool parsed = std::sscanf(value.c_str(), "%d,%d%n", &step.x, &step.y, &used) == 2 &&
                             used == static_cast<int>(value.size());
         if (!parsed || !gfx::Surface::inside(step.x, step.y))
-            throw ScriptError("click= needs a pixel X,Y of the screen (0-639,0-479): '" + token +
-                              "'");
+            throw ScriptError("click= needs a pixel X,Y of the screen (0-639,0-479): " +
+                              platform::quoted(token));
         step.kind = ScriptStep::Kind::Click;
         step.token = token;
         return step;
@@ -85,7 +87,7 @@ ScriptStep parseToken(const std::string& token) {
         return step;
     }
     const int code = singleCharacter(token);
-    if (code < 32) throw ScriptError("unknown token '" + token + "'");
+    if (code < 32) throw ScriptError("unknown token " + platform::quoted(token));
     step.key = {false, static_cast<unsigned char>(code)};
     return step;
 }
@@ -152,8 +154,9 @@ private:
         const std::string line = traceRecordJson(r) + '\n';
         bytes_ += static_cast<long long>(line.size());
         if (bytes_ > kMaxTraceFileBytes)
-            throw ScriptError("cannot write the trace '" + name_ + "': it grows past " +
-                              std::to_string(kMaxTraceFileBytes >> 20) + " MiB");
+            throw ScriptError("cannot write the trace " + platform::quoted(name_) +
+                              ": it grows past " + std::to_string(kMaxTraceFileBytes >> 20) +
+                              " MiB");
         guarded([&] { file_->write(line); });
     }
 
@@ -162,7 +165,8 @@ private:
         try {
             write();
         } catch (const output::FileError& e) {
-            throw ScriptError("cannot write the trace '" + name_ + "': " + e.reason);
+            throw ScriptError("cannot write the trace " + platform::quoted(name_) + ": " +
+                              e.reason);
         }
     }
 
@@ -236,9 +240,11 @@ void writePng(const gfx::Surface& surface, const std::string& file) {
         const std::vector<unsigned char> png = output::encodePng(output::imageOfSurface(surface));
         output::replaceFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
     } catch (const output::FileError& e) {
-        throw ScriptError("cannot write the screenshot '" + file + "': " + e.reason);
+        throw ScriptError("cannot write the screenshot " + platform::quoted(file) + ": " +
+                          e.reason);
     } catch (const output::PngError& e) {
-        throw ScriptError("cannot write the screenshot '" + file + "': " + e.what());
+        throw ScriptError("cannot write the screenshot " + platform::quoted(file) + ": " +
+                          e.what());
     }
 }
 

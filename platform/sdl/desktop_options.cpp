@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/common/printable_text.h"
 #include "platform/common/random_seed.h"
 
 namespace sdl {
@@ -58,9 +59,7 @@ cli::Table desktopOptions(CommandLine& into) {
          "that the exercises' round numbers repeat",
          [&o](const std::string& v) -> std::string {
              o.seed = platform::parseRandomSeed(v);
-             if (!o.seed)
-                 return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
-             return {};
+             return o.seed ? "" : cli::refusal("seed", "a whole number from 0 to 4294967295", v);
          }},
         {"help", "", "print this help and end",
          [&into](const std::string&) -> std::string {
@@ -88,7 +87,8 @@ CommandLine parseCommandLine(int argc, char** argv, const cli::Table& more) {
         return line;
     };
     if (!reading.refusal.empty()) return refuse(reading.refusal);
-    if (!reading.rest.empty()) return refuse("unknown argument '" + reading.rest[0] + "'");
+    if (!reading.rest.empty())
+        return refuse("unknown argument " + platform::quoted(reading.rest[0]));
     if (line.action != CommandLine::Action::Run && args.size() != 1) {
         const char* name = line.action == CommandLine::Action::Help ? "--help" : "--version";
         return refuse(std::string(name) + " stands alone");

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/common/picture_name.h"
+#include "platform/common/printable_text.h"
 #include "platform/output/document_file.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -35,7 +36,7 @@ PictureOutcome WindowPictures::take(SdlWindow& window, double now, const std::st
     }
     // Started from a terminal, the outcome is there too (a full screen
     // shows no title).
-    std::fprintf(stderr, "digitrans: %s\n", outcome.notice.c_str());
+    std::fprintf(stderr, "digitrans: %s\n", platform::printable(outcome.notice).c_str());
     announce(window, outcome.notice, now);
     return outcome;
 }
@@ -44,13 +45,14 @@ gfx::PrintOutcome WindowPictures::saveDocument(SdlWindow& window, double now,
                                                const gfx::PrintDocument& document) {
     const gfx::PrintOutcome outcome =
         output::saveDocumentIn(document, folder_.empty() ? picturesFolder(places_) : folder_);
-    std::fprintf(stderr, "digitrans: %s\n", outcome.message.c_str());
+    std::fprintf(stderr, "digitrans: %s\n", platform::printable(outcome.message).c_str());
     announce(window, outcome.message, now);
     return outcome;
 }
 
 void WindowPictures::announce(SdlWindow& window, const std::string& notice, double now) {
-    window.setTitle("digitrans – " + notice);
+    // A folder's name may hold a line break or bytes that are no UTF-8.
+    window.setTitle("digitrans – " + platform::printable(notice));
     noticeEnds_ = now + kNoticeSeconds;
 }
 

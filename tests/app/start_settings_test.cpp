@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,34 @@ TEST(StartSettings, ABadLineIsReportedOnceWithItsPlaceAndIgnored) {
             << c.line;
         EXPECT_EQ(r.settings.schemeKey, "w") << c.line;  // the good line still counts
     }
+}
+
+// A file that is no settings file (a picture, a long line) gives a few
+// short lines, not pages: at most 80 characters of a line quoted, at most
+// five lines reported, then how many more.
+TEST(StartSettings, AFileOfGarbageGivesAFewShortLines) {
+    const Read longLine = readText("scheme = " + std::string(60000, 'x') + "\n");
+    ASSERT_EQ(longLine.reports.size(), 1u);
+    EXPECT_LE(longLine.reports[0].size(), 200u);
+    EXPECT_NE(longLine.reports[0].find("'" + std::string(80, 'x') + "…'"), std::string::npos)
+        << longLine.reports[0];
+
+    std::string garbage;
+    uint32_t state = 4000;
+    for (int i = 0; i < 4000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        garbage += static_cast<char>(state >> 24);
+    }
+    const Read random = readText(garbage);
+    ASSERT_EQ(random.reports.size(), 6u);
+    std::size_t bytes = 0;
+    for (const std::string& line : random.reports) {
+        bytes += line.size();
+        EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+    }
+    EXPECT_LE(bytes, 2500u);
+    EXPECT_NE(random.reports.back().find("f.conf: "), std::string::npos);
+    EXPECT_NE(random.reports.back().find(" more lines are ignored"), std::string::npos);
 }
 
 TEST(StartSettings, TheUsersFileOverridesTheSystemsAndAMissingFileIsNoFault) {

@@ -68,7 +68,7 @@ TEST(DesktopOptions, RefusesWhatItCannotDoInOneLine) {
         {{"--seed", "4294967296"},
          "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--seed=-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
-        {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
+        {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--scheme="}, "--scheme needs a colour scheme"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"--fullscreen=yes"}, "--fullscreen takes no value"},

@@ -199,6 +199,22 @@ TEST(ScreenPictures, TheResultBesideThePictureReplacesNothing) {
     EXPECT_TRUE(fs::is_fifo(result));
 }
 
+// A folder's name may hold a line break or bytes that are no UTF-8: the
+// title shows them escaped.
+TEST(ScreenPictures, TheTitleEscapesWhatTheFolderNameHolds) {
+    testing_support::TempDir dir("screen-pictures-odd-name");
+    const fs::path folder = dir.path() / "Bilder\nneu\xff";
+    fs::create_directory(folder);
+    sdl::SdlPlatform platform(picturesInto(folder));
+    platform.present(screen());
+    pushKeyDown(SDLK_s, KMOD_LCTRL);
+    Collected sink;
+    platform.pollKeys(sink);
+    const std::string title = titleOf(platform);
+    EXPECT_NE(title.find("Bilder\\nneu\\xff/"), std::string::npos) << title;
+    EXPECT_EQ(title.find_first_of("\n\xff"), std::string::npos) << title;
+}
+
 TEST(ScreenPictures, AFolderThatCannotTakeThePictureIsToldAndTheProgramGoesOn) {
     testing_support::TempDir dir("screen-pictures-refused");
     // Root may write anywhere it has permission bits for; /sys it may not.
