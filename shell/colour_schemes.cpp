@@ -51,6 +51,12 @@ bool isSchemeKey(std::string_view key) {
     return false;
 }
 
+std::vector<std::string_view> schemeKeys() {
+    std::vector<std::string_view> keys;
+    for (const KeyedScheme& s : kSchemes) keys.push_back(s.key);
+    return keys;
+}
+
 bool applySchemeOfKey(screens::App& app, std::string_view key) {
     for (const KeyedScheme& s : kSchemes)
         if (s.key == key) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "screens/app.h"
 
@@ -173,5 +174,8 @@ bool applySchemeOfKey(screens::App& app, std::string_view key);
 
 // Whether `key` names a scheme as applySchemeOfKey takes it.
 bool isSchemeKey(std::string_view key);
+
+// The keys of all schemes, in the order of the colour selection.
+std::vector<std::string_view> schemeKeys();
 
 }  // namespace shell
