@@ -23,8 +23,14 @@ PACKAGES=(
 
 missing=()
 for package in "${PACKAGES[@]}"; do
+    # Every state with the package's files on disk counts: one whose
+    # triggers or configuration wait for another install running meanwhile
+    # (triggers-pending, half-configured, ...) works for building.
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
+    case $status in
+        installed | triggers-pending | triggers-awaited | half-configured | unpacked) ;;
+        *) missing+=("$package") ;;
+    esac
 done
 # npm installs the learning platform's runtime that the browser test embeds
 # (tests/web/lms, from its lock file). Some builds of nodejs bring their own.
