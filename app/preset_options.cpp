@@ -1,5 +1,6 @@
 #include "app/preset_options.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace program {
@@ -13,6 +14,8 @@ const char* const kPresetUsage =
     "  --round N            its round number, 0 to 9999 (default: drawn)\n"
     "  --tasks N            its number of tasks, 1 to 20 (default 10)\n"
     "  --test-mode          a test: no verdict and no solution until the round ends\n"
+    "  --group G            the test's group, A to D (default A): each group has\n"
+    "                       tasks of its own; needs --test-mode\n"
     "  --no-lessons         keep the lessons closed for the whole run\n"
     "  --worksheet FILE     write the worksheet of the round (--exercise, --level,\n"
     "                       --round, --tasks) with its answer key to FILE as a PDF\n"
@@ -44,7 +47,7 @@ PresetArguments takePresetArguments(int argc, char** argv) {
         }
         const bool flag = arg == "--test-mode" || arg == "--no-lessons";
         const bool valued = arg == "--exercise" || arg == "--level" || arg == "--round" ||
-                            arg == "--tasks" || arg == "--worksheet";
+                            arg == "--tasks" || arg == "--worksheet" || arg == "--group";
         if (!flag && !valued) {
             out.rest.emplace_back(arg);
             continue;
@@ -100,6 +103,13 @@ PresetArguments takePresetArguments(int argc, char** argv) {
                 return out;
             }
             preset.roundNumber = *number;
+        } else if (arg == "--group") {
+            const auto group = exercises::presetGroup(value);
+            if (!group) {
+                refuse("a group from A to D");
+                return out;
+            }
+            preset.group = *group;
         } else {
             const auto count = exercises::presetTaskCount(value);
             if (!count) {
@@ -109,7 +119,10 @@ PresetArguments takePresetArguments(int argc, char** argv) {
             preset.count = *count;
         }
     }
-    if (kindGiven)
+    const bool groupGiven = std::find(given.begin(), given.end(), "--group") != given.end();
+    if (kindGiven && groupGiven && !preset.testMode)
+        out.refusal = "--group needs --test-mode: only a test has groups";
+    else if (kindGiven)
         out.preset = preset;
     else if (!firstWithoutKind.empty())
         out.refusal = firstWithoutKind + " needs --exercise KIND";

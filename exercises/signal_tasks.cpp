@@ -1,5 +1,6 @@
 // Abtastung und Quantisierung, PCM-Codewort.
 #include <cmath>
+#include <cstdlib>
 
 #include "exercises/kind_tasks.h"
 #include "exercises/task_text.h"
@@ -174,18 +175,32 @@ Task randomSampling(int level, TaskRandom& random) {
         return bitsForLevels(random.between((1L << (bits - 1)) + 1, 1L << bits));
     }
     if (level == 2) {
+        // Never exactly fs = 2 fmax: the books differ on whether that is
+        // enough, and a marked task must have one right answer.
         const long fmax = random.between(2, 24);
-        return samplingEnough(std::max(1L, 2 * fmax + random.between(-4, 4)), fmax);
+        long offset = random.between(-4, 3);
+        if (offset >= 0) ++offset;
+        return samplingEnough(std::max(1L, 2 * fmax + offset), fmax);
     }
     if (random.coin()) return signalToNoise(random.between(1, 24));
     return dataRate(kSampleRates[random.between(0, std::size(kSampleRates) - 1)],
                     kWordBits[random.between(0, std::size(kWordBits) - 1)]);
 }
 
-std::vector<Task> samplingEdges(int level) {
-    if (level == 1) return {levelsForBits(1), bitsForLevels(2), bitsForLevels(257)};
-    if (level == 2) return {samplingEnough(40, 20), samplingEnough(44, 20)};
-    return {dataRate(8, 8), signalToNoise(8)};
+std::vector<Task> samplingEdges(int level, TaskRandom& random) {
+    // One bit, two levels, and one level more than a power of two (drawn).
+    if (level == 1)
+        return {levelsForBits(1), bitsForLevels(2),
+                bitsForLevels((1L << random.between(2, 15)) + 1)};
+    // Just above and just below the limit, fmax drawn.
+    if (level == 2) {
+        const long above = random.between(2, 24), below = random.between(2, 24);
+        return {samplingEnough(2 * above + 1, above), samplingEnough(2 * below - 1, below)};
+    }
+    // One of each question, drawn.
+    return {signalToNoise(random.between(1, 24)),
+            dataRate(kSampleRates[random.between(0, std::size(kSampleRates) - 1)],
+                     kWordBits[random.between(0, std::size(kWordBits) - 1)])};
 }
 
 Task randomPcmWord(int level, TaskRandom& random) {
@@ -203,12 +218,19 @@ Task randomPcmWord(int level, TaskRandom& random) {
     }
 }
 
-std::vector<Task> pcmWordEdges(int level) {
+std::vector<Task> pcmWordEdges(int level, TaskRandom& random) {
     if (level == 1) return {sampleToWord(-152), sampleToWord(3), sampleToWord(149)};
     if (level == 2) return {codeWordToSample(-15), codeWordToSample(0), codeWordToSample(15)};
-    // The first instant is t = 0: always 0 V. At A = 30, F = 2,0 the third
-    // instant (t = 44) gives 14,99 V: the top word 01111.
-    return {*sineToWord(25, 22, 1), *sineToWord(30, 20, 3)};
+    // A sample near the top or the bottom of the range, drawn; t = 0 comes
+    // up no more often than any other instant. At A = 30, F = 2,0 the third
+    // instant (t = 44) gives 14,99 V, the top word 01111, should the draws
+    // find none.
+    for (int draw = 0; draw < 1000; ++draw)
+        if (auto t =
+                sineToWord(random.between(26, 30), random.between(3, 90), random.between(2, 29));
+            t && std::labs(t->data.b) >= 13)
+            return {*t};
+    return {*sineToWord(30, 20, 3)};
 }
 
 }  // namespace exercises

@@ -56,8 +56,10 @@ void drawStatusLine(screens::App& app, int taskNumber, int count, std::string_vi
 
 void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber, bool test) {
     if (test)
-        drawStatusLine(app, taskNumber, round.count(), "Prüfung"_cp, app.c.colRed, roundNumber,
-                       app.pupilName);
+        drawStatusLine(
+            app, taskNumber, round.count(),
+            join({"Prüfung "_cp, std::string(1, groupLetter(groupOf(round.sequence())))}),
+            app.c.colRed, roundNumber, app.pupilName);
     else
         drawStatusLine(app, taskNumber, round.count(),
                        "richtig: " + decimalText(round.rightCount()), app.c.colLightGreen,

@@ -57,14 +57,29 @@ WorkedSolution weightSum(long value, int width) {
         }
     }
     w.lines.push_back(text({"Stellen:      "sv, word}));
+    // Four places a line, so that eleven ones stay on the screen.
+    constexpr int kPlacesPerLine = 4;
+    int onLine = 0;
+    bool first = true;
+    const auto flush = [&] {
+        w.lines.push_back(text({first ? "Einsen bei:   "sv : "              "sv, weights}));
+        weights.clear();
+        onLine = 0;
+        first = false;
+    };
     for (int i = 0; i < width; ++i) {
         const int exponent = width - 1 - i;
-        if (word[static_cast<std::size_t>(i)] == '1')
-            weights += (weights.empty() ? "" : ", ") + powerOfTwo(exponent) + " = " +
-                       decimalText(1L << exponent);
+        if (word[static_cast<std::size_t>(i)] != '1') continue;
+        if (onLine == kPlacesPerLine) {
+            weights += ",";
+            flush();
+        }
+        weights += (weights.empty() ? "" : ", ") + powerOfTwo(exponent) + " = " +
+                   decimalText(1L << exponent);
+        ++onLine;
     }
-    w.lines.push_back(
-        text({"Einsen bei:   "sv, (weights.empty() ? std::string("keiner Stelle"sv) : weights)}));
+    if (weights.empty() && first) weights = "keiner Stelle";
+    flush();
     w.lines.push_back(
         result({word, " = "sv, (sum.empty() ? "0"sv : std::string_view(sum)),
                 (sum.find('+') != std::string::npos ? " = "sv : ""sv),
