@@ -49,7 +49,11 @@ Task codeWordTask(int level, Code code, long value) {
     t.answer = {.form = AnswerForm::Dual,
                 .value = static_cast<long>(word),
                 .exactDigits = width,
-                .maxDigits = width};
+                .maxDigits = width,
+                .aikenWord = code == Code::Aiken};
+    if (code == Code::Aiken)
+        t.answer.expects =
+            "alle Stellen; Aiken (2421): 0 ... 4 mit führender 0, 5 ... 9 mit führender 1"_cp;
     t.rightText = dualText(word, width);
     return t;
 }
@@ -89,7 +93,8 @@ Task parityBit(unsigned code) {
     t.answer = {.form = AnswerForm::Dual,
                 .value = static_cast<long>(parityBitOf(code)),
                 .exactDigits = 1,
-                .maxDigits = 1};
+                .maxDigits = 1,
+                .expects = "ein Bit: 0 oder 1"};
     t.rightText = decimalText(static_cast<long>(parityBitOf(code)));
     return t;
 }

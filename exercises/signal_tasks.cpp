@@ -37,7 +37,8 @@ Task bitsForLevels(long levels) {
     t.id = join({"sampling/bits/"sv, decimalText(levels)});
     t.prompt =
         join({std::string("Wie viele Bit braucht man für "_cp), decimalText(levels), " Stufen?"});
-    t.answer = {.form = AnswerForm::Decimal, .value = bitsFor(levels), .maxDigits = 2};
+    t.answer = {
+        .form = AnswerForm::Decimal, .value = bitsFor(levels), .maxDigits = 2, .unit = "Bit"};
     t.rightText = decimalText(bitsFor(levels));
     return t;
 }
@@ -49,7 +50,9 @@ Task samplingEnough(long fsKHz, long fmaxKHz) {
     t.prompt = join({"Reicht fs = "sv, decimalText(fsKHz), std::string(" kHz für fmax = "_cp),
                      decimalText(fmaxKHz), " kHz (j/n)?"});
     const bool enough = fsKHz > 2 * fmaxKHz;
-    t.answer = {.form = AnswerForm::YesNo, .value = enough ? 1 : 0};
+    t.answer = {.form = AnswerForm::YesNo,
+                .value = enough ? 1 : 0,
+                .expects = "j (ja) oder n (nein); Bedingung: fs > 2 · fmax, wie in Lektion 7"_cp};
     t.rightText = enough ? "j" : "n";
     return t;
 }
@@ -60,7 +63,8 @@ Task dataRate(long fsKHz, long bits) {
     t.id = join({"sampling/rate/"sv, decimalText(fsKHz), "/"sv, decimalText(bits)});
     t.prompt = join({"PCM mit fs = "sv, decimalText(fsKHz), " kHz und "sv, decimalText(bits),
                      " Bit: Datenrate in kbit/s = ?"sv});
-    t.answer = {.form = AnswerForm::Decimal, .value = fsKHz * bits, .maxDigits = 5};
+    t.answer = {
+        .form = AnswerForm::Decimal, .value = fsKHz * bits, .maxDigits = 5, .unit = "kbit/s"};
     t.rightText = decimalText(fsKHz * bits);
     return t;
 }
@@ -69,12 +73,17 @@ Task signalToNoise(long bits) {
     Task t{.kind = Kind::Sampling, .level = 3};
     t.data = {.variant = Variant::SignalToNoise, .a = bits};
     t.id = join({"sampling/sn/"sv, decimalText(bits)});
-    t.prompt =
-        join({std::string("Störabstand S/N bei "_cp), decimalText(bits), " Bit in dB = ?"sv});
-    // 6 dB per bit, or the finer rule 6,02 dB per bit + 1,76 dB, rounded.
+    t.prompt = join({std::string("Störabstand S/N bei "_cp), decimalText(bits),
+                     " Bit in dB = ? (gerundet auf ganze dB)"sv});
+    // 6 dB per bit, 6,02 dB per bit, or 6,02 dB per bit + 1,76 dB: each
+    // right as a whole number or with one or two decimals.
     const long rough = 6 * bits, fine = (602 * bits + 176 + 50) / 100;
-    t.answer = {.form = AnswerForm::Decimal, .value = rough, .maxDigits = 3};
-    if (fine != rough) t.answer.alternative = fine;
+    t.answer = {.form = AnswerForm::Rounded,
+                .value = rough,
+                .maxDigits = 3,
+                .hundredths = {600 * bits, 602 * bits, 602 * bits + 176},
+                .unit = "dB",
+                .expects = "Zahl in dB, z. B. 48 (mit Komma auch 49,9)"_cp};
     t.rightText = fine != rough ? join({decimalText(rough), " oder "sv, decimalText(fine)})
                                 : decimalText(rough);
     return t;
@@ -115,7 +124,7 @@ Task codeWordToSample(long value) {
     t.data = {.variant = Variant::CodeWordToSample, .a = value, .width = kWordWidth};
     t.id = join({"pcm/word/"sv, wordOf(value)});
     t.prompt = join({"Codewort "sv, wordOf(value), ": Spannung in V = ?"sv});
-    t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 2};
+    t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 2, .unit = "V"};
     t.rightText = decimalText(value);
     return t;
 }

@@ -137,7 +137,9 @@ WorkedSolution codeWordSolution(const TaskData& d) {
     WorkedSolution w{"Rechenweg: jede Dezimalziffer wird ein eigenes 4-Bit-Wort (Tetrade)", {}};
     if (!info.weights.empty())
         w.lines.push_back(
-            text({std::string(info.name), " hat die Wertigkeiten "sv, std::string(info.weights)}));
+            text({std::string(info.name), " hat die Wertigkeiten "sv, std::string(info.weights),
+                  d.code == Code::Aiken ? cp("; 0 ... 4 beginnen mit 0, 5 ... 9 mit 1"_cp)
+                                        : std::string()}));
     else
         w.lines.push_back(text(cp("Exzess-3: der Dualwert der Ziffer plus 3"_cp)));
     const int digitsCount = d.width / 4;
@@ -264,6 +266,9 @@ WorkedSolution samplingSolution(const TaskData& d) {
             w.lines.push_back(text({cp("genauer: 6,02 dB * "_cp), decimalText(d.a), " + 1,76 dB = ",
                                     hundredthsText(602 * d.a + 176), " dB, gerundet ",
                                     decimalText((602 * d.a + 176 + 50) / 100), " dB"}));
+            w.lines.push_back(
+                text(cp("Richtig ist jede der Regeln, ganz oder mit Komma gerundet "
+                        "(auch 6,02 dB je Bit ohne 1,76 dB)."_cp)));
             w.lines.push_back(result({"S/N = "sv, decimalText(6 * d.a), " dB (oder "sv,
                                       decimalText((602 * d.a + 176 + 50) / 100), " dB)"sv}));
             return w;

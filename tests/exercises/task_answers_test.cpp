@@ -80,7 +80,7 @@ TEST(TaskAnswers, PromptsSayWhatIsAsked) {
     EXPECT_EQ(findTask(Kind::TwosComplement, 3, "twos-complement/value-128")->prompt,
               "-128 = ? (8-Bit-Zweierkomplement)");
     EXPECT_EQ(findTask(Kind::Sampling, 3, "sampling/sn/8")->prompt,
-              "Störabstand S/N bei 8 Bit in dB = ?"_cp);
+              "Störabstand S/N bei 8 Bit in dB = ? (gerundet auf ganze dB)"_cp);
     EXPECT_EQ(findTask(Kind::Sampling, 1, "sampling/bits/257")->prompt,
               "Wie viele Bit braucht man für 257 Stufen?"_cp);
     // A decimal code writes every digit place, so the prompt shows them all:
