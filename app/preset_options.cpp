@@ -16,8 +16,8 @@ std::string kindNames() {
     return names;
 }
 
-constexpr std::array<std::string_view, 7> kPresetNames = {
-    "exercise", "level", "round", "tasks", "test-mode", "no-lessons", "worksheet"};
+constexpr std::array<std::string_view, 8> kPresetNames = {
+    "exercise", "level", "round", "tasks", "test-mode", "group", "no-lessons", "worksheet"};
 
 bool isPresetOption(std::string_view name) {
     return std::find(kPresetNames.begin(), kPresetNames.end(), name) != kPresetNames.end();
@@ -66,6 +66,15 @@ cli::Table presetOptions(PresetArguments& into) {
              p.testMode = true;
              return {};
          }},
+        {"group", "G",
+         "the test's group, A to D (default A): each group has\n"
+         "tasks of its own; needs --test-mode",
+         [&p](const std::string& v) -> std::string {
+             const auto group = exercises::presetGroup(v);
+             if (!group) return cli::refusal("group", "a group from A to D", v);
+             p.group = *group;
+             return {};
+         }},
         {"no-lessons", "", "keep the lessons closed for the whole run",
          [&p](const std::string&) -> std::string {
              p.lessonsHidden = true;
@@ -90,6 +99,9 @@ std::string finishPresetArguments(PresetArguments& arguments, const cli::Reading
             if (isPresetOption(name)) return "--" + name + " needs --exercise KIND";
         return {};
     }
+    if (!preset.testMode &&
+        std::find(reading.given.begin(), reading.given.end(), "group") != reading.given.end())
+        return "--group needs --test-mode: only a test has groups";
     if (!arguments.worksheetFile.empty()) {
         // A sheet is written, not a round run: it needs the number it prints.
         if (!preset.roundNumber)

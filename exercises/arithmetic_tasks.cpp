@@ -103,28 +103,43 @@ Task divide(int level, long a, long b) {
 
 }  // namespace
 
-Task randomAddSubtract(int level, TaskRandom& random) {
-    const bool add = random.coin();
-    if (level == 3) {
-        // Two words whose sum or difference stays within -128 ... 127.
-        for (;;) {
-            const long a = random.between(-128, 127), b = random.between(-128, 127);
-            const long r = add ? a + b : a - b;
-            if (r >= -128 && r <= 127) return addSubtract(level, add, a, b);
-        }
+namespace {
+
+// The range of the numbers and results of a level.
+long smallestSummand(int level) { return level == 3 ? -128 : 0; }
+long largestSummand(int level) { return level == 1 ? 15 : level == 2 ? 255 : 127; }
+
+// A pair drawn evenly from all pairs of the level whose sum or difference
+// stays in range (unsigned: not negative), so that a - a comes up no more
+// often than among all of them.
+Task randomSumOrDifference(int level, bool add, TaskRandom& random) {
+    const long lo = smallestSummand(level), hi = largestSummand(level);
+    const long low = level == 3 ? lo : 0;
+    for (;;) {
+        const long a = random.between(lo, hi), b = random.between(lo, hi);
+        const long r = add ? a + b : a - b;
+        if (r >= low && r <= hi) return addSubtract(level, add, a, b);
     }
-    const long largest = level == 1 ? 15 : 255;
-    const long a = random.between(0, largest);
-    // The sum fits, the difference is not negative.
-    const long b = add ? random.between(0, largest - a) : random.between(0, a);
-    return addSubtract(level, add, a, b);
 }
 
-std::vector<Task> addSubtractEdges(int level) {
-    if (level == 1) return {addSubtract(1, true, 9, 6), addSubtract(1, false, 13, 13)};
-    if (level == 2) return {addSubtract(2, true, 200, 55), addSubtract(2, false, 170, 170)};
-    return {addSubtract(3, true, -100, -28), addSubtract(3, false, 100, -27),
-            addSubtract(3, false, -50, -50)};
+}  // namespace
+
+Task randomAddSubtract(int level, TaskRandom& random) {
+    const bool add = random.coin();
+    return randomSumOrDifference(level, add, random);
+}
+
+std::vector<Task> addSubtractEdges(int level, TaskRandom& random) {
+    // A sum to the largest value and a difference from it, drawn; signed,
+    // a sum to -128 and a difference to 127 as well.
+    const long hi = largestSummand(level);
+    const long a = random.between(1, hi - 1);
+    const long b = random.between(1, hi - 1);
+    if (level < 3) return {addSubtract(level, true, a, hi - a), addSubtract(level, false, hi, b)};
+    const long negative = random.between(-127, -1);
+    const long positive = random.between(0, 127);
+    return {addSubtract(3, true, negative, -128 - negative),
+            addSubtract(3, false, positive, positive - 127), addSubtract(3, true, a, -a - 1)};
 }
 
 Task randomTwosComplement(int level, TaskRandom& random) {
@@ -132,7 +147,7 @@ Task randomTwosComplement(int level, TaskRandom& random) {
     return random.coin() ? valueToWord(level, value) : wordToValue(level, value);
 }
 
-std::vector<Task> twosComplementEdges(int level) {
+std::vector<Task> twosComplementEdges(int level, TaskRandom&) {
     return {valueToWord(level, smallestComplement(level)),
             wordToValue(level, largestComplement(level)), valueToWord(level, -1),
             wordToValue(level, 0)};
@@ -144,10 +159,14 @@ Task randomMultiplyDivide(int level, TaskRandom& random) {
                     random.between(0, level == 1 ? 7 : 15));
 }
 
-std::vector<Task> multiplyDivideEdges(int level) {
-    if (level == 1) return {multiply(1, 15, 7), multiply(1, 13, 0)};
-    if (level == 2) return {multiply(2, 255, 15), multiply(2, 0, 11)};
-    return {divide(3, 255, 1), divide(3, 7, 15), divide(3, 255, 15)};
+std::vector<Task> multiplyDivideEdges(int level, TaskRandom& random) {
+    // The largest product and a product with 0, and a division whose
+    // dividend is smaller than the divisor: the 0 drawn with another number.
+    if (level == 1) return {multiply(1, 15, 7), multiply(1, random.between(1, 15), 0)};
+    if (level == 2) return {multiply(2, 255, 15), multiply(2, 0, random.between(1, 15))};
+    const long divisor = random.between(2, 15);
+    return {divide(3, 255, 1), divide(3, random.between(1, divisor - 1), divisor),
+            divide(3, 255, 15)};
 }
 
 }  // namespace exercises

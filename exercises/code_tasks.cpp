@@ -49,7 +49,11 @@ Task codeWordTask(int level, Code code, long value) {
     t.answer = {.form = AnswerForm::Dual,
                 .value = static_cast<long>(word),
                 .exactDigits = width,
-                .maxDigits = width};
+                .maxDigits = width,
+                .aikenWord = code == Code::Aiken};
+    if (code == Code::Aiken)
+        t.answer.expects =
+            "alle Stellen; Aiken (2421): 0 ... 4 mit führender 0, 5 ... 9 mit führender 1"_cp;
     t.rightText = dualText(word, width);
     return t;
 }
@@ -89,7 +93,8 @@ Task parityBit(unsigned code) {
     t.answer = {.form = AnswerForm::Dual,
                 .value = static_cast<long>(parityBitOf(code)),
                 .exactDigits = 1,
-                .maxDigits = 1};
+                .maxDigits = 1,
+                .expects = "ein Bit: 0 oder 1"};
     t.rightText = decimalText(static_cast<long>(parityBitOf(code)));
     return t;
 }
@@ -138,7 +143,7 @@ Task randomCodes(int level, TaskRandom& random) {
     }
 }
 
-std::vector<Task> codesEdges(int level) {
+std::vector<Task> codesEdges(int level, TaskRandom&) {
     const long largest = kLargest[level - 1];
     return {codeWordTask(level, Code::Aiken, largest), codeWordTask(level, Code::Excess3, 0),
             grayToDual(level, largest), codeWordTask(level, Code::Gray, largest)};
@@ -157,11 +162,46 @@ Task randomParity(int level, TaskRandom& random) {
     }
 }
 
-std::vector<Task> parityEdges(int level) {
-    if (level == 1) return {parityBit('a'), parityBit('K')};
-    if (level == 2) return {receivedFrame(2, 'A', 0b00000101), receivedFrame(2, 'z', 0)};
-    // Two flipped data bits go unnoticed; a flipped P alone changes no character.
-    return {receivedFrame(3, 'A', 0b00000110), receivedFrame(3, 'k', 0b10000000)};
+namespace {
+
+// A character whose parity bit is `bit`.
+unsigned characterWithParity(unsigned bit, TaskRandom& random) {
+    for (;;) {
+        const auto code = static_cast<unsigned>(random.between(33, 126));
+        if (parityBitOf(code) == bit) return code;
+    }
+}
+
+// A character that stays printable when `flipped` is flipped.
+unsigned characterSurviving(unsigned flipped, TaskRandom& random) {
+    for (;;) {
+        const auto code = static_cast<unsigned>(random.between(33, 126));
+        if (printable((transmittedOf(code) ^ flipped) & 0x7Fu)) return code;
+    }
+}
+
+// Two different data bits D0 ... D6.
+unsigned twoDataBits(TaskRandom& random) {
+    const auto first = static_cast<unsigned>(random.between(0, 6));
+    const auto second = static_cast<unsigned>((first + random.between(1, 6)) % 7);
+    return 1u << first | 1u << second;
+}
+
+}  // namespace
+
+std::vector<Task> parityEdges(int level, TaskRandom& random) {
+    // The edges are cases, their characters drawn: a parity bit of 1 and one
+    // of 0; two flipped bits go unnoticed, an undisturbed frame; a flipped P
+    // alone changes no character.
+    if (level == 1)
+        return {parityBit(characterWithParity(1, random)),
+                parityBit(characterWithParity(0, random))};
+    const unsigned two = twoDataBits(random);
+    if (level == 2)
+        return {receivedFrame(2, characterSurviving(two, random), two),
+                receivedFrame(2, characterSurviving(0, random), 0)};
+    return {receivedFrame(3, characterSurviving(two, random), two),
+            receivedFrame(3, characterSurviving(0x80u, random), 0x80u)};
 }
 
 }  // namespace exercises

@@ -1,6 +1,8 @@
 #include "exercises/exercise_menu.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "exercises/answer_line.h"
 #include "exercises/exercise_frame.h"
@@ -40,9 +42,9 @@ void drawSettings(screens::App& app, const ExerciseSettings& s) {
                 "r: eine Nummer eingeben (von der Tafel)");
     drawSetting(app, 3, "Name:", app.pupilName.empty() ? std::string("-") : app.pupilName,
                 "n: Namen eingeben (erscheint im Ergebnis)");
-    drawSetting(app, 4, "Prüfung:"_cp, s.testMode ? "ein" : "aus",
+    drawSetting(app, 4, "Prüfung:"_cp, s.testMode ? join({"ein, ", groupText(s.group)}) : "aus",
                 app.testsOnly ? "für diesen Start fest eingestellt"_cp
-                              : "p: ein- oder ausschalten (Ergebnis erst am Ende)"_cp);
+                              : "p: ein/aus, g: Gruppe A ... D (Ergebnis erst am Ende)"_cp);
 }
 
 void drawKindList(screens::App& app, const ExerciseSettings& s) {
@@ -54,8 +56,14 @@ void drawKindList(screens::App& app, const ExerciseSettings& s) {
         const KindInfo& info = infoOf(kind);
         m.drawText(y, 20, app.c.colYellow, 31, 1, std::string(1, info.key));
         m.drawText(y, 40, app.c.colWhite, 31, 1, info.name);
+        const std::string_view range = info.levels[static_cast<std::size_t>(s.level - 1)];
+        // A level with fewer tasks than the round asks for says so: its
+        // round is shorter, and its link says that count.
+        const auto fewer = fewerTasksThanLongestRound(kind, s.level);
         m.drawText(y + 1, 330, app.c.colLightBlue, 35, 0,
-                   info.levels[static_cast<std::size_t>(s.level - 1)]);
+                   fewer && *fewer < s.count
+                       ? join({range, ": nur ", decimalText(*fewer), " verschiedene Aufgaben"})
+                       : std::string(range));
         y += kListPitch;
     }
 }
@@ -169,6 +177,24 @@ bool confirmTestMode(screens::App& app) {
     }
 }
 
+// A test is switched off only after a j too: a pupil must not turn a
+// teacher's test into practice with one key.
+bool confirmTestOff(screens::App& app) {
+    gfx::Machine& m = app.m;
+    clearInputArea(app);
+    m.drawText(kInputY, 20, app.c.colRed, 31, 1, "Prüfung ausschalten?"_cp);
+    m.drawText(kInputY + 18, 20, app.c.colWhite, 35, 0,
+               "Danach zeigen die Runden wieder nach jeder Antwort, ob sie richtig ist."_cp);
+    m.drawText(kInputY + 36, 20, app.c.colWhite, 31, 1, "j = ausschalten      n = abbrechen");
+    m.addPointerArea(18, kInputY + 34, 130, kInputY + 50, "j");
+    m.addPointerArea(180, kInputY + 34, 310, kInputY + 50, "n");
+    for (;;) {
+        const std::string key = m.waitAndReadKey();
+        if (key == "j" || key == "J") return true;
+        if (key == "n" || key == "N" || key == gfx::key::Escape) return false;
+    }
+}
+
 // The worksheet of the round the settings give, for the kind whose key
 // follows: handed to the host, which says where it went.
 MenuNote handOutWorksheet(screens::App& app, const ExerciseSettings& s) {
@@ -227,6 +253,8 @@ MenuAction menuActionOf(std::string_view key) {
         case 'P': return {A::ToggleTest};
         case 'w':
         case 'W': return {A::Worksheet};
+        case 'g':
+        case 'G': return {A::NextGroup};
         case '+': return {A::LevelUp};
         case '-': return {A::LevelDown};
         default: return {A::None};
@@ -238,6 +266,7 @@ void applySetting(ExerciseSettings& s, MenuAction::Kind action) {
         case MenuAction::Kind::LevelUp: s.level = std::min(s.level + 1, kLevelCount); break;
         case MenuAction::Kind::LevelDown: s.level = std::max(s.level - 1, 1); break;
         case MenuAction::Kind::NextCount: s.count = nextRoundSize(s.count); break;
+        case MenuAction::Kind::NextGroup: s.group = (s.group + 1) % kGroupCount; break;
         default: break;
     }
 }
@@ -258,6 +287,22 @@ int drawRoundNumber(gfx::Machine& m) {
     return 1000 + std::min(8999, static_cast<int>(m.random() * 9000.0f));
 }
 
+int clockRoundNumber(gfx::Machine& m) {
+    // The date, the minute and the milliseconds since the start mixed, so
+    // that pupils starting in the same minute still differ.
+    const gfx::CalendarTime t = m.calendarTime();
+    const auto ms = static_cast<uint32_t>(std::fmod(m.now() * 1000.0, 4294967296.0));
+    uint32_t h = 2166136261u;
+    for (uint32_t part : {static_cast<uint32_t>(t.year), static_cast<uint32_t>(t.month),
+                          static_cast<uint32_t>(t.day), static_cast<uint32_t>(t.hour),
+                          static_cast<uint32_t>(t.minute), ms})
+        for (int byte = 0; byte < 4; ++byte) {
+            h ^= (part >> (8 * byte)) & 0xFFu;
+            h *= 16777619u;
+        }
+    return 1000 + static_cast<int>(h % 9000u);
+}
+
 void drawExerciseMenu(screens::App& app, const ExerciseSettings& settings) {
     drawExerciseFrame(app, ">>>>>          Übungen mit Auswertung          <<<<<"_cp);
     app.m.drawText(24, 20, app.c.colWhite, 31, 1, "Aufgabenart (Taste)");
@@ -274,9 +319,14 @@ Preset presetOf(Kind kind, const ExerciseSettings& s, bool lessonsHidden) {
     return {.kind = kind,
             .level = s.level,
             .roundNumber = s.roundNumber,
-            .count = s.count,
+            .count = tasksOfRound(kind, s.level, s.count),
             .testMode = s.testMode,
+            .group = s.group,
             .lessonsHidden = lessonsHidden};
+}
+
+Sequence sequenceOf(const ExerciseSettings& s) {
+    return s.testMode ? testSequence(s.group) : Sequence::Practice;
 }
 
 namespace {
@@ -287,8 +337,11 @@ void playRounds(screens::App& app, ExerciseSettings& settings, Kind kind) {
     for (;;) {
         const auto result = runRound(app, kind, settings);
         // Every round gets a new number; a typed one holds for one round.
-        settings.roundNumber = drawRoundNumber(app.m);
-        if (!result || showResult(app, *result) == AfterResult::ExerciseMenu) break;
+        // A test's is the clock's, which no pupil can foresee.
+        settings.roundNumber = settings.testMode ? clockRoundNumber(app.m) : drawRoundNumber(app.m);
+        // After a test the result leads back to the menu: a new test is
+        // the teacher's to start.
+        if (!result || showResult(app, *result) == AfterResult::ExerciseMenu || result->test) break;
         settings.chosen = presetOf(kind, settings, app.lessonsHidden);
     }
 }
@@ -312,6 +365,10 @@ screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::stri
                 // With the lessons closed there is no main menu to go back to.
                 if (app.lessonsHidden) return screens::Screen::ExitConfirmation;
                 return screens::leaveLesson(app);
+            case MenuAction::Kind::NextGroup:
+                // The group belongs to a test, and a teacher's fixed test keeps its own.
+                if (!settings.testMode || app.testsOnly) break;
+                [[fallthrough]];
             case MenuAction::Kind::LevelUp:
             case MenuAction::Kind::LevelDown:
             case MenuAction::Kind::NextCount:
@@ -332,9 +389,11 @@ screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::stri
                     note = {.text = std::string(
                                 "Die Prüfung ist für diesen Start fest eingestellt."_cp)};
                 else if (settings.testMode)
-                    settings.testMode = false;
-                else
-                    settings.testMode = confirmTestMode(app);
+                    settings.testMode = !confirmTestOff(app);
+                else if (confirmTestMode(app)) {
+                    settings.testMode = true;
+                    settings.roundNumber = clockRoundNumber(m);
+                }
                 redrawLower();
                 break;
             case MenuAction::Kind::Worksheet:
@@ -352,8 +411,9 @@ screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::stri
 }
 
 // A test opened by a preset asks for the name first, so that its result
-// carries it: the round begins at once after RETURN.
-void askNameForTest(screens::App& app, const Preset& p) {
+// carries it: the round begins at once after RETURN with a name. False
+// after ESC: the pupil goes to the exercise menu, no test begun.
+bool askNameForTest(screens::App& app, const Preset& p) {
     drawExerciseFrame(app, "Prüfung"_cp);
     gfx::Machine& m = app.m;
     m.drawText(60, 20, app.c.colWhite, 31, 1,
@@ -363,10 +423,20 @@ void askNameForTest(screens::App& app, const Preset& p) {
     m.drawText(96, 20, app.c.colWhite, 35, 0,
                "Mit RETURN beginnt die Prüfung. Bis zum Ende der Runde zeigt das Programm"_cp);
     m.drawText(108, 20, app.c.colWhite, 35, 0, "nicht, ob eine Antwort richtig ist."_cp);
-    drawExerciseFooter(app, {"<┘ = Prüfung beginnen"_cp, "BS = löschen"_cp});
-    const auto typed = readAnswerLine(app, {.x = 20, .y = 140, .right = 630, .label = "Name:"},
-                                      {.text = {}, .maxLength = kNameLength});
-    if (typed) app.pupilName = *typed;
+    drawExerciseFooter(app,
+                       {"<┘ = Prüfung beginnen"_cp, "BS = löschen"_cp, "ESC = Übungsauswahl"_cp});
+    for (;;) {
+        const auto typed = readAnswerLine(app, {.x = 20, .y = 140, .right = 630, .label = "Name:"},
+                                          {.text = {}, .maxLength = kNameLength});
+        if (!typed) return false;
+        if (typed->find_first_not_of(' ') != std::string::npos) {
+            app.pupilName = *typed;
+            return true;
+        }
+        m.line(1, 160, 638, 176, app.c.colBackground, gfx::LineKind::FilledBox);
+        m.drawText(162, 20, app.c.colRed, 35, 0,
+                   "Ohne Namen beginnt die Prüfung nicht: Bitte geben Sie Ihren Namen ein."_cp);
+    }
 }
 
 ExerciseSettings freshSettings(screens::App& app) {
@@ -399,9 +469,13 @@ screens::Screen openExercises(screens::App& app, const Opening& opening) {
         settings.level = p.level;
         settings.count = p.count;
         settings.testMode = p.testMode;
-        if (p.roundNumber) settings.roundNumber = *p.roundNumber;
-        if (p.testMode && app.pupilName.empty()) askNameForTest(app, p);
-        playRounds(app, settings, p.kind);
+        settings.group = p.group;
+        if (p.roundNumber)
+            settings.roundNumber = *p.roundNumber;
+        else if (p.testMode)
+            settings.roundNumber = clockRoundNumber(app.m);
+        if (!p.testMode || !app.pupilName.empty() || askNameForTest(app, p))
+            playRounds(app, settings, p.kind);
     }
     return runMenu(app, settings, opening.note);
 }

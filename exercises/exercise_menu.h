@@ -26,6 +26,7 @@ struct MenuAction {
         TypeName,
         ToggleTest,
         Worksheet,
+        NextGroup,
         Leave
     };
     Kind action = Kind::None;
@@ -42,5 +43,9 @@ std::optional<int> parseRoundNumber(std::string_view typed);
 
 // A new round number drawn with the machine's random generator: 1000 ... 9999.
 int drawRoundNumber(gfx::Machine& m);
+
+// A test's round number, 1000 ... 9999, from the clock: the same on no two
+// starts, in the browser too, whose random generator always starts alike.
+int clockRoundNumber(gfx::Machine& m);
 
 }  // namespace exercises

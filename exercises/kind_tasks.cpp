@@ -18,20 +18,20 @@ Task randomTask(Kind kind, int level, TaskRandom& random) {
     return randomPcmWord(level, random);
 }
 
-std::vector<Task> edgeTasks(Kind kind, int level) {
+std::vector<Task> edgeTasks(Kind kind, int level, TaskRandom& random) {
     switch (kind) {
-        case Kind::DecimalToDual: return decimalToDualEdges(level);
-        case Kind::DualToDecimal: return dualToDecimalEdges(level);
-        case Kind::Hexadecimal: return hexadecimalEdges(level);
-        case Kind::AddSubtract: return addSubtractEdges(level);
-        case Kind::TwosComplement: return twosComplementEdges(level);
-        case Kind::MultiplyDivide: return multiplyDivideEdges(level);
-        case Kind::Codes: return codesEdges(level);
-        case Kind::Parity: return parityEdges(level);
-        case Kind::Sampling: return samplingEdges(level);
+        case Kind::DecimalToDual: return decimalToDualEdges(level, random);
+        case Kind::DualToDecimal: return dualToDecimalEdges(level, random);
+        case Kind::Hexadecimal: return hexadecimalEdges(level, random);
+        case Kind::AddSubtract: return addSubtractEdges(level, random);
+        case Kind::TwosComplement: return twosComplementEdges(level, random);
+        case Kind::MultiplyDivide: return multiplyDivideEdges(level, random);
+        case Kind::Codes: return codesEdges(level, random);
+        case Kind::Parity: return parityEdges(level, random);
+        case Kind::Sampling: return samplingEdges(level, random);
         case Kind::PcmWord: break;
     }
-    return pcmWordEdges(level);
+    return pcmWordEdges(level, random);
 }
 
 }  // namespace exercises

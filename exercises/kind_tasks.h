@@ -1,6 +1,8 @@
 // The task makers of each kind: a random task of a level, and the edge
 // tasks of that level (0, the largest value, -128 and the like) that every
-// round should meet.
+// round should meet. An edge that is a value stays the same; an edge that
+// is a kind of task (a sum to the largest value, a frame with two flipped
+// bits) is drawn anew, so that no such task comes up in every round.
 #pragma once
 
 #include <vector>
@@ -16,32 +18,32 @@ namespace exercises {
 // the code around such calls grows for it.
 Task randomTask(Kind kind, int level, TaskRandom& random);
 // The first edge task is the one a round never leaves out.
-std::vector<Task> edgeTasks(Kind kind, int level);
+std::vector<Task> edgeTasks(Kind kind, int level, TaskRandom& random);
 
 // The makers, by group.
 Task randomDecimalToDual(int level, TaskRandom& random);
-std::vector<Task> decimalToDualEdges(int level);
+std::vector<Task> decimalToDualEdges(int level, TaskRandom& random);
 Task randomDualToDecimal(int level, TaskRandom& random);
-std::vector<Task> dualToDecimalEdges(int level);
+std::vector<Task> dualToDecimalEdges(int level, TaskRandom& random);
 Task randomHexadecimal(int level, TaskRandom& random);
-std::vector<Task> hexadecimalEdges(int level);
+std::vector<Task> hexadecimalEdges(int level, TaskRandom& random);
 
 Task randomAddSubtract(int level, TaskRandom& random);
-std::vector<Task> addSubtractEdges(int level);
+std::vector<Task> addSubtractEdges(int level, TaskRandom& random);
 Task randomTwosComplement(int level, TaskRandom& random);
-std::vector<Task> twosComplementEdges(int level);
+std::vector<Task> twosComplementEdges(int level, TaskRandom& random);
 Task randomMultiplyDivide(int level, TaskRandom& random);
-std::vector<Task> multiplyDivideEdges(int level);
+std::vector<Task> multiplyDivideEdges(int level, TaskRandom& random);
 
 Task randomCodes(int level, TaskRandom& random);
-std::vector<Task> codesEdges(int level);
+std::vector<Task> codesEdges(int level, TaskRandom& random);
 Task randomParity(int level, TaskRandom& random);
-std::vector<Task> parityEdges(int level);
+std::vector<Task> parityEdges(int level, TaskRandom& random);
 
 Task randomSampling(int level, TaskRandom& random);
-std::vector<Task> samplingEdges(int level);
+std::vector<Task> samplingEdges(int level, TaskRandom& random);
 Task randomPcmWord(int level, TaskRandom& random);
-std::vector<Task> pcmWordEdges(int level);
+std::vector<Task> pcmWordEdges(int level, TaskRandom& random);
 
 }  // namespace exercises
 

@@ -65,7 +65,7 @@ Task randomDecimalToDual(int level, TaskRandom& random) {
     return decimalToDual(level, random.between(0, largestOfBits(dualWidth(level))));
 }
 
-std::vector<Task> decimalToDualEdges(int level) {
+std::vector<Task> decimalToDualEdges(int level, TaskRandom&) {
     return {decimalToDual(level, largestOfBits(dualWidth(level))), decimalToDual(level, 0)};
 }
 
@@ -73,7 +73,7 @@ Task randomDualToDecimal(int level, TaskRandom& random) {
     return dualToDecimal(level, random.between(0, largestOfBits(dualWidth(level))));
 }
 
-std::vector<Task> dualToDecimalEdges(int level) {
+std::vector<Task> dualToDecimalEdges(int level, TaskRandom&) {
     return {dualToDecimal(level, largestOfBits(dualWidth(level))), dualToDecimal(level, 0)};
 }
 
@@ -82,7 +82,7 @@ Task randomHexadecimal(int level, TaskRandom& random) {
     return random.coin() ? decimalToHex(level, value) : hexToDecimal(level, value);
 }
 
-std::vector<Task> hexadecimalEdges(int level) {
+std::vector<Task> hexadecimalEdges(int level, TaskRandom&) {
     return {hexToDecimal(level, largestHexValue(level)), decimalToHex(level, 0),
             decimalToHex(level, largestHexValue(level))};
 }

@@ -48,6 +48,9 @@ std::string refusedValue(std::string_view what, std::string_view value, std::str
     return join({what, " ", quoted(value), " gibt es nicht, erlaubt sind "_cp, allowed, "."});
 }
 
+constexpr char kGroupLetters[] = "ABCD";
+static_assert(std::size(kGroupLetters) == kGroupCount + 1);
+
 }  // namespace
 
 std::string_view linkNameOf(Kind kind) { return kLinkNames[static_cast<std::size_t>(kind)]; }
@@ -73,6 +76,8 @@ std::optional<int> presetTaskCount(std::string_view text) {
     return digitsInRange(text, 2, 1, kMostPresetTasks);
 }
 
+std::optional<int> presetGroup(std::string_view text) { return groupOfLetter(text); }
+
 PresetReading readPresetLink(std::string_view fragment) {
     if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
     if (fragment.empty()) return {};
@@ -89,16 +94,16 @@ PresetReading readPresetLink(std::string_view fragment) {
         const std::string_view name = pair.substr(0, equals);
         const std::string_view value =
             equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
-        constexpr std::array<std::string_view, 6> kNames = {"uebung",   "stufe",    "runde",
-                                                            "aufgaben", "pruefung", "lektionen"};
+        constexpr std::array<std::string_view, 7> kNames = {
+            "uebung", "stufe", "runde", "aufgaben", "pruefung", "lektionen", "gruppe"};
         std::size_t index = 0;
         while (index < kNames.size() && kNames[index] != name) ++index;
         if (index < kNames.size() && value.empty())
             return refuse(join({"Im Link fehlt der Wert für "_cp, name, "."}));
         if (index == kNames.size())
             return refuse(join({"Der Link enthält "_cp, quoted(name),
-                                ", erlaubt sind uebung, stufe, runde, aufgaben, pruefung und "
-                                "lektionen."_cp}));
+                                ", erlaubt sind uebung, stufe, runde, aufgaben, pruefung, "
+                                "gruppe und lektionen."_cp}));
         if (seen & (1u << index)) return refuse(join({quoted(name), " steht zweimal im Link."}));
         seen |= 1u << index;
         switch (index) {
@@ -129,6 +134,12 @@ PresetReading readPresetLink(std::string_view fragment) {
                     break;
                 }
                 return refuse(refusedValue("Die Aufgabenzahl", value, "1 bis 20"));
+            case 6:
+                if (const auto group = presetGroup(value)) {
+                    preset.group = *group;
+                    break;
+                }
+                return refuse(refusedValue("Die Gruppe", value, "A, B, C und D"));
             case 4:
             case 5:
                 if (value != "0" && value != "1")
@@ -142,19 +153,25 @@ PresetReading readPresetLink(std::string_view fragment) {
         }
     }
     if (!kindGiven) return refuse("Der Link nennt keine Übung (uebung=...)."_cp);
+    if ((seen & (1u << 6)) && !preset.testMode)
+        return refuse("Eine Gruppe (gruppe=...) gibt es nur in einer Prüfung (pruefung=1)."_cp);
     return {preset, {}};
 }
 
 std::string presetLink(const Preset& p) {
-    return join({"#uebung=", linkNameOf(p.kind), "&stufe=", decimalText(p.level), "&runde=",
-                 decimalText(p.roundNumber.value_or(0)), "&aufgaben=", decimalText(p.count),
-                 p.testMode ? "&pruefung=1" : "", p.lessonsHidden ? "&lektionen=0" : ""});
+    return join({"#uebung=", linkNameOf(p.kind), "&stufe=", decimalText(p.level),
+                 "&runde=", decimalText(p.roundNumber.value_or(0)),
+                 "&aufgaben=", decimalText(p.count), p.testMode ? "&pruefung=1&gruppe=" : "",
+                 p.testMode ? std::string_view(&kGroupLetters[p.group], 1) : "",
+                 p.lessonsHidden ? "&lektionen=0" : ""});
 }
 
 std::string presetOptions(const Preset& p) {
     return join({"--exercise ", linkNameOf(p.kind), " --level ", decimalText(p.level), " --round ",
                  decimalText(p.roundNumber.value_or(0)), " --tasks ", decimalText(p.count),
-                 p.testMode ? " --test-mode" : "", p.lessonsHidden ? " --no-lessons" : ""});
+                 p.testMode ? " --test-mode --group " : "",
+                 p.testMode ? std::string_view(&kGroupLetters[p.group], 1) : "",
+                 p.lessonsHidden ? " --no-lessons" : ""});
 }
 
 }  // namespace exercises

@@ -20,6 +20,7 @@ struct Preset {
     std::optional<int> roundNumber{};  // none: drawn as on the exercise menu
     int count = 10;
     bool testMode = false;
+    int group = 0;  // a test's group, 0 ... 3 for A ... D
     bool lessonsHidden = false;
 };
 
@@ -29,10 +30,12 @@ std::string_view linkNameOf(Kind kind);
 std::optional<Kind> kindOfLinkName(std::string_view name);
 
 // The checks of the single values: a level 1 ... 3, a round number of up
-// to four digits, a task count of 1 ... 20. Digits only, no sign or blank.
+// to four digits, a task count of 1 ... 20 (digits only, no sign or
+// blank), a test's group A ... D (either case).
 std::optional<int> presetLevel(std::string_view text);
 std::optional<int> presetRoundNumber(std::string_view text);
 std::optional<int> presetTaskCount(std::string_view text);
+std::optional<int> presetGroup(std::string_view text);
 
 // An address fragment read: the preset, or why it was refused (a German
 // note, code page 437). An empty fragment is neither.
@@ -45,11 +48,12 @@ PresetReading readPresetLink(std::string_view fragment);
 
 // The fragment that presets this round, with its '#': what the exercise
 // menu shows for the teacher to copy. Only the values that differ from the
-// defaults besides the four of the round: "&pruefung=1", "&lektionen=0".
+// defaults besides the four of the round: "&pruefung=1&gruppe=B",
+// "&lektionen=0".
 std::string presetLink(const Preset& preset);
 
 // The same as the programs' start options: "--exercise dual-dezimal
-// --level 2 --round 4711 --tasks 10", "--test-mode", "--no-lessons".
+// --level 2 --round 4711 --tasks 10", "--test-mode --group B", "--no-lessons".
 std::string presetOptions(const Preset& preset);
 
 }  // namespace exercises

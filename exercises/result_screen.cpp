@@ -60,14 +60,21 @@ void drawResult(screens::App& app, const RoundResult& r) {
     const std::string score = decimalText(r.rightCount()) + " von " +
                               decimalText(static_cast<long>(r.tasks.size())) + " richtig";
     m.drawText(40, 400, app.c.colLightGreen, 34, 1, score);
-    if (r.test)
+    if (r.test) {
         drawFittedText(app, 400, 72, 235, app.c.colRed, {31, 35},
                        join({"Prüfung vom "_cp, r.takenAt}));
+        m.drawText(72, 190, app.c.colYellow, 31, 1, groupText(r.group));
+    }
     if (r.lessonsHidden)
         m.drawText(89, 400, app.c.colWhite, 35, 0, "Die Lektionen waren gesperrt."_cp);
     drawTable(app, r, 110);
-    drawExerciseFooter(app, {"<┘ = neue Runde"_cp, "L = Lösungswege"_cp, "ESC = Übungsauswahl"_cp,
-                             "Strg+S = Bild speichern"});
+    // A test is followed by no other: RETURN leads to the menu as ESC does.
+    if (r.test)
+        drawExerciseFooter(
+            app, {"<┘ / ESC = Übungsauswahl"_cp, "L = Lösungswege"_cp, "Strg+S = Bild speichern"});
+    else
+        drawExerciseFooter(app, {"<┘ = neue Runde"_cp, "L = Lösungswege"_cp,
+                                 "ESC = Übungsauswahl"_cp, "Strg+S = Bild speichern"});
 }
 
 void reviewSolutions(screens::App& app, const RoundResult& result) {
@@ -91,7 +98,8 @@ AfterResult showResult(screens::App& app, const RoundResult& result) {
     app.m.showResult(roundReportJson(result));
     for (;;) {
         const std::string key = app.m.waitAndReadKey();
-        if (key == gfx::key::Return) return AfterResult::AnotherRound;
+        if (key == gfx::key::Return)
+            return result.test ? AfterResult::ExerciseMenu : AfterResult::AnotherRound;
         if (key == gfx::key::Escape) return AfterResult::ExerciseMenu;
         if (key == "l" || key == "L") {
             reviewSolutions(app, result);

@@ -65,6 +65,9 @@ std::string roundReportJson(const RoundResult& r) {
     appendText(out, "kindName", kind.name);
     appendNumber(out, "level", r.level);
     appendNumber(out, "round", r.roundNumber);
+    appendKey(out, "test");
+    out += r.test ? "true" : "false";
+    if (r.test) appendText(out, "group", std::string(1, groupLetter(r.group)));
     appendText(out, "name", r.pupilName);
     appendNumber(out, "right", r.rightCount());
     appendNumber(out, "total", static_cast<long>(r.tasks.size()));

@@ -1,5 +1,6 @@
 // Abtastung und Quantisierung, PCM-Codewort.
 #include <cmath>
+#include <cstdlib>
 
 #include "exercises/kind_tasks.h"
 #include "exercises/task_text.h"
@@ -36,7 +37,8 @@ Task bitsForLevels(long levels) {
     t.id = join({"sampling/bits/"sv, decimalText(levels)});
     t.prompt =
         join({std::string("Wie viele Bit braucht man für "_cp), decimalText(levels), " Stufen?"});
-    t.answer = {.form = AnswerForm::Decimal, .value = bitsFor(levels), .maxDigits = 2};
+    t.answer = {
+        .form = AnswerForm::Decimal, .value = bitsFor(levels), .maxDigits = 2, .unit = "Bit"};
     t.rightText = decimalText(bitsFor(levels));
     return t;
 }
@@ -48,7 +50,9 @@ Task samplingEnough(long fsKHz, long fmaxKHz) {
     t.prompt = join({"Reicht fs = "sv, decimalText(fsKHz), std::string(" kHz für fmax = "_cp),
                      decimalText(fmaxKHz), " kHz (j/n)?"});
     const bool enough = fsKHz > 2 * fmaxKHz;
-    t.answer = {.form = AnswerForm::YesNo, .value = enough ? 1 : 0};
+    t.answer = {.form = AnswerForm::YesNo,
+                .value = enough ? 1 : 0,
+                .expects = "j (ja) oder n (nein); Bedingung: fs > 2 · fmax, wie in Lektion 7"_cp};
     t.rightText = enough ? "j" : "n";
     return t;
 }
@@ -59,7 +63,8 @@ Task dataRate(long fsKHz, long bits) {
     t.id = join({"sampling/rate/"sv, decimalText(fsKHz), "/"sv, decimalText(bits)});
     t.prompt = join({"PCM mit fs = "sv, decimalText(fsKHz), " kHz und "sv, decimalText(bits),
                      " Bit: Datenrate in kbit/s = ?"sv});
-    t.answer = {.form = AnswerForm::Decimal, .value = fsKHz * bits, .maxDigits = 5};
+    t.answer = {
+        .form = AnswerForm::Decimal, .value = fsKHz * bits, .maxDigits = 5, .unit = "kbit/s"};
     t.rightText = decimalText(fsKHz * bits);
     return t;
 }
@@ -68,12 +73,17 @@ Task signalToNoise(long bits) {
     Task t{.kind = Kind::Sampling, .level = 3};
     t.data = {.variant = Variant::SignalToNoise, .a = bits};
     t.id = join({"sampling/sn/"sv, decimalText(bits)});
-    t.prompt =
-        join({std::string("Störabstand S/N bei "_cp), decimalText(bits), " Bit in dB = ?"sv});
-    // 6 dB per bit, or the finer rule 6,02 dB per bit + 1,76 dB, rounded.
+    t.prompt = join({std::string("Störabstand S/N bei "_cp), decimalText(bits),
+                     " Bit in dB = ? (gerundet auf ganze dB)"sv});
+    // 6 dB per bit, 6,02 dB per bit, or 6,02 dB per bit + 1,76 dB: each
+    // right as a whole number or with one or two decimals.
     const long rough = 6 * bits, fine = (602 * bits + 176 + 50) / 100;
-    t.answer = {.form = AnswerForm::Decimal, .value = rough, .maxDigits = 3};
-    if (fine != rough) t.answer.alternative = fine;
+    t.answer = {.form = AnswerForm::Rounded,
+                .value = rough,
+                .maxDigits = 3,
+                .hundredths = {600 * bits, 602 * bits, 602 * bits + 176},
+                .unit = "dB",
+                .expects = "Zahl in dB, z. B. 48 (mit Komma auch 49,9)"_cp};
     t.rightText = fine != rough ? join({decimalText(rough), " oder "sv, decimalText(fine)})
                                 : decimalText(rough);
     return t;
@@ -114,7 +124,7 @@ Task codeWordToSample(long value) {
     t.data = {.variant = Variant::CodeWordToSample, .a = value, .width = kWordWidth};
     t.id = join({"pcm/word/"sv, wordOf(value)});
     t.prompt = join({"Codewort "sv, wordOf(value), ": Spannung in V = ?"sv});
-    t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 2};
+    t.answer = {.form = AnswerForm::Decimal, .value = value, .maxDigits = 2, .unit = "V"};
     t.rightText = decimalText(value);
     return t;
 }
@@ -174,18 +184,32 @@ Task randomSampling(int level, TaskRandom& random) {
         return bitsForLevels(random.between((1L << (bits - 1)) + 1, 1L << bits));
     }
     if (level == 2) {
+        // Never exactly fs = 2 fmax: the books differ on whether that is
+        // enough, and a marked task must have one right answer.
         const long fmax = random.between(2, 24);
-        return samplingEnough(std::max(1L, 2 * fmax + random.between(-4, 4)), fmax);
+        long offset = random.between(-4, 3);
+        if (offset >= 0) ++offset;
+        return samplingEnough(std::max(1L, 2 * fmax + offset), fmax);
     }
     if (random.coin()) return signalToNoise(random.between(1, 24));
     return dataRate(kSampleRates[random.between(0, std::size(kSampleRates) - 1)],
                     kWordBits[random.between(0, std::size(kWordBits) - 1)]);
 }
 
-std::vector<Task> samplingEdges(int level) {
-    if (level == 1) return {levelsForBits(1), bitsForLevels(2), bitsForLevels(257)};
-    if (level == 2) return {samplingEnough(40, 20), samplingEnough(44, 20)};
-    return {dataRate(8, 8), signalToNoise(8)};
+std::vector<Task> samplingEdges(int level, TaskRandom& random) {
+    // One bit, two levels, and one level more than a power of two (drawn).
+    if (level == 1)
+        return {levelsForBits(1), bitsForLevels(2),
+                bitsForLevels((1L << random.between(2, 15)) + 1)};
+    // Just above and just below the limit, fmax drawn.
+    if (level == 2) {
+        const long above = random.between(2, 24), below = random.between(2, 24);
+        return {samplingEnough(2 * above + 1, above), samplingEnough(2 * below - 1, below)};
+    }
+    // One of each question, drawn.
+    return {signalToNoise(random.between(1, 24)),
+            dataRate(kSampleRates[random.between(0, std::size(kSampleRates) - 1)],
+                     kWordBits[random.between(0, std::size(kWordBits) - 1)])};
 }
 
 Task randomPcmWord(int level, TaskRandom& random) {
@@ -203,12 +227,19 @@ Task randomPcmWord(int level, TaskRandom& random) {
     }
 }
 
-std::vector<Task> pcmWordEdges(int level) {
+std::vector<Task> pcmWordEdges(int level, TaskRandom& random) {
     if (level == 1) return {sampleToWord(-152), sampleToWord(3), sampleToWord(149)};
     if (level == 2) return {codeWordToSample(-15), codeWordToSample(0), codeWordToSample(15)};
-    // The first instant is t = 0: always 0 V. At A = 30, F = 2,0 the third
-    // instant (t = 44) gives 14,99 V: the top word 01111.
-    return {*sineToWord(25, 22, 1), *sineToWord(30, 20, 3)};
+    // A sample near the top or the bottom of the range, drawn; t = 0 comes
+    // up no more often than any other instant. At A = 30, F = 2,0 the third
+    // instant (t = 44) gives 14,99 V, the top word 01111, should the draws
+    // find none.
+    for (int draw = 0; draw < 1000; ++draw)
+        if (auto t =
+                sineToWord(random.between(26, 30), random.between(3, 90), random.between(2, 29));
+            t && std::labs(t->data.b) >= 13)
+            return {*t};
+    return {*sineToWord(30, 20, 3)};
 }
 
 }  // namespace exercises

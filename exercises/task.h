@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/binary_codes.h"
 
@@ -105,20 +106,32 @@ enum class AnswerForm {
     Decimal,            // whole number, optional minus sign
     Hex,                // 0-9 a-f, optional 0x or h
     YesNo,              // j or n
-    QuotientRemainder,  // two dual numbers: "1101 R 10", "1101 r 10", "1101 10"
-    YesNoCharacter,     // j or n, a blank, the character: "j K"
+    QuotientRemainder,  // two dual numbers: "1101 R 10", "1101 Rest 10", "1101 10"
+    YesNoCharacter,     // j/ja or n/nein, a blank or none, the character: "j K", "jaK"
+    Rounded,            // a decimal with comma or point, right within its rounding
 };
 
 struct Answer {
     AnswerForm form = AnswerForm::Decimal;
     long value = 0;   // the number; YesNo, YesNoCharacter: 1 for j, 0 for n
     long second = 0;  // QuotientRemainder: the remainder; YesNoCharacter: its code
-    // Another value that counts as right (the two rules of thumb for S/N).
+    // Another value that counts as right.
     std::optional<long> alternative{};
-    // Dual: a word must have exactly this many digits (0: any number of
-    // digits up to maxDigits, leading zeros allowed).
+    // Dual: a word must have exactly this many digits (0: a number of up
+    // to maxDigits digits, leading zeros allowed up to a whole byte).
     int exactDigits = 0;
     int maxDigits = 0;  // the most digits (without blanks) an answer may have
+    // Rounded: the exact values in hundredths that count as right, each
+    // rounded to as many decimals as the answer has (0, 1 or 2).
+    std::vector<long> hundredths{};
+    // A unit that may follow the number ("dB", "V", "kbit/s"); another
+    // unit gets a hint.
+    std::string_view unit{};
+    // Dual words of a 2421 code: a word with the weights right that is not
+    // the Aiken word gets a hint that names the rule.
+    bool aikenWord = false;
+    // What the line under the input says is expected; empty: the form's own.
+    std::string_view expects{};
 };
 
 struct Task {

@@ -16,6 +16,7 @@ constexpr int kHintY = kAnswerLineY + 17;
 
 // What the input line takes, under it.
 std::string_view formHint(const Answer& a) {
+    if (!a.expects.empty()) return a.expects;
     switch (a.form) {
         case AnswerForm::Dual:
             return a.exactDigits > 1
@@ -25,8 +26,8 @@ std::string_view formHint(const Answer& a) {
         case AnswerForm::Hex: return "Hexadezimalzahl, z. B. 7E3, 0x7e3 oder 7E3h";
         case AnswerForm::YesNo: return "j (ja) oder n (nein)";
         case AnswerForm::QuotientRemainder: return "Quotient und Rest dual, z. B. 1101 R 10";
-        case AnswerForm::YesNoCharacter:
-            return "j oder n, ein Leerzeichen, dann das Zeichen, z. B. j K";
+        case AnswerForm::YesNoCharacter: return "j oder n, dann das Zeichen, z. B. j K";
+        case AnswerForm::Rounded: return "Zahl, mit Komma erlaubt, z. B. 49,9";
     }
     return {};
 }
@@ -56,8 +57,10 @@ void drawStatusLine(screens::App& app, int taskNumber, int count, std::string_vi
 
 void drawStatus(screens::App& app, const Round& round, int taskNumber, int roundNumber, bool test) {
     if (test)
-        drawStatusLine(app, taskNumber, round.count(), "Prüfung"_cp, app.c.colRed, roundNumber,
-                       app.pupilName);
+        drawStatusLine(
+            app, taskNumber, round.count(),
+            join({"Prüfung "_cp, std::string(1, groupLetter(groupOf(round.sequence())))}),
+            app.c.colRed, roundNumber, app.pupilName);
     else
         drawStatusLine(app, taskNumber, round.count(),
                        "richtig: " + decimalText(round.rightCount()), app.c.colLightGreen,

@@ -34,12 +34,13 @@ private:
     uint32_t state_;
 };
 
-// The seed of a round: its number, kind and level mixed, so that
-// neighbouring numbers and kinds give unrelated tasks.
-constexpr uint32_t roundSeed(int roundNumber, int kindIndex, int level) {
+// The seed of a round: its number, kind, level and sequence (practice or
+// a test's group) mixed, so that neighbouring numbers, kinds and groups
+// give unrelated tasks.
+constexpr uint32_t roundSeed(int roundNumber, int kindIndex, int level, int sequence) {
     uint32_t h = 2166136261u;
     for (uint32_t part : {static_cast<uint32_t>(roundNumber), static_cast<uint32_t>(kindIndex),
-                          static_cast<uint32_t>(level)}) {
+                          static_cast<uint32_t>(level), static_cast<uint32_t>(sequence)}) {
         for (int byte = 0; byte < 4; ++byte) {
             h ^= (part >> (8 * byte)) & 0xFFu;
             h *= 16777619u;

@@ -76,7 +76,8 @@ RoundResult runTestRound(screens::App& app, Round& round, int roundNumber) {
 std::optional<RoundResult> runRound(screens::App& app, Kind kind,
                                     const ExerciseSettings& settings) {
     gfx::Machine& m = app.m;
-    Round round(kind, settings.level, settings.roundNumber, settings.count, m.now());
+    Round round(kind, settings.level, settings.roundNumber, settings.count, m.now(),
+                sequenceOf(settings));
     if (settings.testMode) {
         const gfx::CalendarTime started = m.calendarTime();
         RoundResult result = runTestRound(app, round, settings.roundNumber);

@@ -57,14 +57,29 @@ WorkedSolution weightSum(long value, int width) {
         }
     }
     w.lines.push_back(text({"Stellen:      "sv, word}));
+    // Four places a line, so that eleven ones stay on the screen.
+    constexpr int kPlacesPerLine = 4;
+    int onLine = 0;
+    bool first = true;
+    const auto flush = [&] {
+        w.lines.push_back(text({first ? "Einsen bei:   "sv : "              "sv, weights}));
+        weights.clear();
+        onLine = 0;
+        first = false;
+    };
     for (int i = 0; i < width; ++i) {
         const int exponent = width - 1 - i;
-        if (word[static_cast<std::size_t>(i)] == '1')
-            weights += (weights.empty() ? "" : ", ") + powerOfTwo(exponent) + " = " +
-                       decimalText(1L << exponent);
+        if (word[static_cast<std::size_t>(i)] != '1') continue;
+        if (onLine == kPlacesPerLine) {
+            weights += ",";
+            flush();
+        }
+        weights += (weights.empty() ? "" : ", ") + powerOfTwo(exponent) + " = " +
+                   decimalText(1L << exponent);
+        ++onLine;
     }
-    w.lines.push_back(
-        text({"Einsen bei:   "sv, (weights.empty() ? std::string("keiner Stelle"sv) : weights)}));
+    if (weights.empty() && first) weights = "keiner Stelle";
+    flush();
     w.lines.push_back(
         result({word, " = "sv, (sum.empty() ? "0"sv : std::string_view(sum)),
                 (sum.find('+') != std::string::npos ? " = "sv : ""sv),
@@ -122,7 +137,9 @@ WorkedSolution codeWordSolution(const TaskData& d) {
     WorkedSolution w{"Rechenweg: jede Dezimalziffer wird ein eigenes 4-Bit-Wort (Tetrade)", {}};
     if (!info.weights.empty())
         w.lines.push_back(
-            text({std::string(info.name), " hat die Wertigkeiten "sv, std::string(info.weights)}));
+            text({std::string(info.name), " hat die Wertigkeiten "sv, std::string(info.weights),
+                  d.code == Code::Aiken ? cp("; 0 ... 4 beginnen mit 0, 5 ... 9 mit 1"_cp)
+                                        : std::string()}));
     else
         w.lines.push_back(text(cp("Exzess-3: der Dualwert der Ziffer plus 3"_cp)));
     const int digitsCount = d.width / 4;
@@ -249,6 +266,9 @@ WorkedSolution samplingSolution(const TaskData& d) {
             w.lines.push_back(text({cp("genauer: 6,02 dB * "_cp), decimalText(d.a), " + 1,76 dB = ",
                                     hundredthsText(602 * d.a + 176), " dB, gerundet ",
                                     decimalText((602 * d.a + 176 + 50) / 100), " dB"}));
+            w.lines.push_back(
+                text(cp("Richtig ist jede der Regeln, ganz oder mit Komma gerundet "
+                        "(auch 6,02 dB je Bit ohne 1,76 dB)."_cp)));
             w.lines.push_back(result({"S/N = "sv, decimalText(6 * d.a), " dB (oder "sv,
                                       decimalText((602 * d.a + 176 + 50) / 100), " dB)"sv}));
             return w;

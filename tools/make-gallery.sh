@@ -145,13 +145,16 @@ shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGH
 # The exercises: a task answered wrongly with its worked solution, and the
 # result of a round of five (round 4711, typed as a teacher would give it).
 shot exercises-wrong-answer "$(key exercises)" UP UP 4 0 0 0 0 0 0 0 0 RET
-round="n A n n a RET r 4 7 1 1 RET UP a a 2 1 8 6 RET SPACE 5 1 RET SPACE x RET BS 2 5 5 RET SPACE
-    1 8 1 RET SPACE 1 5 9 RET SPACE"
+round="n A n n a RET r 4 7 1 1 RET UP a a 2 1 0 4 RET SPACE 5 1 RET SPACE x RET BS 2 RET SPACE
+    1 6 4 RET SPACE 0 RET SPACE"
 # shellcheck disable=SC2086
 shot exercises-result "$(key exercises)" $round
-# The same round as a test (p, confirmed with j): its result, and from there
-# (L) the worked solution of the wrong answer, the second task.
+# The same round number as a test of group B (p, confirmed with j, then g),
+# whose tasks are its own: its result, and from there (L) the worked
+# solution of the wrong answer, the second task.
+test="p j g n A n n a RET r 4 7 1 1 RET UP a a 2 2 3 0 RET SPACE 5 1 RET SPACE 1 5 8 RET SPACE
+    2 5 5 RET SPACE 0 RET SPACE"
 # shellcheck disable=SC2086
-shot exercises-test-result "$(key exercises)" p j $round
+shot exercises-test-result "$(key exercises)" $test
 # shellcheck disable=SC2086
-shot exercises-test-solution "$(key exercises)" p j $round l RIGHT
+shot exercises-test-solution "$(key exercises)" $test l RIGHT

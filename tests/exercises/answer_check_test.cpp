@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "exercises/answer_check.h"
+#include "exercises/round.h"
+#include "gfx/cp437.h"
 
 namespace exercises {
 namespace {
@@ -80,11 +82,15 @@ const Case kCases[] = {
     {&kCharacter, "n g", W},
     {&kCharacter, "j G", W},
     {&kCharacter, "n", M},
-    {&kCharacter, "nG", M},
+    {&kCharacter, "nG", R},
+    {&kCharacter, "nein G", R},
+    {&kCharacter, "NeinG", R},
+    {&kCharacter, "ja G", W},
     {&kCharacter, "n GG", M},
     {&kNoise, "48", R},
     {&kNoise, "50", R},
     {&kNoise, "49", W},
+    {&kDual, "00000101", R},  // leading zeros to a whole byte
 };
 
 TEST(AnswerCheck, AcceptedAndRefusedForms) {
@@ -95,6 +101,85 @@ TEST(AnswerCheck, AcceptedAndRefusedForms) {
         // A malformed answer says what to type; a verdict needs no hint.
         EXPECT_EQ(checked.hint.empty(), c.verdict != Verdict::Malformed);
     }
+}
+
+// The answers of real tasks, each with the verdict it must get: the forms
+// a pupil writes who has the right result, and the near misses.
+TEST(AnswerCheck, RealTasksTakeEveryRightForm) {
+    const auto task = [](Kind kind, int level, std::string_view id) {
+        for (int number = 0; number <= kLargestRoundNumber; ++number)
+            for (Task& t : generateRound(kind, level, number, kLongestRound))
+                if (t.id == id) return t;
+        ADD_FAILURE() << "no round asks " << id;
+        return Task{};
+    };
+    const Task aiken5 = task(Kind::Codes, 1, "codes/Aiken/5");
+    const Task sn16 = task(Kind::Sampling, 3, "sampling/sn/16");
+    const Task division = task(Kind::MultiplyDivide, 3, "mul-div/1100111:1000");  // 103 : 8
+    const Task dual12 = task(Kind::DecimalToDual, 1, "dec-dual/12");
+    const Task volts = task(Kind::PcmWord, 2, "pcm/word/11001");  // -7 V after its sign bit
+    const Task rate = task(Kind::Sampling, 3, "sampling/rate/22/12");
+    const Task parityBit = task(Kind::Parity, 1, "parity/bit/110 0001");
+    struct TaskCase {
+        const Task* task;
+        std::string_view typed;
+        Verdict verdict;
+    };
+    const TaskCase cases[] = {
+        {&aiken5, "1011", R},
+        {&aiken5, "0101", M},  // 2421 weights right, but 5 ... 9 begin with 1
+        {&aiken5, "1100", W},
+        {&sn16, "96", R},    // 6 dB per bit
+        {&sn16, "96,3", R},  // 6,02 dB per bit
+        {&sn16, "98", R},    // 6,02 dB per bit + 1,76 dB
+        {&sn16, "98,1", R},
+        {&sn16, "98,08", R},  // as the worked solution writes it
+        {&sn16, "98.08", R},
+        {&sn16, "98 dB", R},
+        {&sn16, "98dB", R},
+        {&sn16, "97", W},  // no rule rounds to it
+        {&sn16, "98,2", W},
+        {&sn16, "98 V", M},
+        {&division, "1100 R 111", R},
+        {&division, "1100 Rest 111", R},
+        {&division, "1100 REST 111", R},
+        {&division, "1100 rest 111", R},
+        {&division, "1100 r 111", R},
+        {&dual12, "1100", R},
+        {&dual12, "00001100", R},
+        {&dual12, "0000 1100", R},
+        {&volts, "-7", R},
+        {&volts, "-7 V", R},
+        {&volts, "-7 dB", M},
+        {&rate, "264", R},
+        {&rate, "264 kbit/s", R},
+        {&rate, "264 kHz", M},
+        {&parityBit, "1", R},
+        {&parityBit, "0", W},
+        {&parityBit, "01", M},
+    };
+    for (const TaskCase& c : cases) {
+        SCOPED_TRACE(c.task->id + ": " + std::string(c.typed));
+        const Checked checked = checkAnswer(c.task->answer, c.typed);
+        EXPECT_EQ(checked.verdict, c.verdict) << checked.hint;
+        EXPECT_EQ(checked.hint.empty(), c.verdict != Verdict::Malformed);
+    }
+    EXPECT_EQ(checkAnswer(aiken5.answer, "0101").hint,
+              "Richtig gewichtet, aber der Aiken-Code schreibt 5 ... 9 mit führender 1 (und 0 ... "
+              "4 mit führender 0)."_cp);
+    EXPECT_EQ(checkAnswer(sn16.answer, "98 V").hint, "Die Einheit ist hier dB.");
+    EXPECT_EQ(checkAnswer(parityBit.answer, "01").hint, "Ein Bit: 0 oder 1.");
+    EXPECT_EQ(parityBit.answer.expects, "ein Bit: 0 oder 1");
+}
+
+TEST(AnswerCheck, NoSamplingTaskSitsOnTheLimit) {
+    // fs = 2 fmax is "enough" in some books and not in others: no marked
+    // task asks it, and the screen states the rule it marks by.
+    for (int number = 0; number < 2000; ++number)
+        for (const Task& t : generateRound(Kind::Sampling, 2, number, kLongestRound)) {
+            EXPECT_NE(t.data.a, 2 * t.data.b) << t.id;
+            EXPECT_NE(t.answer.expects.find("fs > 2"), std::string_view::npos);
+        }
 }
 
 TEST(AnswerCheck, HintsNameTheFault) {

@@ -37,14 +37,14 @@ int tones(const gfx::Trace& trace) {
 }
 
 // Round 4711 of "Dualzahl in Dezimalzahl", Stufe 2, 5 tasks:
-// 10111010 = 186, 00110010 = 50, 11111111 = 255, 10110101 = 181, 10011111 = 159.
+// 01101000 = 104, 11111111 = 255, 00000010 = 2, 10100100 = 164, 00000000 = 0.
 const std::string kRound =
     "u n A n n a RET r 4 7 1 1 RET UP a a 2 "
-    "1 8 6 RET SPACE "               // right
-    "5 1 RET SPACE "                 // wrong: 50
-    "RET x RET BS 2 5 5 RET SPACE "  // empty and malformed, then right
-    "1 8 1 RET SPACE "               // right
-    "1 5 9 RET SPACE";               // right
+    "1 0 4 RET SPACE "           // right
+    "5 1 RET SPACE "             // wrong: 255
+    "RET x RET BS 2 RET SPACE "  // empty and malformed, then right
+    "1 6 4 RET SPACE "           // right
+    "0 RET SPACE";               // right
 
 TEST(ExerciseScreens, ARoundScoresAndListsEveryTask) {
     const auto run = testing_support::runProgram(keys(kRound));
@@ -54,15 +54,15 @@ TEST(ExerciseScreens, ARoundScoresAndListsEveryTask) {
     EXPECT_GE(timesDrawn(t, "Runde 4711"), 5);
     EXPECT_EQ(timesDrawn(t, "Dualzahl in Dezimalzahl - Stufe 2"), 5);
     // The table: each task with the answer typed and the right one.
-    for (const char* text : {"10111010 (dual) = ? (dezimal)", "00110010 (dual) = ? (dezimal)",
-                             "11111111 (dual) = ? (dezimal)", "186", "51", "50", "159"})
+    for (const char* text : {"01101000 (dual) = ? (dezimal)", "11111111 (dual) = ? (dezimal)",
+                             "00000010 (dual) = ? (dezimal)", "104", "51", "255", "164"})
         EXPECT_GE(timesDrawn(t, text), 1) << text;
     EXPECT_EQ(timesDrawn(t, "falsch"), 1);
     EXPECT_EQ(timesDrawn(t, "ok"), 4);
     // A tone for each right answer; the wrong one shows its worked solution.
     EXPECT_EQ(tones(t), 4);
     EXPECT_EQ(timesDrawn(t, "leider falsch"), 1);
-    EXPECT_EQ(timesDrawn(t, "00110010 = 32 + 16 + 2 = 50"), 1);
+    EXPECT_EQ(timesDrawn(t, "11111111 = 128 + 64 + 32 + 16 + 8 + 4 + 2 + 1 = 255"), 1);
     // The empty line and the letter are hints, not mistakes.
     EXPECT_EQ(timesDrawn(t, "Bitte eine Antwort eingeben."), 1);
     EXPECT_EQ(timesDrawn(t, "Bitte nur Ziffern eingeben, z. B. 42 oder -7."), 1);

@@ -8,6 +8,7 @@
 
 #include "app/preset_options.h"
 #include "exercises/preset.h"
+#include "exercises/round.h"
 #include "gfx/cp437.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST(PresetLink, EveryKindsLinkReadsBackAsItsRound) {
                        .roundNumber = 9999,
                        .count = 20,
                        .testMode = true,
+                       .group = static_cast<int>(kind) % exercises::kGroupCount,
                        .lessonsHidden = kind == Kind::Parity};
         const auto read = readPresetLink(exercises::presetLink(p));
         ASSERT_TRUE(read.preset) << exercises::presetLink(p);
@@ -59,8 +61,12 @@ TEST(PresetLink, EveryKindsLinkReadsBackAsItsRound) {
         EXPECT_EQ(read.preset->roundNumber, 9999);
         EXPECT_EQ(read.preset->count, 20);
         EXPECT_TRUE(read.preset->testMode);
+        EXPECT_EQ(read.preset->group, p.group);
         EXPECT_EQ(read.preset->lessonsHidden, kind == Kind::Parity);
     }
+    EXPECT_EQ(readPresetLink("uebung=pcm&pruefung=1&gruppe=c").preset->group, 2);
+    EXPECT_EQ(exercises::presetLink({.kind = Kind::Codes, .testMode = true, .group = 1}),
+              "#uebung=codes&stufe=1&runde=0&aufgaben=10&pruefung=1&gruppe=B");
     EXPECT_EQ(exercises::presetLink({.kind = Kind::DualToDecimal, .level = 2, .roundNumber = 4711}),
               "#uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=10");
 }
@@ -76,6 +82,10 @@ TEST(PresetLink, RefusedLinksSayWhy) {
          "Anleitung, z. B. dual-dezimal."_cp},
         {"uebung=pcm&stufe=4", "Die Stufe »4« gibt es nicht, erlaubt sind 1, 2 und 3."_cp},
         {"uebung=pcm&stufe=", "Im Link fehlt der Wert für stufe."_cp},
+        {"uebung=pcm&pruefung=1&gruppe=E",
+         "Die Gruppe »E« gibt es nicht, erlaubt sind A, B, C und D."_cp},
+        {"uebung=pcm&gruppe=B",
+         "Eine Gruppe (gruppe=...) gibt es nur in einer Prüfung (pruefung=1)."_cp},
         {"uebung=pcm&runde=10000",
          "Die Rundennummer »10000« gibt es nicht, erlaubt sind 0 bis 9999."_cp},
         {"uebung=pcm&runde=-1", "Die Rundennummer »-1« gibt es nicht, erlaubt sind 0 bis 9999."_cp},
@@ -85,7 +95,7 @@ TEST(PresetLink, RefusedLinksSayWhy) {
         {"uebung=pcm&pruefung=ja", "Für pruefung ist »ja« nicht erlaubt, nur 0 oder 1."_cp},
         {"uebung=pcm&farbe=2",
          "Der Link enthält »farbe«, erlaubt sind uebung, stufe, runde, "
-         "aufgaben, pruefung und lektionen."_cp},
+         "aufgaben, pruefung, gruppe und lektionen."_cp},
         {"uebung=pcm&stufe=1&stufe=2", "»stufe« steht zweimal im Link."_cp},
         {"stufe=2&runde=4711", "Der Link nennt keine Übung (uebung=...)."_cp},
         // Whatever the address holds, the note quotes it short and printable.
@@ -119,19 +129,21 @@ Taken take(const std::vector<std::string>& args) {
 }
 
 TEST(PresetOptions, TakenOutOfTheOtherArguments) {
-    const auto a = take({"--png", "x.png", "--exercise", "hexadezimal", "--level", "3", "--round",
-                         "17", "--tasks", "5", "--test-mode", "--", "--level", "u"});
+    const auto a =
+        take({"--png", "x.png", "--exercise", "hexadezimal", "--level", "3", "--round", "17",
+              "--tasks", "5", "--test-mode", "--group", "c", "--", "--level", "u"});
     ASSERT_TRUE(a.preset) << a.refusal;
     EXPECT_EQ(a.preset->kind, Kind::Hexadecimal);
     EXPECT_EQ(a.preset->level, 3);
     EXPECT_EQ(a.preset->roundNumber, 17);
     EXPECT_EQ(a.preset->count, 5);
     EXPECT_TRUE(a.preset->testMode);
+    EXPECT_EQ(a.preset->group, 2);
     EXPECT_FALSE(a.preset->lessonsHidden);
     // After "--" everything is the program's own, even a preset's name.
     EXPECT_EQ(a.rest, (std::vector<std::string>{"--png", "x.png", "--level", "u"}));
     EXPECT_EQ(exercises::presetOptions(*a.preset),
-              "--exercise hexadezimal --level 3 --round 17 --tasks 5 --test-mode");
+              "--exercise hexadezimal --level 3 --round 17 --tasks 5 --test-mode --group C");
 
     // Either form of a value.
     const auto joined = take({"--exercise=pcm", "--round=5", "--tasks=", "3"});
@@ -166,6 +178,10 @@ TEST(PresetOptions, RefusedInOneLine) {
         {{"--exercise", "pcm", "--tasks"}, "--tasks needs a value"},
         {{"--exercise", "pcm", "--exercise", "codes"}, "--exercise is given twice"},
         {{"--test-mode"}, "--test-mode needs --exercise KIND"},
+        {{"--exercise", "pcm", "--test-mode", "--group", "E"},
+         "--group needs a group from A to D: 'E'"},
+        {{"--exercise", "pcm", "--group", "B"},
+         "--group needs --test-mode: only a test has groups"},
         {{"--worksheet", "x.pdf"}, "--worksheet needs --exercise KIND"},
         {{"--exercise", "pcm", "--worksheet", "x.pdf"},
          "--worksheet needs --round N, the round number printed on the sheet"},

@@ -48,6 +48,13 @@ TEST(RoundReport, HoldsTheRoundAndEveryTaskAsValidJson) {
     EXPECT_EQ(json["right"], 2);
     EXPECT_EQ(json["total"], 3);
     EXPECT_DOUBLE_EQ(json["seconds"].get<double>(), 125.5);
+    EXPECT_EQ(json["test"], false);
+    EXPECT_FALSE(json.contains("group"));
+    r.test = true;
+    r.group = 3;
+    const auto test = nlohmann::json::parse(exercises::roundReportJson(r));
+    EXPECT_EQ(test["test"], true);
+    EXPECT_EQ(test["group"], "D");
     ASSERT_EQ(json["tasks"].size(), 3u);
     const auto& wrong = json["tasks"][1];
     EXPECT_EQ(wrong["id"], "parity/frame-97");

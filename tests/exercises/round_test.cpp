@@ -69,7 +69,9 @@ TEST(Round, EveryKindAndLevelInRangeWithoutRepeats) {
             for (int number = 0; number < 300; ++number) {
                 SCOPED_TRACE(std::string(infoOf(kind).id) + " level " + std::to_string(level) +
                              " round " + std::to_string(number));
-                const std::vector<Task> tasks = generateRound(kind, level, number, 20);
+                // Practice and the four groups of a test by turns.
+                const auto sequence = static_cast<Sequence>(number % (1 + kGroupCount));
+                const std::vector<Task> tasks = generateRound(kind, level, number, 20, sequence);
                 std::set<std::string> ids;
                 for (const Task& t : tasks) {
                     EXPECT_TRUE(inRange(t)) << t.id;
@@ -85,22 +87,79 @@ TEST(Round, EveryKindAndLevelInRangeWithoutRepeats) {
             }
 }
 
-TEST(Round, EdgesComeUp) {
-    // The largest value, 0 and -128 in rounds of 10.
+TEST(Round, ShorterRoundsAreTheStartOfLongerOnes) {
+    for (Kind kind : kKinds)
+        for (int level = 1; level <= kLevelCount; ++level)
+            for (int number : {0, 1, 17, 815, 4711, 9998, 9999}) {
+                SCOPED_TRACE(std::string(infoOf(kind).id) + " level " + std::to_string(level) +
+                             " round " + std::to_string(number));
+                const auto longest = generateRound(kind, level, number, kLongestRound);
+                for (int count : {1, 3, 5, 10, 16}) {
+                    const auto shorter = generateRound(kind, level, number, count);
+                    ASSERT_EQ(shorter.size(),
+                              std::min(static_cast<std::size_t>(count), longest.size()));
+                    for (std::size_t i = 0; i < shorter.size(); ++i)
+                        EXPECT_EQ(shorter[i].id, longest[i].id) << "task " << i + 1;
+                }
+            }
+}
+
+TEST(Round, EdgesComeInTheFirstFive) {
+    // The largest value, 0 and -128 in rounds of 5.
     const auto asks = [](Kind kind, int level, int number, std::string_view id) {
-        for (const Task& t : generateRound(kind, level, number, 10))
+        for (const Task& t : generateRound(kind, level, number, 5))
             if (t.id == id) return true;
         return false;
     };
     for (int number : {0, 1, 4711, 9999}) {
         EXPECT_TRUE(asks(Kind::TwosComplement, 3, number, "twos-complement/value-128"));
         EXPECT_TRUE(asks(Kind::DecimalToDual, 3, number, "dec-dual/2047"));
+        EXPECT_TRUE(asks(Kind::DecimalToDual, 3, number, "dec-dual/0"));
         EXPECT_TRUE(asks(Kind::DualToDecimal, 2, number, "dual-dec/11111111"));
     }
-    // In a round of 20, the other edges as well: 0 among them.
-    const auto tasks = generateRound(Kind::DecimalToDual, 2, 17, 20);
-    EXPECT_TRUE(std::any_of(tasks.begin(), tasks.end(),
-                            [](const Task& t) { return t.id == "dec-dual/0"; }));
+}
+
+TEST(Round, LevelsWithFewerTasksSaySo) {
+    for (Kind kind : kKinds)
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const auto fewer = fewerTasksThanLongestRound(kind, level);
+            const auto longest = generateRound(kind, level, 4711, kLongestRound);
+            EXPECT_EQ(fewer.value_or(kLongestRound), static_cast<int>(longest.size()));
+            EXPECT_EQ(tasksOfRound(kind, level, 10), std::min(10, fewer.value_or(10)));
+        }
+    EXPECT_EQ(fewerTasksThanLongestRound(Kind::DecimalToDual, 1), 16);
+    EXPECT_EQ(tasksOfRound(Kind::DualToDecimal, 1, 20), 16);
+}
+
+TEST(Round, PracticeAndEveryTestGroupHaveTasksOfTheirOwn) {
+    const Sequence sequences[] = {Sequence::Practice, Sequence::GroupA, Sequence::GroupB,
+                                  Sequence::GroupC, Sequence::GroupD};
+    for (Kind kind : kKinds)
+        for (int level = 1; level <= kLevelCount; ++level)
+            for (int number : {0, 4711, 9999}) {
+                SCOPED_TRACE(std::string(infoOf(kind).id) + " level " + std::to_string(level) +
+                             " round " + std::to_string(number));
+                std::vector<std::vector<std::string>> orders;
+                for (Sequence sequence : sequences) {
+                    std::vector<std::string> ids;
+                    for (const Task& t : generateRound(kind, level, number, 10, sequence))
+                        ids.push_back(t.id);
+                    for (const auto& other : orders) EXPECT_NE(ids, other);
+                    orders.push_back(ids);
+                }
+            }
+}
+
+TEST(Round, GroupLetters) {
+    EXPECT_EQ(groupOfLetter("A"), 0);
+    EXPECT_EQ(groupOfLetter("d"), 3);
+    EXPECT_FALSE(groupOfLetter("E"));
+    EXPECT_FALSE(groupOfLetter("AB"));
+    EXPECT_EQ(groupText(1), "Gruppe B");
+    const Round test(Kind::Codes, 2, 17, 5, 0, testSequence(2));
+    const RoundResult r = test.result("Eva");
+    EXPECT_TRUE(r.test);
+    EXPECT_EQ(r.group, 2);
 }
 
 TEST(Round, SameNumberSameTasks) {
@@ -122,8 +181,8 @@ TEST(Round, FixedTasksOfARoundNumber) {
     // round numbers, and must be a deliberate one.
     std::vector<std::string> ids;
     for (const Task& t : generateRound(Kind::DecimalToDual, 2, 4711, 5)) ids.push_back(t.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"dec-dual/54", "dec-dual/220", "dec-dual/99",
-                                             "dec-dual/175", "dec-dual/255"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"dec-dual/0", "dec-dual/205", "dec-dual/91",
+                                             "dec-dual/242", "dec-dual/255"}));
 }
 
 TEST(Round, CountsRightAndWrongIgnoresMalformed) {

@@ -54,8 +54,8 @@ const Case kCases[] = {
     {Kind::Parity, 3, "parity/frame/1101011 0", "j k"},  // k with P flipped
     {Kind::Sampling, 1, "sampling/levels/1", "2"},
     {Kind::Sampling, 1, "sampling/bits/257", "9"},
-    {Kind::Sampling, 2, "sampling/enough/40/20", "n"},
-    {Kind::Sampling, 2, "sampling/enough/44/20", "j"},
+    {Kind::Sampling, 2, "sampling/enough/39/20", "n"},
+    {Kind::Sampling, 2, "sampling/enough/41/20", "j"},
     {Kind::Sampling, 3, "sampling/rate/8/8", "64"},
     {Kind::Sampling, 3, "sampling/sn/8", "48 oder 50"},
     {Kind::PcmWord, 1, "pcm/sample/-15,2", "10001"},
@@ -80,7 +80,7 @@ TEST(TaskAnswers, PromptsSayWhatIsAsked) {
     EXPECT_EQ(findTask(Kind::TwosComplement, 3, "twos-complement/value-128")->prompt,
               "-128 = ? (8-Bit-Zweierkomplement)");
     EXPECT_EQ(findTask(Kind::Sampling, 3, "sampling/sn/8")->prompt,
-              "Störabstand S/N bei 8 Bit in dB = ?"_cp);
+              "Störabstand S/N bei 8 Bit in dB = ? (gerundet auf ganze dB)"_cp);
     EXPECT_EQ(findTask(Kind::Sampling, 1, "sampling/bits/257")->prompt,
               "Wie viele Bit braucht man für 257 Stufen?"_cp);
     // A decimal code writes every digit place, so the prompt shows them all:
@@ -114,7 +114,7 @@ TEST(TaskAnswers, WorkedSolutionLinesAreTrue) {
         {Kind::PcmWord, 3, "pcm/sine/25/22/1", "0 ist nicht negativ: Vorzeichenbit 0"},
         {Kind::PcmWord, 1, "pcm/sample/14,9", "15 ist positiv: Vorzeichenbit 0"},
         {Kind::PcmWord, 2, "pcm/word/00000", "00000: Vorzeichenbit 0: 00000 = 0"},
-        {Kind::AddSubtract, 3, "add-sub/10011111-00000100", "Probe: -97 - 4 = -101"},
+        {Kind::AddSubtract, 3, "add-sub/10100111-00001110", "Probe: -89 - 14 = -103"},
         {Kind::AddSubtract, 3, "add-sub/11001110-11001110", "Probe: -50 - (-50) = 0"},
         {Kind::Codes, 3, "codes/Exzess-3/0", "0000 im Exzess-3-Code = 0011001100110011"},
         {Kind::Parity, 2, "parity/frame/0000001 0", "1 Eins: ungerade -> Fehler erkannt"},

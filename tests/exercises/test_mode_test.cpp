@@ -68,18 +68,29 @@ TEST(PresetOpening, MenuShowsTheLinkOfTheRoundLeft) {
 }
 
 // Round 4711 of "Dualzahl in Dezimalzahl", Stufe 2, 5 tasks, answered
-// wrong throughout, so that no typed answer is a right one. A test asks
-// for the name first (RETURN: none); the practice round takes that RETURN
-// as an empty answer and shows its hint.
+// wrong throughout (no task of either sequence asks for 1), so that no
+// typed answer is a right one. A test asks for the name first.
 const char* const kTest = "uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5&pruefung=1";
-const std::vector<std::string> kWrongAnswers = {"RET",   "1", "RET", "SPACE", "1", "RET",
-                                                "SPACE", "1", "RET", "SPACE", "1", "RET",
-                                                "SPACE", "1", "RET", "SPACE"};
+const std::vector<std::string> kAnswersOf1 = {"1",     "RET",   "SPACE", "1",     "RET",
+                                              "SPACE", "1",     "RET",   "SPACE", "1",
+                                              "RET",   "SPACE", "1",     "RET",   "SPACE"};
+
+std::vector<std::string> withName(std::vector<std::string> keys) {
+    keys.insert(keys.begin(), {"E", "v", "a", "RET"});
+    return keys;
+}
+
+const std::vector<std::string> kWrongAnswers = withName(kAnswersOf1);
+
+// The tasks of the test above: group A's sequence.
+std::vector<exercises::Task> testTasks(exercises::Kind kind, int level, int number) {
+    return exercises::generateRound(kind, level, number, 5, exercises::Sequence::GroupA);
+}
 
 TEST(TestMode, NothingTellsTheAnswersBeforeTheResult) {
     const auto run = runOpening(presetOf(kTest), kWrongAnswers);
     const gfx::Trace& t = run.trace;
-    const auto tasks = exercises::generateRound(exercises::Kind::DualToDecimal, 2, 4711, 5);
+    const auto tasks = testTasks(exercises::Kind::DualToDecimal, 2, 4711);
     const int first = findRecord(t, [&](const auto& r) { return isDrawnText(r, tasks[0].prompt); });
     const int result =
         findRecord(t, [](const auto& r) { return isDrawnText(r, "Ergebnis der Prüfung"_cp); });
@@ -89,7 +100,8 @@ TEST(TestMode, NothingTellsTheAnswersBeforeTheResult) {
     // solutions' headings and lines, the verdicts.
     std::vector<std::string> revealing = {"leider falsch", "richtig", "richtig: 0"};
     for (const auto& task : tasks) {
-        revealing.push_back(task.rightText);
+        // A one-digit answer (0) is also a digit of the task's word.
+        if (task.rightText.size() > 1) revealing.push_back(task.rightText);
         revealing.push_back("richtig: " + task.rightText);
         const exercises::WorkedSolution solution = exercises::workedSolution(task);
         revealing.push_back(solution.heading);
@@ -103,7 +115,7 @@ TEST(TestMode, NothingTellsTheAnswersBeforeTheResult) {
                 << "record " << i << ": " << records[static_cast<std::size_t>(i)];
     EXPECT_EQ(timesDrawn(t, "Antwort gespeichert"), 5);
     // The result then has them all, marked as a test with its moment.
-    for (const auto& task : tasks) EXPECT_EQ(timesDrawn(t, task.rightText), 1) << task.rightText;
+    for (const auto& task : tasks) EXPECT_GE(timesDrawn(t, task.rightText), 1) << task.rightText;
     EXPECT_EQ(timesDrawn(t, "0 von 5 richtig"), 1);
     EXPECT_EQ(timesDrawn(t, "Prüfung vom 7.9.2026, 08:00 Uhr"_cp), 1);
 }
@@ -126,7 +138,7 @@ TEST(TestMode, TheResultLeadsToEveryWorkedSolution) {
     const int result =
         findRecord(t, [](const auto& r) { return isDrawnText(r, "Ergebnis der Prüfung"_cp); });
     ASSERT_GE(result, 0);
-    const auto tasks = exercises::generateRound(exercises::Kind::DualToDecimal, 2, 4711, 5);
+    const auto tasks = testTasks(exercises::Kind::DualToDecimal, 2, 4711);
     for (int i = 0; i < 5; ++i) {
         const auto& task = tasks[static_cast<std::size_t>(i)];
         const int times = i == 3 ? 2 : 1;  // page 4 again after LEFT
@@ -149,10 +161,9 @@ TEST(TestMode, ATaskLeftOpenShowsItsSolutionAndTheRightDigitsInItsPlaces) {
                                        .roundNumber = 815,
                                        .count = 5,
                                        .testMode = true};
-        const auto run = runOpening({.preset = preset}, {"RET", "ESC", "j", "l"});
+        const auto run = runOpening({.preset = preset}, withName({"ESC", "j", "l"}));
         const gfx::Trace& t = run.trace;
-        const exercises::Task task =
-            exercises::generateRound(exercises::Kind::DecimalToDual, level, 815, 5)[0];
+        const exercises::Task task = testTasks(exercises::Kind::DecimalToDual, level, 815)[0];
         const int page =
             findRecord(t, [](const auto& r) { return isDrawnText(r, "Lösungsweg"_cp); });
         ASSERT_GE(page, 0);
@@ -175,16 +186,20 @@ TEST(TestMode, TheSameRoundPractisedShowsWhatTheTestHolds) {
     // The check above finds something: without the test mode the verdicts
     // and worked solutions are there.
     const auto run =
-        runOpening(presetOf("uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5"), kWrongAnswers);
+        runOpening(presetOf("uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5"), kAnswersOf1);
     EXPECT_EQ(timesDrawn(run.trace, "leider falsch"), 5);
-    EXPECT_EQ(timesDrawn(run.trace, "richtig: 186"), 1);
+    for (const auto& task : exercises::generateRound(exercises::Kind::DualToDecimal, 2, 4711, 5))
+        EXPECT_GE(timesDrawn(run.trace, "richtig: " + task.rightText), 1);
 }
 
 TEST(TestMode, LeavingEarlyCountsTheRestAsWrong) {
     // Task 1 right, ESC on task 2: asked first, "n" carries on; ESC again
     // and "j" ends the test.
-    const auto run = runOpening(presetOf(kTest), {"E", "v", "a", "RET", "1", "8", "6", "RET",
-                                                  "SPACE", "ESC", "n", "ESC", "j"});
+    std::vector<std::string> keys = {"E", "v", "a", "RET"};
+    for (char c : testTasks(exercises::Kind::DualToDecimal, 2, 4711)[0].rightText)
+        keys.emplace_back(1, c);
+    keys.insert(keys.end(), {"RET", "SPACE", "ESC", "n", "ESC", "j"});
+    const auto run = runOpening(presetOf(kTest), keys);
     const gfx::Trace& t = run.trace;
     EXPECT_EQ(timesDrawn(t, "Eva"), 6);  // typed, on each status line, on the result
     EXPECT_EQ(timesDrawn(t, "Prüfung jetzt beenden?"_cp), 2);
@@ -214,8 +229,44 @@ TEST(TestMode, TheMenuKeyAsksBeforeSwitchingItOn) {
     const auto run = headless::runScript(headless::parseScript({"u", "p", "n", "p", "j", "2"}),
                                          options, program::runProgram);
     EXPECT_EQ(timesDrawn(run.trace, "Prüfung einschalten?"_cp), 2);
-    EXPECT_GE(timesDrawn(run.trace, "Prüfung"_cp), 1);  // the task's status line
+    EXPECT_GE(timesDrawn(run.trace, "Prüfung A"_cp), 1);  // the task's status line
     EXPECT_EQ(timesDrawn(run.trace, "richtig: 0"), 0);
+}
+
+TEST(TestMode, TheNameQuestionTakesNoEmptyNameAndEscapeStartsNothing) {
+    const auto run = runOpening(presetOf(kTest), {"RET", "SPACE", "RET", "ESC"});
+    const gfx::Trace& t = run.trace;
+    EXPECT_EQ(
+        timesDrawn(t, "Ohne Namen beginnt die Prüfung nicht: Bitte geben Sie Ihren Namen ein."_cp),
+        2);
+    EXPECT_EQ(timesDrawn(t, "Aufgabe 1 von 5"), 0);
+    EXPECT_EQ(timesDrawn(t, ">>>>>          Übungen mit Auswertung          <<<<<"_cp), 1);
+}
+
+TEST(TestMode, AfterATestReturnLeadsToTheMenuNotToAnotherTest) {
+    std::vector<std::string> keys = withName(kAnswersOf1);
+    keys.push_back("RET");
+    const auto run = runOpening(presetOf(std::string(kTest) + "&gruppe=C"), keys);
+    const gfx::Trace& t = run.trace;
+    EXPECT_EQ(timesDrawn(t, "Aufgabe 1 von 5"), 2);  // asked and answered, in one round only
+    EXPECT_EQ(timesDrawn(t, ">>>>>          Übungen mit Auswertung          <<<<<"_cp), 1);
+    EXPECT_EQ(timesDrawn(t, "<┘ = neue Runde"_cp), 0);
+    // The group on every task and on the result; the tasks are group C's.
+    EXPECT_EQ(timesDrawn(t, "Prüfung C"_cp), 10);  // asked and answered, five times
+    EXPECT_EQ(timesDrawn(t, "Gruppe C"), 1);
+    const auto tasks = exercises::generateRound(exercises::Kind::DualToDecimal, 2, 4711, 5,
+                                                exercises::Sequence::GroupC);
+    for (const auto& task : tasks) EXPECT_EQ(timesDrawn(t, task.prompt), 2) << task.prompt;
+}
+
+TEST(TestMode, SwitchingATestOffAsksFirst) {
+    headless::ScriptOptions options;
+    const auto run =
+        headless::runScript(headless::parseScript({"u", "p", "j", "g", "g", "p", "n", "p", "j"}),
+                            options, program::runProgram);
+    EXPECT_EQ(timesDrawn(run.trace, "Prüfung ausschalten?"_cp), 2);
+    EXPECT_GE(timesDrawn(run.trace, "ein, Gruppe C"), 2);  // g twice, kept after n
+    EXPECT_GE(timesDrawn(run.trace, "aus"), 2);            // before and after
 }
 
 }  // namespace

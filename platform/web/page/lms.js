@@ -146,7 +146,8 @@ window.digitransLms = (function () {
             const prefix = `cmi.interactions.${next + index}.`;
             const trueFalse = task.type === 'true-false';
             const answer = (text) => (trueFalse ? (/^\s*j/i.test(text) ? 't' : 'f') : feedback(text));
-            set(`${prefix}id`, identifier(`${round.kind}-stufe${round.level}-runde${round.round}-aufgabe${index + 1}`));
+            const group = round.test && round.group ? `-gruppe${round.group}` : '';
+            set(`${prefix}id`, identifier(`${round.kind}-stufe${round.level}-runde${round.round}${group}-aufgabe${index + 1}`));
             set(`${prefix}type`, trueFalse ? 'true-false' : 'fill-in');
             set(`${prefix}student_response`, answer(task.answer));
             set(`${prefix}correct_responses.0.pattern`, answer(task.expected));

@@ -82,14 +82,14 @@ TEST(WorksheetPdf, TheRunnerWritesTheRoundsTasksAndAnswers) {
     const std::string text = textOf(pdf);
     EXPECT_TRUE(
         inOrder(text, {"Arbeitsblatt: Dualzahl in Dezimalzahl", "Stufe 2: 8 Bit", "1.",
-                       "10111010 (dual) = ? (dezimal)", "2.", "00110010 (dual) = ? (dezimal)", "3.",
-                       "11111111 (dual) = ? (dezimal)", "4.", "10110101 (dual) = ? (dezimal)", "5.",
-                       "10011111 (dual) = ? (dezimal)", "Antwort:"}))
+                       "01101000 (dual) = ? (dezimal)", "2.", "11111111 (dual) = ? (dezimal)", "3.",
+                       "00000010 (dual) = ? (dezimal)", "4.", "10100100 (dual) = ? (dezimal)", "5.",
+                       "00000000 (dual) = ? (dezimal)", "Antwort:"}))
         << text;
     EXPECT_TRUE(
-        inOrder(text, {"Lösungen: Dualzahl in Dezimalzahl", "10111010 (dual)",
-                       "Richtige Antwort:", "186", "00110010 (dual)", "50", "11111111 (dual)",
-                       "255", "10110101 (dual)", "181", "10011111 (dual)", "159"}))
+        inOrder(text, {"Lösungen: Dualzahl in Dezimalzahl", "01101000 (dual)",
+                       "Richtige Antwort:", "104", "11111111 (dual)", "255", "00000010 (dual)", "2",
+                       "10100100 (dual)", "164", "00000000 (dual)", "0"}))
         << text;
     // The answer key starts on a page of its own: no answer on the task pages.
     const int keyPage = pages;  // five short tasks fill one page, their key the next
@@ -177,7 +177,7 @@ TEST(WorksheetPdf, TheMenuKeySavesItInThePictureFolderWithoutReplacingOne) {
     const fs::path second = temp.path() / "arbeitsblatt-dual-dezimal-stufe-2-runde-4711-2.pdf";
     ASSERT_TRUE(fs::exists(first));
     ASSERT_TRUE(fs::exists(second));
-    EXPECT_NE(textOf(first).find("10111010 (dual) = ? (dezimal)"), std::string::npos);
+    EXPECT_NE(textOf(first).find("01101000 (dual) = ? (dezimal)"), std::string::npos);
     EXPECT_EQ(testing_support::timesDrawn(
                   run.trace, cp437::fromUtf8("Arbeitsblatt gespeichert: " + second.string())),
               1);
