@@ -179,7 +179,7 @@ TEST(PresetOptions, RefusedInOneLine) {
         {{"--exercise", "pcm", "--exercise", "codes"}, "--exercise is given twice"},
         {{"--test-mode"}, "--test-mode needs --exercise KIND"},
         {{"--exercise", "pcm", "--test-mode", "--group", "E"},
-         "--group needs a group from A to D: 'E'"},
+         "--group needs a group from A to D, not 'E'"},
         {{"--exercise", "pcm", "--group", "B"},
          "--group needs --test-mode: only a test has groups"},
         {{"--worksheet", "x.pdf"}, "--worksheet needs --exercise KIND"},
