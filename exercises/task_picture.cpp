@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/ascii_key.h"
 #include "exercises/kind_tasks.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
@@ -262,6 +263,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             app.m.drawText(kTop, 80, app.c.colLightBlue, 35, 0,
                            std::string("empfangener Rahmen (gerade Parität):"_cp));
             drawSerialFrame(app, 60, kTop + 16, d.frame, 0);
+            if (d.variant == Variant::ErrorAndCharacter) drawAsciiKey(app, 366, kTop - 4);
             break;
         case Variant::LevelsForBits:
         case Variant::BitsForLevels:

@@ -212,8 +212,9 @@ WorkedSolution paritySolution(const TaskData& d) {
             "Zwei gestörte Bits ändern die Anzahl der Einsen um 2 oder 0: Die Prüfung merkt es nicht."_cp)));
     const unsigned now = d.frame & 0x7Fu;
     if (d.variant == Variant::ErrorAndCharacter) {
-        w.lines.push_back(text(
-            {"D6 ... D0 = "sv, asciiBitsText(now), " ist das Zeichen "sv, quotedCharacter(now)}));
+        w.lines.push_back(text({"D6 ... D0 = "sv, asciiBitsText(now), " ist das Zeichen "sv,
+                                quotedCharacter(now), " (ASCII-Tabelle: Zeile "sv,
+                                dualText(now >> 4, 3), ", Spalte "sv, hexText(now & 0xFu), ")"sv}));
         const char character = static_cast<char>(now);
         w.lines.push_back(result({ones % 2 ? "j "sv : "n "sv, std::string_view(&character, 1)}));
     } else {
