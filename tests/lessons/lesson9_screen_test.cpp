@@ -373,7 +373,8 @@ TEST(Lesson9Screen, TheExperimentShowsTheFiguresOfTheWordLength) {
           std::string("größter Quantisierungsfehler"_cp), "0,0625 V", ";  Codewerte -127 bis +127",
           "15,875 V", "gemessen an den 29 Abtastwerten: 47,5 dB", " n + 1,76 dB = 49,9 dB",
           " 8 Bit = 327,3 kbit/s",
-          "Codewerte (jeder zweite) der quantisierten Samples in Stufen:  Spannung = Codewert "}},
+          "Codewerte (jeder zweite) der quantisierten Abtastwerte in Stufen:  Spannung = "
+          "Codewert "}},
         {joined(times(10, "UP"), times(9, "+")), {"gemessen an den 29 Abtastwerten: 48,4 dB"}},
         {times(3, "-"),
          {"n = 2 Bit", " = 8,0 V", "gemessen an den 29 Abtastwerten: 9,8 dB",
