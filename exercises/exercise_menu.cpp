@@ -9,6 +9,7 @@
 #include "exercises/task_screen.h"
 #include "exercises/task_text.h"
 #include "exercises/worksheet.h"
+#include "exercises/wrapped_text.h"
 #include "gfx/cp437.h"
 #include "screens/lesson_ending.h"
 #include "screens/lesson_ui.h"
@@ -27,7 +28,8 @@ void drawSetting(screens::App& app, int row, std::string_view label, const std::
     gfx::Machine& m = app.m;
     const int y = kSettingsY + 18 * row;
     m.drawText(y, 20, app.c.colWhite, 31, 1, label);
-    m.drawText(y, 190, app.c.colYellow, 31, 1, value);
+    // A long name is cut before the hint; the result shows it whole.
+    m.drawText(y, 190, app.c.colYellow, 31, 1, shortenedToWidth(m.kit(), 31, 1, value, 92));
     m.drawText(y + 1, 290, app.c.colLightBlue, 35, 0, hint);
 }
 

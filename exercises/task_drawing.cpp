@@ -8,6 +8,7 @@
 #include "exercises/task_picture.h"
 #include "exercises/task_text.h"
 #include "exercises/worked_solution.h"
+#include "exercises/wrapped_text.h"
 #include "gfx/cp437.h"
 
 namespace exercises {
@@ -51,7 +52,10 @@ void drawStatusLine(screens::App& app, int taskNumber, int count, std::string_vi
                join({"Aufgabe ", decimalText(taskNumber), " von ", decimalText(count)}));
     m.drawText(22, 200, middleColour, 31, 1, middle);
     m.drawText(22, 330, app.c.colWhite, 31, 1, "Runde " + roundNumberText(roundNumber));
-    if (!pupilName.empty()) drawFittedText(app, 460, 22, 170, app.c.colWhite, {31, 35}, pupilName);
+    // A name too long for the room is cut rather than run off the screen.
+    if (!pupilName.empty())
+        m.drawText(22, 460, app.c.colWhite, 31, 1,
+                   shortenedToWidth(m.kit(), 31, 1, pupilName, kRightEdge - 460));
     m.line(1, 38, 638, 38, app.c.colDarkGray);
 }
 

@@ -1,5 +1,6 @@
 #include "exercises/task_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -126,8 +127,10 @@ void drawSine(screens::App& app, const TaskData& d) {
         static_cast<int>(std::floor(screens::pcmSignalAt(pass, static_cast<float>(x - 20))));
     m.line(x, std::min(zeroY, level), x, std::max(zeroY, level), app.c.colMagenta);
     m.drawText(zeroY + 34, x - 2, app.c.colYellow, 32, 0, "\x18");
-    m.drawText(zeroY + 44, std::max(2, x - 20), app.c.colYellow, 32, 0,
-               "t = " + decimalText(x - 20));
+    // Under its arrow, but not beyond the frame at the last sample.
+    const std::string time = "t = " + decimalText(x - 20);
+    m.drawText(zeroY + 44, std::clamp(x - 20, 2, 636 - m.kit().textWidth(32, 0, time)),
+               app.c.colYellow, 32, 0, time);
 }
 
 }  // namespace

@@ -32,4 +32,13 @@ std::vector<std::string> wrappedLines(const gfx::FontKit& kit, int font, int spa
     return lines;
 }
 
+std::string shortenedToWidth(const gfx::FontKit& kit, int font, int spacing, std::string_view text,
+                             int width) {
+    if (kit.textWidth(font, spacing, text) <= width) return std::string(text);
+    std::string cut(text);
+    while (!cut.empty() && kit.textWidth(font, spacing, cut + "...") > width) cut.pop_back();
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    return cut + "...";
+}
+
 }  // namespace exercises

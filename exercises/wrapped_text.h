@@ -16,4 +16,9 @@ namespace exercises {
 std::vector<std::string> wrappedLines(const gfx::FontKit& kit, int font, int spacing,
                                       std::string_view text, int width);
 
+// The text as it fits `width` pixels: whole, or cut with "..." at its end
+// (the fonts have no ellipsis sign).
+std::string shortenedToWidth(const gfx::FontKit& kit, int font, int spacing, std::string_view text,
+                             int width);
+
 }  // namespace exercises
