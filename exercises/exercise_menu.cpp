@@ -155,10 +155,12 @@ bool confirmTestMode(screens::App& app) {
     gfx::Machine& m = app.m;
     clearInputArea(app);
     m.drawText(kInputY, 20, app.c.colRed, 31, 1, "Prüfung einschalten?"_cp);
-    m.drawText(kInputY + 18, 20, app.c.colWhite, 35, 0,
-               "In einer Prüfung zeigt das Programm bis zum Ende der Runde weder richtig oder"_cp);
-    m.drawText(kInputY + 30, 20, app.c.colWhite, 35, 0,
-               "falsch noch die richtige Antwort oder den Rechenweg. Wer die Runde vorzeitig"_cp);
+    m.drawText(
+        kInputY + 18, 20, app.c.colWhite, 35, 0,
+        "In einer Prüfung zeigt das Programm bis zum Ende der Runde weder, ob eine Antwort"_cp);
+    m.drawText(
+        kInputY + 30, 20, app.c.colWhite, 35, 0,
+        "richtig ist, noch die richtige Antwort oder den Rechenweg. Wer die Runde vorzeitig"_cp);
     m.drawText(kInputY + 42, 20, app.c.colWhite, 35, 0,
                "beendet, bekommt die offenen Aufgaben als falsch gewertet."_cp);
     m.drawText(kInputY + 60, 20, app.c.colWhite, 31, 1, "j = einschalten      n = abbrechen");

@@ -139,7 +139,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
     gfx::Machine& m = app.m;
     constexpr int kCellWidth = 24;
     static constexpr std::string_view kLabels[] = {"Start", "D0", "D1", "D2", "D3",
-                                                   "D4",    "D5", "D6", "P",  "Stop"};
+                                                   "D4",    "D5", "D6", "P",  "Stopp"};
     // Resting line (1), start (0), D0 ... D6, P, stop (1), resting line.
     unsigned bits = 1u << 1;  // resting 1, start 0
     for (int i = 0; i < 8; ++i) bits = bits << 1 | ((transmitted >> i) & 1u);
@@ -270,8 +270,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             break;
         case Variant::LevelsForBits:
         case Variant::BitsForLevels:
-            drawNote(app,
-                     std::string("Ein Quantisierer mit n Bit unterscheidet 2 hoch n Stufen."_cp));
+            drawNote(app, std::string("Ein Quantisierer mit n Bit unterscheidet 2^n Stufen."_cp));
             break;
         case Variant::SamplingEnough:
             drawNote(app, std::string("fs: Abtastfrequenz, fmax: höchste Frequenz im Signal"_cp));
