@@ -51,8 +51,8 @@ Task valueToWord(int level, long value) {
     const int width = kComplementWidths[level - 1];
     t.data = {.variant = Variant::ValueToWord, .a = value, .width = width, .isSigned = true};
     t.id = join({"twos-complement/value"sv, decimalText(value)});
-    t.prompt =
-        join({decimalText(value), " = ? ("sv, decimalText(width), "-Bit-Zweierkomplement)"sv});
+    t.prompt = join({decimalInput(decimalText(value)), " = ? ("sv, decimalText(width),
+                     "-Bit-Zweierkomplement)"sv});
     t.answer = {.form = AnswerForm::Dual,
                 .value = value & ((1L << width) - 1),
                 .exactDigits = width,

@@ -44,7 +44,11 @@ Task codeWordTask(int level, Code code, long value) {
     // A decimal code gives every digit place a tetrade, a leading 0 too
     // (in Exzess-3 it is 0011), so the prompt shows all of them: "07".
     const std::string number = code == Code::Gray ? decimalText(value) : digitsText(value, digits);
-    t.prompt = join({number, " im "sv, std::string(codeName(code)), "-Code = ?"sv});
+    // A Gray word has as many bits as the level's largest number needs.
+    t.prompt =
+        code == Code::Gray
+            ? join({decimalInput(number), " im Gray-Code mit "sv, decimalText(width), " Bit = ?"sv})
+            : join({decimalInput(number), " im "sv, std::string(codeName(code)), "-Code = ?"sv});
     const unsigned long word = codeWordOf(code, value, digits);
     t.answer = {.form = AnswerForm::Dual,
                 .value = static_cast<long>(word),
@@ -120,7 +124,7 @@ Task receivedFrame(int level, unsigned code, unsigned flipped) {
         t.rightText = detected ? "j" : "n";
     } else {
         const unsigned now = frame & 0x7Fu;
-        t.prompt += " Welches Zeichen?";
+        t.prompt += " Welches ist das empfangene Zeichen?";
         t.answer = {.form = AnswerForm::YesNoCharacter,
                     .value = detected ? 1 : 0,
                     .second = static_cast<long>(now)};

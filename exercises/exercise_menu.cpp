@@ -11,6 +11,7 @@
 #include "exercises/task_screen.h"
 #include "exercises/task_text.h"
 #include "exercises/worksheet.h"
+#include "exercises/wrapped_text.h"
 #include "gfx/cp437.h"
 #include "screens/lesson_ending.h"
 #include "screens/lesson_ui.h"
@@ -29,7 +30,8 @@ void drawSetting(screens::App& app, int row, std::string_view label, const std::
     gfx::Machine& m = app.m;
     const int y = kSettingsY + 18 * row;
     m.drawText(y, 20, app.c.colWhite, 31, 1, label);
-    m.drawText(y, 190, app.c.colYellow, 31, 1, value);
+    // A long name is cut before the hint; the result shows it whole.
+    m.drawText(y, 190, app.c.colYellow, 31, 1, shortenedToWidth(m.kit(), 31, 1, value, 92));
     m.drawText(y + 1, 290, app.c.colLightBlue, 35, 0, hint);
 }
 
@@ -161,10 +163,12 @@ bool confirmTestMode(screens::App& app) {
     gfx::Machine& m = app.m;
     clearInputArea(app);
     m.drawText(kInputY, 20, app.c.colRed, 31, 1, "Prüfung einschalten?"_cp);
-    m.drawText(kInputY + 18, 20, app.c.colWhite, 35, 0,
-               "In einer Prüfung zeigt das Programm bis zum Ende der Runde weder richtig oder"_cp);
-    m.drawText(kInputY + 30, 20, app.c.colWhite, 35, 0,
-               "falsch noch die richtige Antwort oder den Rechenweg. Wer die Runde vorzeitig"_cp);
+    m.drawText(
+        kInputY + 18, 20, app.c.colWhite, 35, 0,
+        "In einer Prüfung zeigt das Programm bis zum Ende der Runde weder, ob eine Antwort"_cp);
+    m.drawText(
+        kInputY + 30, 20, app.c.colWhite, 35, 0,
+        "richtig ist, noch die richtige Antwort oder den Rechenweg. Wer die Runde vorzeitig"_cp);
     m.drawText(kInputY + 42, 20, app.c.colWhite, 35, 0,
                "beendet, bekommt die offenen Aufgaben als falsch gewertet."_cp);
     m.drawText(kInputY + 60, 20, app.c.colWhite, 31, 1, "j = einschalten      n = abbrechen");

@@ -18,7 +18,7 @@ Task decimalToDual(int level, long value) {
     Task t{.kind = Kind::DecimalToDual, .level = level};
     t.data = {.variant = Variant::DecimalToDual, .a = value, .width = dualWidth(level)};
     t.id = join({"dec-dual/"sv, decimalText(value)});
-    t.prompt = join({decimalText(value), " = ? (dual)"sv});
+    t.prompt = join({decimalInput(decimalText(value)), " = ? (dual)"sv});
     t.answer = {.form = AnswerForm::Dual, .value = value, .maxDigits = dualWidth(level)};
     t.rightText = dualText(static_cast<unsigned long>(value));
     return t;
@@ -42,7 +42,7 @@ Task decimalToHex(int level, long value) {
     Task t{.kind = Kind::Hexadecimal, .level = level};
     t.data = {.variant = Variant::DecimalToHex, .a = value};
     t.id = join({"hex/dec-"sv, decimalText(value)});
-    t.prompt = join({decimalText(value), " = ? (hex)"sv});
+    t.prompt = join({decimalInput(decimalText(value)), " = ? (hex)"sv});
     t.answer = {.form = AnswerForm::Hex, .value = value, .maxDigits = kHexDigits[level - 1]};
     t.rightText = hexText(static_cast<unsigned long>(value));
     return t;

@@ -1,40 +1,88 @@
 #include "exercises/result_screen.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "exercises/exercise_frame.h"
 #include "exercises/round_report.h"
 #include "exercises/task_drawing.h"
 #include "exercises/task_text.h"
+#include "exercises/wrapped_text.h"
 #include "gfx/cp437.h"
 
 namespace exercises {
 
 namespace {
 
-constexpr int kNumberX = 10, kTaskX = 36, kAnswerX = 390, kRightX = 500, kMarkX = 592;
+constexpr int kNumberX = 10, kTaskX = 36, kRightEdge = 630, kGap = 8;
+constexpr int kTableTop = 110, kTableBottom = 462;
 
+// The longest text of a column in font 35, but no less than its heading.
+int columnWidth(const gfx::FontKit& kit, std::string_view heading,
+                const std::vector<std::string_view>& cells) {
+    int widest = kit.textWidth(31, 1, heading);
+    for (std::string_view cell : cells) widest = std::max(widest, kit.textWidth(35, 0, cell));
+    return widest;
+}
+
+// A cell of `width` pixels in a row of `pitch`: one line of font 35 where
+// it fits, else as many lines of font 32 as the row has room for.
+void drawCell(screens::App& app, int x, int y, int width, int pitch, int colour,
+              std::string_view text) {
+    gfx::Machine& m = app.m;
+    if (m.kit().textWidth(35, 0, text) <= width) {
+        m.drawText(y, x, colour, 35, 0, text);
+        return;
+    }
+    int lineY = y;
+    for (const std::string& line : wrappedLines(m.kit(), 32, 0, text, width)) {
+        if (lineY + 8 > y + pitch) break;
+        m.drawText(lineY, x, colour, 32, 0, line);
+        lineY += 8;
+    }
+}
+
+std::string_view answerText(const TaskResult& t) {
+    return t.answer.empty() ? std::string_view("(keine)") : std::string_view(t.answer);
+}
+
+// The columns sized to the round's longest answers; the task takes the
+// room that is left, and what does not fit in a row goes on in small
+// print under it.
 void drawTable(screens::App& app, const RoundResult& r, int top) {
     gfx::Machine& m = app.m;
-    const int pitch = r.tasks.size() > 10 ? 15 : 20;
+    std::vector<std::string_view> answers, rights;
+    for (const TaskResult& t : r.tasks) {
+        answers.push_back(answerText(t));
+        rights.push_back(t.task.rightText);
+    }
+    // At most 150 pixels for either, so that the task keeps its room.
+    const int markWidth =
+        std::max(m.kit().textWidth(35, 0, "richtig"), m.kit().textWidth(35, 0, "falsch"));
+    const int markX = kRightEdge - markWidth;
+    const int rightWidth = std::min(columnWidth(m.kit(), "richtig ist", rights), 150);
+    const int rightX = markX - kGap - rightWidth;
+    const int answerWidth = std::min(columnWidth(m.kit(), "Antwort", answers), 150);
+    const int answerX = rightX - kGap - answerWidth;
+    const int taskWidth = answerX - kGap - kTaskX;
+    const int rows = std::max(1, static_cast<int>(r.tasks.size()));
+    const int pitch = std::min(20, (kTableBottom - top - 18) / rows);
     m.drawText(top, kNumberX, app.c.colLightBlue, 31, 1, "Nr.");
     m.drawText(top, kTaskX, app.c.colLightBlue, 31, 1, "Aufgabe");
-    m.drawText(top, kAnswerX, app.c.colLightBlue, 31, 1, "Antwort");
-    m.drawText(top, kRightX, app.c.colLightBlue, 31, 1, "richtig ist");
+    m.drawText(top, answerX, app.c.colLightBlue, 31, 1, "Antwort");
+    m.drawText(top, rightX, app.c.colLightBlue, 31, 1, "richtig ist");
     m.line(5, top + 14, 634, top + 14, app.c.colDarkGray);
     int y = top + 18;
     int number = 1;
     for (const TaskResult& t : r.tasks) {
         const int colour = t.right ? app.c.colWhite : app.c.colRed;
         m.drawText(y, kNumberX, app.c.colWhite, 35, 0, decimalText(number++));
-        drawFittedText(app, kTaskX, y, kAnswerX - kTaskX - 6, app.c.colWhite, {35, 32},
-                       t.task.prompt);
-        drawFittedText(app, kAnswerX, y, kRightX - kAnswerX - 6, colour, {35, 32},
-                       t.answer.empty() ? std::string_view("(keine)") : t.answer);
-        drawFittedText(app, kRightX, y, kMarkX - kRightX - 6, app.c.colLightGreen, {35, 32},
-                       t.task.rightText);
-        m.drawText(y, kMarkX, t.right ? app.c.colGreen : app.c.colRed, 35, 0,
-                   t.right ? "ok" : "falsch");
+        drawCell(app, kTaskX, y, taskWidth, pitch, app.c.colWhite, t.task.prompt);
+        drawCell(app, answerX, y, answerWidth, pitch, colour, answerText(t));
+        drawCell(app, rightX, y, rightWidth, pitch, app.c.colLightGreen, t.task.rightText);
+        m.drawText(y, markX, t.right ? app.c.colGreen : app.c.colRed, 35, 0,
+                   t.right ? "richtig" : "falsch");
         y += pitch;
     }
 }
@@ -67,7 +115,7 @@ void drawResult(screens::App& app, const RoundResult& r) {
     }
     if (r.lessonsHidden)
         m.drawText(89, 400, app.c.colWhite, 35, 0, "Die Lektionen waren gesperrt."_cp);
-    drawTable(app, r, 110);
+    drawTable(app, r, kTableTop);
     // A test is followed by no other: RETURN leads to the menu as ESC does.
     if (r.test)
         drawExerciseFooter(

@@ -1,4 +1,5 @@
-// Draws a worked solution: its heading, then its lines from the top down.
+// Draws a worked solution: its heading, then its lines from the top down,
+// all texts in one font, long ones wrapped.
 #pragma once
 
 #include "exercises/worked_solution.h"
@@ -6,7 +7,10 @@
 
 namespace exercises {
 
-// From (x, y); returns the y below the last line.
-int drawWorkedSolution(screens::App& app, int x, int y, const WorkedSolution& solution);
+// From (x, y) down to `bottom` at most: a solution taller than that goes
+// on in a second column in the right half. Returns the y below the last
+// line (of the taller column).
+int drawWorkedSolution(screens::App& app, int x, int y, const WorkedSolution& solution,
+                       int bottom = 462);
 
 }  // namespace exercises

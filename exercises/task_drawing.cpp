@@ -1,11 +1,14 @@
 #include "exercises/task_drawing.h"
 
+#include <algorithm>
+
 #include "exercises/answer_line.h"
 #include "exercises/exercise_frame.h"
 #include "exercises/solution_drawing.h"
 #include "exercises/task_picture.h"
 #include "exercises/task_text.h"
 #include "exercises/worked_solution.h"
+#include "exercises/wrapped_text.h"
 #include "gfx/cp437.h"
 
 namespace exercises {
@@ -13,6 +16,7 @@ namespace exercises {
 namespace {
 
 constexpr int kHintY = kAnswerLineY + 17;
+constexpr int kRightEdge = 630;  // texts end before the frame
 
 // What the input line takes, under it.
 std::string_view formHint(const Answer& a) {
@@ -49,7 +53,10 @@ void drawStatusLine(screens::App& app, int taskNumber, int count, std::string_vi
                join({"Aufgabe ", decimalText(taskNumber), " von ", decimalText(count)}));
     m.drawText(22, 200, middleColour, 31, 1, middle);
     m.drawText(22, 330, app.c.colWhite, 31, 1, "Runde " + roundNumberText(roundNumber));
-    if (!pupilName.empty()) drawFittedText(app, 460, 22, 170, app.c.colWhite, {31, 35}, pupilName);
+    // A name too long for the room is cut rather than run off the screen.
+    if (!pupilName.empty())
+        m.drawText(22, 460, app.c.colWhite, 31, 1,
+                   shortenedToWidth(m.kit(), 31, 1, pupilName, kRightEdge - 460));
     m.line(1, 38, 638, 38, app.c.colDarkGray);
 }
 
@@ -87,6 +94,27 @@ void drawPrompt(screens::App& app, const Task& task) {
     drawFittedText(app, 20, 48, 600, app.c.colYellow, {34, 31, 35}, task.prompt);
 }
 
+// The pupil's answer and, beside a wrong one, the right answer: on the
+// verdict row where both fit, the right one on a row of its own below
+// where they do not. Returns the y where the worked solution starts.
+int drawAnswerBesideRight(screens::App& app, const TaskResult& t) {
+    constexpr int kAnswerX = 170, kRightX = 400, kGap = 16;
+    gfx::Machine& m = app.m;
+    const std::string answer = join({"deine Antwort: ", t.answer.empty() ? "(keine)" : t.answer});
+    drawFittedText(app, kAnswerX, kVerdictY + 2, kRightEdge - kAnswerX, app.c.colWhite, {31, 35},
+                   answer);
+    if (t.right) return kVerdictY + 22;
+    const std::string right = "richtig: " + t.task.rightText;
+    const int answerEnd = kAnswerX + m.kit().textWidth(31, 1, answer) + kGap;
+    const int rightWidth = m.kit().textWidth(31, 1, right);
+    if (std::max(answerEnd, kRightX) + rightWidth <= kRightEdge) {
+        m.drawText(kVerdictY + 2, std::max(answerEnd, kRightX), app.c.colLightGreen, 31, 1, right);
+        return kVerdictY + 22;
+    }
+    m.drawText(kVerdictY + 19, kAnswerX, app.c.colLightGreen, 31, 1, right);
+    return kVerdictY + 38;
+}
+
 // The verdict row of an answered task, the right answer beside a wrong
 // one, and the worked solution under it; the places of the picture get
 // the right digits.
@@ -99,11 +127,8 @@ void drawSolvedTask(screens::App& app, const TaskResult& t) {
                                      : t.answer.empty() ? "keine Antwort"
                                                         : "leider falsch";
     m.drawText(kVerdictY, 20, t.right ? app.c.colGreen : app.c.colRed, 34, 1, verdict);
-    m.drawText(kVerdictY + 2, 170, app.c.colWhite, 31, 1,
-               join({"deine Antwort: ", t.answer.empty() ? "(keine)" : t.answer}));
-    if (!t.right)
-        m.drawText(kVerdictY + 2, 400, app.c.colLightGreen, 31, 1, "richtig: " + t.task.rightText);
-    drawWorkedSolution(app, 20, kVerdictY + 22, workedSolution(t.task));
+    const int below = drawAnswerBesideRight(app, t);
+    drawWorkedSolution(app, 20, below, workedSolution(t.task));
 }
 
 }  // namespace

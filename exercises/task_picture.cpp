@@ -1,9 +1,11 @@
 #include "exercises/task_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "exercises/ascii_key.h"
 #include "exercises/kind_tasks.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
@@ -125,8 +127,10 @@ void drawSine(screens::App& app, const TaskData& d) {
         static_cast<int>(std::floor(screens::pcmSignalAt(pass, static_cast<float>(x - 20))));
     m.line(x, std::min(zeroY, level), x, std::max(zeroY, level), app.c.colMagenta);
     m.drawText(zeroY + 34, x - 2, app.c.colYellow, 32, 0, "\x18");
-    m.drawText(zeroY + 44, std::max(2, x - 20), app.c.colYellow, 32, 0,
-               "t = " + decimalText(x - 20));
+    // Under its arrow, but not beyond the frame at the last sample.
+    const std::string time = "t = " + decimalText(x - 20);
+    m.drawText(zeroY + 44, std::clamp(x - 20, 2, 636 - m.kit().textWidth(32, 0, time)),
+               app.c.colYellow, 32, 0, time);
 }
 
 }  // namespace
@@ -135,7 +139,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
     gfx::Machine& m = app.m;
     constexpr int kCellWidth = 24;
     static constexpr std::string_view kLabels[] = {"Start", "D0", "D1", "D2", "D3",
-                                                   "D4",    "D5", "D6", "P",  "Stop"};
+                                                   "D4",    "D5", "D6", "P",  "Stopp"};
     // Resting line (1), start (0), D0 ... D6, P, stop (1), resting line.
     unsigned bits = 1u << 1;  // resting 1, start 0
     for (int i = 0; i < 8; ++i) bits = bits << 1 | ((transmitted >> i) & 1u);
@@ -262,11 +266,11 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             app.m.drawText(kTop, 80, app.c.colLightBlue, 35, 0,
                            std::string("empfangener Rahmen (gerade Parität):"_cp));
             drawSerialFrame(app, 60, kTop + 16, d.frame, 0);
+            if (d.variant == Variant::ErrorAndCharacter) drawAsciiKey(app, 366, kTop - 4);
             break;
         case Variant::LevelsForBits:
         case Variant::BitsForLevels:
-            drawNote(app,
-                     std::string("Ein Quantisierer mit n Bit unterscheidet 2 hoch n Stufen."_cp));
+            drawNote(app, std::string("Ein Quantisierer mit n Bit unterscheidet 2^n Stufen."_cp));
             break;
         case Variant::SamplingEnough:
             drawNote(app, std::string("fs: Abtastfrequenz, fmax: höchste Frequenz im Signal"_cp));

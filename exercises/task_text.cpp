@@ -4,6 +4,12 @@
 
 namespace exercises {
 
+std::string decimalInput(std::string_view number) {
+    const bool dualLooking =
+        number.find_first_not_of("-01") == std::string_view::npos && !number.empty();
+    return dualLooking ? join({number, " (dezimal)"}) : std::string(number);
+}
+
 std::string join(std::initializer_list<std::string_view> parts) {
     std::size_t size = 0;
     for (std::string_view p : parts) size += p.size();

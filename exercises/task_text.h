@@ -26,6 +26,10 @@ std::string decimalText(long value);
 // zeros in front: the decimal codes write every digit place, 0 included.
 std::string digitsText(long value, int digits);
 
+// A decimal number as a task shows it: marked "(dezimal)" where its digits
+// are all 0 and 1, so that it cannot be read as a dual number.
+std::string decimalInput(std::string_view number);
+
 // Tenths as a German decimal: -74 -> "-7,4".
 std::string tenthsText(long tenths);
 

@@ -1,6 +1,7 @@
 // Worked solutions of the arithmetic kinds: lesson 4's column with its
 // carries, invert and add 1, lesson 5's steps of multiplication and division.
 #include <cstdlib>
+#include <vector>
 
 #include "exercises/task_text.h"
 #include "exercises/worked_solution.h"
@@ -98,8 +99,9 @@ WorkedSolution addSubtractSolution(const TaskData& d) {
     if (!add) {
         // a - b = a + (-b): the word of -b is b inverted plus 1.
         const std::string word = dualText(bitsOf(d.b, 8), 8);
-        w.lines.push_back(text({"a - b = a + (-b):  -b = "sv, inverted(word), " + 1 = "sv,
-                                dualText(bitsOf(-d.b, 8), 8)}));
+        w.lines.push_back(
+            text({"a - b = a + (-b); b = "sv, word, ", b invertiert = "sv, inverted(word),
+                  ", plus 1: -b = "sv, dualText(bitsOf(-d.b, 8), 8)}));
         b = -d.b;
     }
     addColumns(w, bitsOf(d.a, 8), bitsOf(b, 8), 8, false);
@@ -111,26 +113,47 @@ WorkedSolution addSubtractSolution(const TaskData& d) {
     return w;
 }
 
+// The value of the word 10...0: its sign bit alone, with nothing to take
+// away, so no positive number of the same width has it as its negative.
+void smallestWordLines(WorkedSolution& w, long value, int width) {
+    w.lines.push_back(
+        text({decimalText(value), " = -2^"sv, decimalText(width - 1),
+              std::string(": das kleinste Wort, nur das Vorzeichenbit ist 1, sein Gewicht ist "_cp),
+              decimalText(value), "."sv}));
+    w.lines.push_back(text({"+"sv, decimalText(-value), " gibt es in "sv, decimalText(width),
+                            std::string(" Bit nicht (höchstens +"_cp), decimalText(-value - 1),
+                            std::string("): Dieses Wort hat keinen positiven Zwilling."_cp)}));
+}
+
 WorkedSolution twosComplementSolution(const TaskData& d) {
     const std::string word = dualText(bitsOf(d.a, d.width), d.width);
     const std::string magnitude = dualText(static_cast<unsigned long>(std::labs(d.a)), d.width);
+    const bool smallest = d.a == -(1L << (d.width - 1));
     if (d.variant == Variant::ValueToWord) {
+        if (d.a >= 0) {
+            WorkedSolution w{
+                std::string("Rechenweg: eine Zahl ab 0 ist ihr Dualwert mit Vorzeichenbit 0"_cp),
+                {}};
+            w.lines.push_back(
+                text({decimalText(d.a), std::string(" ist nicht negativ: der Dualwert mit "
+                                                    "führenden Nullen, das erste Bit 0"_cp)}));
+            w.lines.push_back(result({decimalText(d.a), " = "sv, word}));
+            return w;
+        }
+        if (smallest) {
+            WorkedSolution w{
+                std::string("Rechenweg: das Vorzeichenbit allein hat das Gewicht -2^"_cp) +
+                    decimalText(d.width - 1),
+                {}};
+            smallestWordLines(w, d.a, d.width);
+            w.lines.push_back(result({decimalText(d.a), " = "sv, word}));
+            return w;
+        }
         WorkedSolution w{std::string("Rechenweg: Betrag dual, dann invertieren und 1 addieren"_cp),
                          {}};
-        if (d.a >= 0) {
-            w.lines.push_back(
-                text({decimalText(d.a),
-                      std::string(" ist nicht negativ: der Dualwert mit führenden Nullen"_cp)}));
-        } else {
-            w.lines.push_back(text({"Betrag "sv, decimalText(-d.a), " = "sv, magnitude}));
-            w.lines.push_back(text({"invertiert:  "sv, inverted(magnitude)}));
-            w.lines.push_back(text({"plus 1:      "sv, word}));
-            if (d.a == -(1L << (d.width - 1)))
-                w.lines.push_back(text(
-                    {std::string(
-                         "Das kleinste Wort: nur das Vorzeichenbit ist 1, sein Gewicht ist "_cp),
-                     decimalText(d.a), "."}));
-        }
+        w.lines.push_back(text({"Betrag "sv, decimalText(-d.a), " = "sv, magnitude}));
+        w.lines.push_back(text({"invertiert: "sv, inverted(magnitude)}));
+        w.lines.push_back(text({"plus 1: "sv, word}));
         w.lines.push_back(result({decimalText(d.a), " = "sv, word}));
         return w;
     }
@@ -141,10 +164,13 @@ WorkedSolution twosComplementSolution(const TaskData& d) {
                   d.a > 0 ? ": Vorzeichenbit 0, also positiv, der Dualwert ist "sv
                           : ": Vorzeichenbit 0, also nicht negativ, der Dualwert ist "sv,
                   decimalText(d.a)}));
+    } else if (smallest) {
+        w.lines.push_back(text({word, ": Vorzeichenbit 1, also negativ"sv}));
+        smallestWordLines(w, d.a, d.width);
     } else {
         w.lines.push_back(text({word, ": Vorzeichenbit 1, also negativ"sv}));
-        w.lines.push_back(text({"invertiert:  "sv, inverted(word)}));
-        w.lines.push_back(text({"plus 1:      "sv, magnitude, " = "sv, decimalText(-d.a)}));
+        w.lines.push_back(text({"invertiert: "sv, inverted(word)}));
+        w.lines.push_back(text({"plus 1: "sv, magnitude, " = "sv, decimalText(-d.a)}));
         w.lines.push_back(
             text({std::string("oder mit Gewichten: -"_cp), decimalText(1L << (d.width - 1)), " + ",
                   decimalText(d.a + (1L << (d.width - 1))), " = ", decimalText(d.a)}));
@@ -156,7 +182,7 @@ WorkedSolution twosComplementSolution(const TaskData& d) {
 WorkedSolution multiplySolution(const TaskData& d) {
     WorkedSolution w{
         std::string(
-            "Rechenweg: für jede 1 des zweiten Faktors den ersten verschoben anschreiben, dann addieren"_cp),
+            "Rechenweg: für jede Stelle des zweiten Faktors eine Zeile, je eine Stelle weiter rechts: bei 1 der erste Faktor, bei 0 lauter Nullen; dann addieren"_cp),
         {}};
     const auto a = static_cast<unsigned long>(d.a), b = static_cast<unsigned long>(d.b);
     const std::string left = dualText(a), right = dualText(b);
@@ -183,32 +209,63 @@ WorkedSolution multiplySolution(const TaskData& d) {
     return w;
 }
 
+// Lesson 5's staircase: the first places of the dividend that the divisor
+// fits into, the divisor under them, the difference; then each further
+// place brought down beside the difference. Where the divisor fits, the
+// quotient gets a 1 and the divisor is taken away again; where it does
+// not, a 0, and the next place comes down onto the same row.
 WorkedSolution divideSolution(const TaskData& d) {
     WorkedSolution w{
         std::string(
-            "Rechenweg: Stelle für Stelle herunterholen; passt der Teiler, ist die Quotientenstelle 1"_cp),
+            "Rechenweg: Stelle für Stelle herunterholen; passt der Teiler, ist die Quotientenstelle 1 und er wird abgezogen, sonst 0"_cp),
         {}};
     const auto a = static_cast<unsigned long>(d.a), b = static_cast<unsigned long>(d.b);
     const std::string dividend = dualText(a), divisor = dualText(b);
+    const int places = static_cast<int>(dividend.size());
     std::string quotient;
     unsigned long rest = 0;
-    for (std::size_t i = 0; i < dividend.size(); ++i) {
-        rest = rest * 2 + static_cast<unsigned long>(dividend[i] - '0');
-        if (rest >= b) {
-            w.lines.push_back(
-                text({dualText(rest), " - "sv, divisor, " = "sv, dualText(rest - b), "   -> 1"sv}));
-            rest -= b;
+    std::size_t taken = 0;  // the places of the dividend used so far
+    // The first partial dividend: as many places as the divisor needs.
+    while (taken < dividend.size() && rest < b)
+        rest = rest * 2 + static_cast<unsigned long>(dividend[taken++] - '0');
+    const bool fitsAtAll = rest >= b;
+    std::vector<Line> stairs;
+    std::string row;  // the row being written, ending under place `taken`
+    int rowShift = places - static_cast<int>(taken);
+    if (fitsAtAll) {
+        quotient += '1';
+        const std::string partial = dualText(rest);
+        stairs.push_back(digits({"-"sv, divisor}, rowShift));
+        stairs.push_back(rule(partial.size(), rowShift));
+        rest -= b;
+        const int restPlaces = static_cast<int>(divisor.size());
+        row = dualText(rest, restPlaces);
+        while (taken < dividend.size()) {
+            rest = rest * 2 + static_cast<unsigned long>(dividend[taken] - '0');
+            row += dividend[taken++];
+            --rowShift;
+            if (rest < b) {
+                quotient += '0';
+                continue;
+            }
             quotient += '1';
-        } else if (!quotient.empty()) {
-            w.lines.push_back(text({dualText(rest), " < "sv, divisor, "   -> 0"sv}));
-            quotient += '0';
+            stairs.push_back(digits(row, rowShift));
+            stairs.push_back(digits({"-"sv, divisor}, rowShift));
+            stairs.push_back(rule(row.size(), rowShift));
+            rest -= b;
+            row = dualText(rest, restPlaces);
         }
+        stairs.push_back(digits(row, rowShift));
     }
-    if (quotient.empty()) {
+    if (!fitsAtAll) quotient = "0";
+    // The task on top: the dividend's places over the staircase, the
+    // quotient beside it.
+    const std::string task = join({dividend, " : "sv, divisor, " = "sv, quotient});
+    w.lines.push_back(digits(task, places - static_cast<int>(task.size())));
+    w.lines.insert(w.lines.end(), stairs.begin(), stairs.end());
+    if (!fitsAtAll)
         w.lines.push_back(
             text({dividend, " < "sv, divisor, ": der Quotient ist 0, der Rest "sv, dividend}));
-        quotient = "0";
-    }
     w.lines.push_back(text({"Probe: "sv, decimalText(d.a), " : "sv, decimalText(d.b), " = "sv,
                             decimalText(d.a / d.b), " Rest "sv, decimalText(d.a % d.b)}));
     w.lines.push_back(result({quotient, " R "sv, dualText(rest)}));

@@ -29,16 +29,23 @@ std::string cp(std::string_view s) { return std::string(s); }
 
 std::string powerOfTwo(int exponent) { return "2^" + decimalText(exponent); }
 
-// Lesson 2's repeated division: value : 2 = quotient, remainder, until 0.
-WorkedSolution repeatedDivision(long value) {
+// Lesson 2's worksheet: the number and each remainder divided by the
+// falling powers of two, from the largest one that is not above the number.
+WorkedSolution fallingPowers(long value) {
     WorkedSolution w{
-        cp("Rechenweg: wiederholt durch 2 teilen, die Reste von unten nach oben lesen"_cp), {}};
-    long v = value;
-    do {
-        w.lines.push_back({Style::Row, decimalText(v) + "\t: 2 =\t" + decimalText(v / 2) +
-                                           "\tRest\t" + decimalText(v % 2)});
-        v /= 2;
-    } while (v != 0);
+        cp("Rechenweg: durch die Zweierpotenzen von der größten bis 1 teilen; die Ergebnisse sind die Dualstellen"_cp),
+        {}};
+    long power = 1;
+    while (power * 2 <= value) power *= 2;
+    long rest = value;
+    for (; power >= 1; power /= 2) {
+        const long bit = rest / power;
+        w.lines.push_back(
+            {Style::Row, join({decimalText(rest), "\t: "sv, decimalText(power), " =\t"sv,
+                               decimalText(bit), "\tRest\t"sv, decimalText(rest - bit * power)})});
+        rest -= bit * power;
+    }
+    w.lines.push_back(text(cp("Die Ergebnisse von oben nach unten gelesen sind die Dualzahl."_cp)));
     w.lines.push_back(result(
         {decimalText(value), " = "sv, dualText(static_cast<unsigned long>(value)), " (dual)"sv}));
     return w;
@@ -56,30 +63,15 @@ WorkedSolution weightSum(long value, int width) {
             sum += decimalText(1L << exponent);
         }
     }
-    w.lines.push_back(text({"Stellen:      "sv, word}));
-    // Four places a line, so that eleven ones stay on the screen.
-    constexpr int kPlacesPerLine = 4;
-    int onLine = 0;
-    bool first = true;
-    const auto flush = [&] {
-        w.lines.push_back(text({first ? "Einsen bei:   "sv : "              "sv, weights}));
-        weights.clear();
-        onLine = 0;
-        first = false;
-    };
+    w.lines.push_back(text({"Stellen: "sv, word}));
     for (int i = 0; i < width; ++i) {
         const int exponent = width - 1 - i;
-        if (word[static_cast<std::size_t>(i)] != '1') continue;
-        if (onLine == kPlacesPerLine) {
-            weights += ",";
-            flush();
-        }
-        weights += (weights.empty() ? "" : ", ") + powerOfTwo(exponent) + " = " +
-                   decimalText(1L << exponent);
-        ++onLine;
+        if (word[static_cast<std::size_t>(i)] == '1')
+            weights += (weights.empty() ? "" : ", ") + powerOfTwo(exponent) + " = " +
+                       decimalText(1L << exponent);
     }
-    if (weights.empty() && first) weights = "keiner Stelle";
-    flush();
+    w.lines.push_back(weights.empty() ? text(cp("Das Wort hat keine Einsen."_cp))
+                                      : text({"Einsen bei: "sv, weights}));
     w.lines.push_back(
         result({word, " = "sv, (sum.empty() ? "0"sv : std::string_view(sum)),
                 (sum.find('+') != std::string::npos ? " = "sv : ""sv),
@@ -87,31 +79,48 @@ WorkedSolution weightSum(long value, int width) {
     return w;
 }
 
-// Lesson 3's nibble groups: four dual places make one hex digit.
-WorkedSolution nibbleGroups(long value, bool toHex) {
-    WorkedSolution w{cp("Rechenweg: je 4 Dualstellen (ein Nibble) sind eine Hexziffer"_cp), {}};
+int hexDigitValue(char h) { return h <= '9' ? h - '0' : h - 'A' + 10; }
+
+// Lesson 3's way to hex: divide by 16, the remainder is the last hex digit;
+// the quotient again, until it is 0; the remainders read from the bottom up.
+WorkedSolution divisionBy16(long value) {
+    WorkedSolution w{
+        cp("Rechenweg: wiederholt durch 16 teilen, die Reste (als Hexziffer) von unten nach oben lesen"_cp),
+        {}};
     const std::string hex = hexText(static_cast<unsigned long>(value));
-    std::string nibbles, spacedHex;
-    for (char h : hex) {
-        const int d = h <= '9' ? h - '0' : h - 'A' + 10;
-        nibbles += (nibbles.empty() ? "" : "  ") + dualText(static_cast<unsigned long>(d), 4);
-        spacedHex += (spacedHex.empty() ? "" : "     ") + std::string("   ") + h;
+    long v = value;
+    do {
+        const long rest = v % 16;
+        std::string row = join(
+            {decimalText(v), "\t: 16 =\t"sv, decimalText(v / 16), "\tRest\t"sv, decimalText(rest)});
+        if (rest > 9) row += join({"\t= "sv, hexText(static_cast<unsigned long>(rest))});
+        w.lines.push_back({Style::Row, std::move(row)});
+        v /= 16;
+    } while (v != 0);
+    std::string spaced;
+    for (char h : hex) spaced += (spaced.empty() ? "" : " ") + std::string(1, h);
+    w.lines.push_back(text({"Die Reste von unten nach oben: "sv, spaced}));
+    w.lines.push_back(result({decimalText(value), " = "sv, hex, " (hex)"sv}));
+    return w;
+}
+
+// Lesson 3's way back: each hex digit times the weight of its place, the
+// products added up.
+WorkedSolution hexProducts(long value) {
+    WorkedSolution w{
+        cp("Rechenweg: jede Hexziffer mal dem Stellenwert ihrer Stelle (1, 16, 256, 4096), dann addieren"_cp),
+        {}};
+    const std::string hex = hexText(static_cast<unsigned long>(value));
+    std::string factors = "= ", products = "= ";
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        const long digit = hexDigitValue(hex[i]);
+        const long weight = 1L << (4 * (hex.size() - 1 - i));
+        const std::string_view plus = i == 0 ? ""sv : " + "sv;
+        factors += join({plus, decimalText(digit), " * "sv, decimalText(weight)});
+        products += join({plus, decimalText(digit * weight)});
     }
-    if (toHex)
-        w.lines.push_back(text({decimalText(value), " = "sv,
-                                dualText(static_cast<unsigned long>(value)), " (dual)"sv}));
-    w.lines.push_back(text({"Nibbles:  "sv, nibbles}));
-    w.lines.push_back(text({"Hex:      "sv, spacedHex}));
-    if (!toHex) {
-        std::string sum;
-        for (std::size_t i = 0; i < hex.size(); ++i) {
-            const int d = hex[i] <= '9' ? hex[i] - '0' : hex[i] - 'A' + 10;
-            const int exponent = static_cast<int>(hex.size() - 1 - i);
-            if (!sum.empty()) sum += " + ";
-            sum += decimalText(d) + "*" + decimalText(1L << (4 * exponent));
-        }
-        w.lines.push_back(text({"Stellenwerte: "sv, sum}));
-    }
+    w.lines.push_back(text({hex, " (hex) "sv, factors}));
+    if (hex.size() > 1) w.lines.push_back(text(products));
     w.lines.push_back(result({hex, " (hex) = "sv, decimalText(value)}));
     return w;
 }
@@ -160,19 +169,14 @@ WorkedSolution grayToDualSolution(const TaskData& d) {
     const auto value = static_cast<unsigned long>(d.a);
     const std::string gray = dualText(value ^ (value >> 1), d.width);
     const std::string dual = dualText(value, d.width);
-    w.lines.push_back(text({"Gray:  "sv, gray}));
-    std::string line;
-    for (int i = 0; i < d.width; ++i) {
-        if (i == 0)
-            line = std::string("1. Bit übernehmen: "_cp) + dual[0];
-        else if (i < 4)
-            line += std::string(",  ") + dual[static_cast<std::size_t>(i - 1)] + " XOR " +
-                    gray[static_cast<std::size_t>(i)] + " = " + dual[static_cast<std::size_t>(i)];
-    }
-    if (d.width > 4) line += ", ...";
-    w.lines.push_back(text(line));
-    w.lines.push_back(text({"Dual:  "sv, dual}));
-    w.lines.push_back(result({"Gray "sv, gray, " = "sv, dualText(value), " (dual)"sv}));
+    w.lines.push_back(text({"Gray: "sv, gray}));
+    std::string steps = std::string("1. Bit übernehmen: "_cp) + dual[0];
+    for (std::size_t i = 1; i < dual.size(); ++i)
+        steps += join({", "sv, std::string_view(&dual[i - 1], 1), " XOR "sv,
+                       std::string_view(&gray[i], 1), " = "sv, std::string_view(&dual[i], 1)});
+    w.lines.push_back(text(steps));
+    w.lines.push_back(text({"Dual: "sv, dual}));
+    w.lines.push_back(result({"Gray "sv, gray, " = "sv, dual, " (dual)"sv}));
     return w;
 }
 
@@ -207,11 +211,12 @@ WorkedSolution paritySolution(const TaskData& d) {
          cp(", gestört: "_cp), decimalText(flips), " Bit"sv}));
     if (flips == 2)
         w.lines.push_back(text(cp(
-            "Zwei gestörte Bit ändern die Anzahl der Einsen um 2 oder 0: Die Prüfung merkt es nicht."_cp)));
+            "Zwei gestörte Bits ändern die Anzahl der Einsen um 2 oder 0: Die Prüfung merkt es nicht."_cp)));
     const unsigned now = d.frame & 0x7Fu;
     if (d.variant == Variant::ErrorAndCharacter) {
-        w.lines.push_back(text(
-            {"D6 ... D0 = "sv, asciiBitsText(now), " ist das Zeichen "sv, quotedCharacter(now)}));
+        w.lines.push_back(text({"D6 ... D0 = "sv, asciiBitsText(now), " ist das Zeichen "sv,
+                                quotedCharacter(now), " (ASCII-Tabelle: Zeile "sv,
+                                dualText(now >> 4, 3), ", Spalte "sv, hexText(now & 0xFu), ")"sv}));
         const char character = static_cast<char>(now);
         w.lines.push_back(result({ones % 2 ? "j "sv : "n "sv, std::string_view(&character, 1)}));
     } else {
@@ -288,9 +293,9 @@ void wordOfValue(WorkedSolution& w, long value) {
     } else {
         std::string inverted = magnitude;
         for (char& c : inverted) c = c == '0' ? '1' : '0';
-        w.lines.push_back(
-            text({decimalText(-value), " = "sv, magnitude, ", invertiert "sv, inverted,
-                  ", plus 1 = "sv, dualText(static_cast<unsigned long>(value) & 0x1Fu, 5)}));
+        w.lines.push_back(text({decimalText(value), " ist negativ: Betrag "sv, decimalText(-value),
+                                " = "sv, magnitude, ", invertiert "sv, inverted, ", plus 1 = "sv,
+                                dualText(static_cast<unsigned long>(value) & 0x1Fu, 5)}));
     }
     w.lines.push_back(
         result({"Codewort "sv, dualText(static_cast<unsigned long>(value) & 0x1Fu, 5)}));
@@ -322,17 +327,23 @@ WorkedSolution pcmSolution(const TaskData& d) {
             break;
         }
         default: {
+            // Lesson 9 samples every 22 pixels of its time axis, the first
+            // sample at t = 0; fonts 34 and 35 have no degree sign.
             const float volts = sineSampleVolts(d);
             const int t = 22 * (d.sample - 1);
-            w.lines.push_back(text({std::string("Abtastzeitpunkt "sv), decimalText(d.sample),
-                                    std::string(": t = 22 * ("_cp), decimalText(d.sample),
-                                    " - 1) = ", decimalText(t)}));
-            const long hundredths = std::lround(volts * 100.0f);
-            const std::string voltsText = hundredthsText(hundredths);
+            const long phaseTenths = std::lround(d.phasePerPixel * 10);
+            w.lines.push_back(text(cp(
+                "Die Abtastzeitpunkte folgen im Abstand von 22 Pixeln der Zeitachse, der erste bei t = 0."_cp)));
             w.lines.push_back(
-                text({tenthsText(static_cast<long>(d.amplitude) * 5), std::string(" V * sin("_cp),
-                      tenthsText(std::lround(d.phasePerPixel * 10)), std::string("° * "_cp),
-                      decimalText(t), ") = ", voltsText, " V, gerundet ", decimalText(d.b), " V"}));
+                text({"Abtastzeitpunkt "sv, decimalText(d.sample), ": t = 22 Pixel * ("sv,
+                      decimalText(d.sample), " - 1) = "sv, decimalText(t), " Pixel"sv}));
+            const long hundredths = std::lround(volts * 100.0f);
+            w.lines.push_back(
+                text({tenthsText(static_cast<long>(d.amplitude) * 5), " V * sin("sv,
+                      tenthsText(phaseTenths), " Grad je Pixel * "sv, decimalText(t),
+                      " Pixel) = "sv, tenthsText(static_cast<long>(d.amplitude) * 5), " V * sin("sv,
+                      tenthsText(phaseTenths * t), " Grad) = "sv, hundredthsText(hundredths),
+                      " V, gerundet "sv, decimalText(d.b), " V"sv}));
             wordOfValue(w, d.b);
             break;
         }
@@ -347,10 +358,10 @@ WorkedSolution arithmeticSolution(const Task& t);
 [[gnu::noinline]] WorkedSolution workedSolution(const Task& t) {
     const TaskData& d = t.data;
     switch (d.variant) {
-        case Variant::DecimalToDual: return repeatedDivision(d.a);
+        case Variant::DecimalToDual: return fallingPowers(d.a);
         case Variant::DualToDecimal: return weightSum(d.a, d.width);
-        case Variant::DecimalToHex: return nibbleGroups(d.a, true);
-        case Variant::HexToDecimal: return nibbleGroups(d.a, false);
+        case Variant::DecimalToHex: return divisionBy16(d.a);
+        case Variant::HexToDecimal: return hexProducts(d.a);
         case Variant::CodeWord: return codeWordSolution(d);
         case Variant::GrayToDual: return grayToDualSolution(d);
         case Variant::ParityBit:

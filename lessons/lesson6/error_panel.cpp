@@ -24,7 +24,7 @@ constexpr int kSenderX = 5, kReceiverX = 322;
 constexpr int kVerdictY = 366;
 
 constexpr std::string_view kCellLabels[kFrameBits] = {"Start", "D0", "D1", "D2", "D3",
-                                                      "D4",    "D5", "D6", "P",  "Stop"};
+                                                      "D4",    "D5", "D6", "P",  "Stopp"};
 
 constexpr std::string_view kSender[] = {
     "ASCII: 7 Bit, also 128 Zeichen. Die Ziffern »0« ... »9« sind"_cp,

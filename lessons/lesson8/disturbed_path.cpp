@@ -26,12 +26,22 @@ constexpr int kSentValuesY = 303;
 constexpr int kReceivedValuesY = 312;
 constexpr int kCountY = 322;
 constexpr int kOutputZero = 390;
+// The output curves stay between the count above and the remark below.
+constexpr float kOutputTop = kCountY + 19, kOutputBottom = 442;
 constexpr int kSyncWidth = 4;
 // The cells of the five bits in a word, from the start of the word.
 constexpr int kCellStart[kWordBits + 1] = {0, 4, 7, 10, 13, 17};
 
 void caption(Lesson8& l, int y, int colour, std::string_view text) {
     l.m.drawText(y, 340, colour, 32, 0, text);
+}
+
+// A caption over the curves: on a band of background one pixel wider than
+// the text, so that no curve runs through its letters.
+void bandedCaption(Lesson8& l, int y, int colour, std::string_view text) {
+    const int width = l.m.kit().textWidth(32, 0, text);
+    l.m.line(339, y - 1, 340 + width, y + 8, l.c.colBackground, gfx::LineKind::FilledBox);
+    caption(l, y, colour, text);
 }
 
 void drawLineAxes(Lesson8& l, int top, int base, std::string_view label, int labelColour) {
@@ -104,13 +114,18 @@ void drawValues(Lesson8& l, const DisturbedLine& line) {
     }
 }
 
+// The count, and what kind of noise gives it: the line's noise is spread
+// evenly within its amplitude and never beyond, unlike real noise.
 void drawCount(Lesson8& l, const LineDisturbance& d, const DisturbedLine& line) {
     std::string text =
         "Bitfehler: " + std::to_string(line.bitErrors) + " von " + std::to_string(line.bitsSent);
-    text += "    Störamplitude "_cp;
+    text += "; Störung gleichverteilt bis ±"_cp;
     text += screens::decimalText(d.volts, 1);
-    text += " V  (Schwelle 4,35 V)"_cp;
-    l.m.drawText(kCountY, 340, line.bitErrors > 0 ? l.c.colRed : l.c.colWhite, 32, 0, text);
+    text += " V";
+    l.m.line(339, kCountY - 1, 637, kCountY + 17, l.c.colBackground, gfx::LineKind::FilledBox);
+    caption(l, kCountY, line.bitErrors > 0 ? l.c.colRed : l.c.colWhite, text);
+    caption(l, kCountY + 9, l.c.colWhite,
+            "Gaußrauschen ist unbegrenzt: seltene Fehler bei jeder Stärke"_cp);
 }
 
 // The output: the staircase of the received values (E) and the curve
@@ -126,7 +141,9 @@ void drawOutputs(Lesson8& l, const DisturbedLine& line, const InputSignal& input
         // The staircase starts on the axis; only the pulse of the first
         // sample stands one pixel to its right.
         const int x = s.x == kAxisX + 1 ? kAxisX : s.x;
-        const float level = kOutputZero - kPixelsPerVolt * static_cast<float>(s.received);
+        const float level =
+            std::clamp(kOutputZero - kPixelsPerVolt * static_cast<float>(s.received), kOutputTop,
+                       kOutputBottom);
         m.line(x + 20, level, x + 20 + delta, level, l.c.colMagenta);
         m.line(x + 20, previousLevel, x + 20, level, l.c.colMagenta);
         previousLevel = level;
@@ -140,7 +157,8 @@ void drawOutputs(Lesson8& l, const DisturbedLine& line, const InputSignal& input
     float previous = 0;
     for (int i = 0, c = 0; i < input.steps() && c < kLineColumns; ++i, t += kInputStep) {
         if (i % 5 != 0) continue;
-        const float y = kOutputZero + input[i] - line.noise[static_cast<std::size_t>(c)];
+        const float y = std::clamp(kOutputZero + input[i] - line.noise[static_cast<std::size_t>(c)],
+                                   kOutputTop, kOutputBottom);
         const float x = kAxisX + static_cast<float>(c) + delay;
         if (c > 0 && x <= 637) m.line(x - 1, previous, x, y, l.c.colRed);
         previous = y;
@@ -148,18 +166,24 @@ void drawOutputs(Lesson8& l, const DisturbedLine& line, const InputSignal& input
     }
 }
 
+// The captions that no curve reaches, kept with the frame.
 void drawCaptions(Lesson8& l) {
     const screens::ColourScheme& c = l.c;
-    caption(l, 83, c.colRed, "analoges Eingangssignal ");
     caption(l, kSentBase + 2, c.colWhite, "gesendet: PCM-Code mit Synchronsignal");
     caption(l, kReceivedBase + 22, c.colLightBlue,
             "empfangen mit Störung;  gepunktet: Schwelle = halbe Impulshöhe"_cp);
     caption(l, kRegeneratedBase + 3, c.colWhite,
             "regeneriert, umrahmt: Bitfehler;  Werte gesendet / empfangen in V"_cp);
-    caption(l, 398, c.colMagenta, "Treppe aus den empfangenen Werten");
-    caption(l, 407, c.colGreen, "Ausgang daraus: digital übertragen");
-    caption(l, 419, c.colRed, "analog übertragen: das Eingangssignal"_cp);
-    caption(l, 428, c.colRed, "mit derselben Störung"_cp);
+}
+
+// The captions in the input's and the outputs' diagrams, over their curves.
+void drawCurveCaptions(Lesson8& l) {
+    const screens::ColourScheme& c = l.c;
+    bandedCaption(l, 83, c.colRed, "analoges Eingangssignal");
+    bandedCaption(l, 398, c.colMagenta, "Treppe aus den empfangenen Werten");
+    bandedCaption(l, 407, c.colGreen, "Ausgang daraus: digital übertragen"_cp);
+    bandedCaption(l, 419, c.colRed, "analog übertragen: das Eingangssignal"_cp);
+    bandedCaption(l, 428, c.colRed, "mit derselben Störung"_cp);
 }
 
 }  // namespace
@@ -187,6 +211,7 @@ void drawDisturbedPath(Lesson8& l, const LineDisturbance& d, const DisturbedLine
     // The outputs before the texts below the line, which their peaks reach.
     drawOutputs(l, line, input);
     drawValues(l, line);
+    drawCurveCaptions(l);
     drawCount(l, d, line);
     drawPathParameters(l, kParametersY);
     m.line(screens::kLastX, 20, screens::kLastX, 460, c.colWhite);

@@ -46,8 +46,12 @@ std::string pathParametersText(const PathParameters& p) {
            std::string("°/Pixel   Abtastabstand "_cp) + std::to_string(p.sampleInterval) + " Pixel";
 }
 
+// On a band of background, so that the input curve does not run through it.
 void drawPathParameters(Lesson8& l, int y) {
-    l.m.drawText(y, 340, l.c.colWhite, kFont, 0, pathParametersText(l.p));
+    const std::string text = pathParametersText(l.p);
+    const int width = l.m.kit().textWidth(kFont, 0, text);
+    l.m.line(339, y - 1, 340 + width, y + 8, l.c.colBackground, gfx::LineKind::FilledBox);
+    l.m.drawText(y, 340, l.c.colWhite, kFont, 0, text);
 }
 
 }  // namespace lesson8

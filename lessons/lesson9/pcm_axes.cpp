@@ -51,8 +51,11 @@ void drawPcmPulseGrid(gfx::Machine& m, const screens::ColourScheme& c, int bits)
     const int bitWidth = screens::codeWordBitWidth(bits);
     for (int x = kAxisX + kFrameWidth; x <= screens::kLastX; x += kFrameWidth)
         m.line(x, 112, x, 142, c.colLightGreen, gfx::LineKind::Plain, gfx::kDottedLine);
+    // Cells of two pixels would grey over the pulses between them: from 7
+    // bits on only the ends of each word are marked.
+    const int cellStep = bitWidth > 2 ? bitWidth : bits * bitWidth;
     for (int frameStart = kAxisX; frameStart <= 620; frameStart += kFrameWidth)
-        for (int x = frameStart; x <= frameStart + bits * bitWidth; x += bitWidth)
+        for (int x = frameStart; x <= frameStart + bits * bitWidth; x += cellStep)
             m.line(x, 255, x, 295, c.colDarkGray, gfx::LineKind::Plain, gfx::kDottedLine);
 }
 

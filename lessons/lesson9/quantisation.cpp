@@ -53,6 +53,15 @@ double signalToNoiseDb(const QuantisationPowers& p) {
 
 double ruleOfThumbDb(int bits) { return 6.02 * bits + 1.76; }
 
+double largestUnclippedPeakVolts(int bits) {
+    return (screens::largestCodeValue(bits) + 0.5) * quantisationStep(bits);
+}
+
+double largestUnclippedSineDb(int bits) {
+    const double steps = screens::largestCodeValue(bits) + 0.5;
+    return 10 * std::log10(6 * steps * steps);
+}
+
 double bitRateKbits(int bits) { return kSamplingFrequencyKHz * bits; }
 
 }  // namespace lesson9

@@ -47,6 +47,15 @@ double signalToNoiseDb(const QuantisationPowers& p);
 // The rule of thumb for a sine that fills the whole range: 6.02 n + 1.76 dB.
 double ruleOfThumbDb(int bits);
 
+// The largest sine that the word length does not clip: its peak lies half
+// a step above the largest code value, so that every sample still rounds
+// to within half a step.
+double largestUnclippedPeakVolts(int bits);
+
+// What that sine gives with an error spread evenly over one step:
+// 10 lg(6 (peak / step)^2) dB. For many bits it approaches the rule of thumb.
+double largestUnclippedSineDb(int bits);
+
 // Whether a value can stand under every frame: from 6 bits on the values
 // need more room than a frame has, and only every second one is printed.
 constexpr bool everyValuePrinted(int bits) { return bits <= 5; }

@@ -39,11 +39,12 @@ void drawValueCaption(screens::App& app, const PcmLesson& s) {
         return;
     }
     std::string caption = everyValuePrinted(s.bits)
-                              ? "Codewerte der quantisierten Samples in Stufen"
-                              : "Codewerte (jeder zweite) der quantisierten Samples in Stufen";
+                              ? "Codewerte der quantisierten Abtastwerte in Stufen"
+                              : "Codewerte (jeder zweite) der quantisierten Abtastwerte in Stufen";
     caption += ":  Spannung = Codewert ∙ "_cp;
     caption += volts(quantisationStep(s.bits));
-    m.drawText(311, 120, app.c.colLightBlue, 32, 1, caption);
+    // Longer than the 5-bit caption: from where the diagram captions start.
+    m.drawText(311, 40, app.c.colLightBlue, 32, 1, caption);
 }
 
 std::string snrText(const PcmLesson& s) {
@@ -109,25 +110,42 @@ void drawFigures(screens::App& app, const PcmLesson& s) {
 }
 
 // Why the measurement differs from the rule, and the keys.
-void drawExplanation(screens::App& app) {
+void drawExplanation(screens::App& app, const PcmLesson& s) {
+    using screens::exponent;
+    using screens::smallSign;
     gfx::Machine& m = app.m;
     const int white = app.c.colWhite;
+    const int n = s.bits;
     drawTerm(app, 4, &screens::ColourScheme::colMagenta, "Messung"_cp);
-    const std::string_view explanation[] = {
-        "Die Faustregel gilt für einen Sinus, der den ganzen Bereich (32 Vss) ausfüllt, und einen "
-        "Fehler, der gleichmäßig"_cp,
-        "zwischen minus und plus einer halben Stufe verteilt ist. Bei kleinerer Amplitude bleibt "
-        "der Fehler gleich groß,"_cp,
-        "die Signalleistung sinkt: je halbe Amplitude rund 6 dB weniger. Überstreicht das Signal "
-        "nur wenige Stufen, hängt"_cp,
-        "der Fehler vom Signal ab; bleibt es unter einer halben Stufe, wird jeder Wert 0 und "
-        "S/N = 0 dB."_cp,
-    };
+    const std::string peak = screens::decimalText(largestUnclippedPeakVolts(n), 1);
+    const std::string unclippedDb = screens::decimalText(largestUnclippedSineDb(n), 1);
     int y = kFirstLineY + 4 * kLineHeight;
-    for (std::string_view line : explanation) {
-        m.drawText(y, kTextX, white, 35, 0, line);
-        y += kLineHeight;
-    }
+    screens::drawTextRun(
+        m, kTextX, y, white,
+        {{"Die Faustregel gilt für einen Sinus über alle 2"_cp},
+         exponent("n"),
+         {" Stufen; so weit reicht keiner, ohne begrenzt zu werden. Der größte"_cp}});
+    y += kLineHeight;
+    screens::drawTextRun(
+        m, kTextX, y, white,
+        {{"unbegrenzte reicht bis "},
+         smallSign("±"_cp),
+         {"(2"},
+         exponent("n-1"),
+         {" - 0,5) Stufen = "},
+         smallSign("±"_cp),
+         {peak + std::string(" V und ergibt bei gleichmäßig verteiltem Fehler "_cp) + unclippedDb +
+          " dB."}});
+    y += kLineHeight;
+    screens::drawTextRun(m, kTextX, y, white,
+                         {{"Die Codewerte liegen symmetrisch um 0, das Wort für -2"_cp},
+                          exponent("n-1"),
+                          {" bleibt ungenutzt. Bei kleinerer Amplitude sinkt S/N"_cp}});
+    y += kLineHeight;
+    m.drawText(y, kTextX, white, 35, 0,
+               "je Halbierung der Amplitude um rund 6 dB; unter einer halben Stufe wird jeder "
+               "Wert 0 und S/N = 0 dB."_cp);
+    y += kLineHeight;
     drawTerm(app, 8, &screens::ColourScheme::colX44, "Tasten"_cp);
     m.drawText(y, kTextX, white, 35, 0,
                "+ und - ändern die Bitzahl (2 bis 8). Die Treppe im PAM-Bild zeigt die "
@@ -160,7 +178,7 @@ void drawResolutionPanel(screens::App& app, const PcmLesson& s) {
     drawValueCaption(app, s);
     app.m.line(1, 338, 638, 462, app.c.colBackground, gfx::LineKind::FilledBox);
     drawFigures(app, s);
-    drawExplanation(app);
+    drawExplanation(app, s);
     drawResolutionFooter(app);
 }
 

@@ -58,7 +58,8 @@ TEST(ExerciseScreens, ARoundScoresAndListsEveryTask) {
                              "00000010 (dual) = ? (dezimal)", "104", "51", "255", "164"})
         EXPECT_GE(timesDrawn(t, text), 1) << text;
     EXPECT_EQ(timesDrawn(t, "falsch"), 1);
-    EXPECT_EQ(timesDrawn(t, "ok"), 4);
+    // Four right answers: the verdict on their task screens and the mark in the table.
+    EXPECT_EQ(timesDrawn(t, "richtig"), 8);
     // A tone for each right answer; the wrong one shows its worked solution.
     EXPECT_EQ(tones(t), 4);
     EXPECT_EQ(timesDrawn(t, "leider falsch"), 1);

@@ -85,9 +85,38 @@ TEST(TaskAnswers, PromptsSayWhatIsAsked) {
               "Wie viele Bit braucht man für 257 Stufen?"_cp);
     // A decimal code writes every digit place, so the prompt shows them all:
     // 0 of four digits is 0000, in Exzess-3 0011 0011 0011 0011.
-    EXPECT_EQ(findTask(Kind::Codes, 1, "codes/Exzess-3/0")->prompt, "0 im Exzess-3-Code = ?");
-    EXPECT_EQ(findTask(Kind::Codes, 3, "codes/Exzess-3/0")->prompt, "0000 im Exzess-3-Code = ?");
-    EXPECT_EQ(findTask(Kind::Codes, 3, "codes/Gray/9999")->prompt, "9999 im Gray-Code = ?");
+}
+
+// A decimal number that could be read as a dual one is marked decimal; a
+// Gray word says how many bits it has; the received character is asked for.
+TEST(TaskAnswers, PromptsCannotBeMisread) {
+    const struct {
+        Kind kind;
+        int level;
+        std::string_view id, prompt;
+    } cases[] = {
+        {Kind::Codes, 1, "codes/Exzess-3/0", "0 (dezimal) im Exzess-3-Code = ?"},
+        {Kind::Codes, 3, "codes/Exzess-3/0", "0000 (dezimal) im Exzess-3-Code = ?"},
+        {Kind::Codes, 2, "codes/BCD/42", "42 im BCD-Code = ?"},
+        {Kind::Codes, 3, "codes/Gray/9999", "9999 im Gray-Code mit 14 Bit = ?"},
+        {Kind::Codes, 2, "codes/Gray/11", "11 (dezimal) im Gray-Code mit 7 Bit = ?"},
+        {Kind::TwosComplement, 3, "twos-complement/value100",
+         "100 (dezimal) = ? (8-Bit-Zweierkomplement)"},
+        {Kind::TwosComplement, 3, "twos-complement/value-11",
+         "-11 (dezimal) = ? (8-Bit-Zweierkomplement)"},
+        {Kind::Hexadecimal, 2, "hex/dec-110", "110 (dezimal) = ? (hex)"},
+        {Kind::DecimalToDual, 1, "dec-dual/10", "10 (dezimal) = ? (dual)"},
+        {Kind::DecimalToDual, 3, "dec-dual/2026", "2026 = ? (dual)"},
+        {Kind::Parity, 3, "parity/frame/1110001 0",
+         "empfangen D0 ... D6 P = 1110001 0: Fehler erkannt (j/n)? Welches ist das empfangene "
+         "Zeichen?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::optional<Task> t = findTask(c.kind, c.level, c.id);
+        ASSERT_TRUE(t) << "no round asks it";
+        EXPECT_EQ(t->prompt, c.prompt);
+    }
 }
 
 TEST(TaskAnswers, WorkedSolutionsSayTheirNumbersWithTheirUnits) {

@@ -171,7 +171,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> lastValueRows(
 TEST(Lesson8Disturbed, BelowTheThresholdTheReceiverGetsWhatWasSent) {
     // 4 V are 13.3 pixels, below the threshold of 14.5.
     const auto r = runScreens(Screen{"lesson8"}, withKeys({"F5"}, 4, "+"));
-    EXPECT_TRUE(anyText(r, std::string("Bitfehler: 0 von 70    Störamplitude 4,0 V"_cp)));
+    EXPECT_TRUE(
+        anyText(r, std::string("Bitfehler: 0 von 70; Störung gleichverteilt bis ±4,0 V"_cp)));
     const auto [sent, received] = lastValueRows(r);
     EXPECT_EQ(sent.size(), 14u);
     EXPECT_EQ(sent, received);

@@ -2,6 +2,8 @@
 // the cursor keys, and how the lesson is left.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -373,7 +375,8 @@ TEST(Lesson9Screen, TheExperimentShowsTheFiguresOfTheWordLength) {
           std::string("größter Quantisierungsfehler"_cp), "0,0625 V", ";  Codewerte -127 bis +127",
           "15,875 V", "gemessen an den 29 Abtastwerten: 47,5 dB", " n + 1,76 dB = 49,9 dB",
           " 8 Bit = 327,3 kbit/s",
-          "Codewerte (jeder zweite) der quantisierten Samples in Stufen:  Spannung = Codewert "}},
+          "Codewerte (jeder zweite) der quantisierten Abtastwerte in Stufen:  Spannung = "
+          "Codewert "}},
         {joined(times(10, "UP"), times(9, "+")), {"gemessen an den 29 Abtastwerten: 48,4 dB"}},
         {times(3, "-"),
          {"n = 2 Bit", " = 8,0 V", "gemessen an den 29 Abtastwerten: 9,8 dB",
@@ -424,6 +427,28 @@ TEST(Lesson9Screen, TheStaircaseHoldsTheQuantisedSample) {
     for (int x = 43; x <= 63; ++x) EXPECT_EQ(run.surface().at(x, 180), kLightBlue) << x;
     const auto entry = runLesson({});
     for (int x = 43; x <= 63; ++x) EXPECT_NE(entry.surface().at(x, 180), kLightBlue) << x;
+}
+
+}  // namespace
+
+namespace {
+
+// From 7 bits on a bit is two pixels wide: the dotted cells between the
+// bits would grey over the pulses, so only the ends of a word are marked.
+// Inside the words there are pulses and background, nothing else (in the
+// full-colour scheme, f RETURN, where the grid has a colour of its own).
+TEST(Lesson9Screen, LongWordsKeepTheirPulsesClear) {
+    for (const int presses : {2, 3}) {  // 7 and 8 bits
+        SCOPED_TRACE(presses);
+        const auto run =
+            testing_support::runProgram(joined({"f", "RET", "9"}, times(presses, "+")));
+        std::set<int> colours;
+        // From the second frame on: the first one begins at the axis.
+        for (int frameStart = 42; frameStart <= 600; frameStart += 22)
+            for (int x = frameStart + 1; x < frameStart + 14; ++x)
+                for (int y = 256; y < 294; ++y) colours.insert(run.surface.at(x, y));
+        EXPECT_EQ(colours.size(), 2u) << ::testing::PrintToString(colours);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// Breaks a text into lines that fit a width in one font, so that long
+// explanations keep their font and stay on the screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gfx/font_kit.h"
+
+namespace exercises {
+
+// The lines of `text` in `font` and `spacing`, none wider than `width`
+// pixels: broken at blanks, a word wider than the width by characters.
+// An empty text is one empty line.
+std::vector<std::string> wrappedLines(const gfx::FontKit& kit, int font, int spacing,
+                                      std::string_view text, int width);
+
+// The text as it fits `width` pixels: whole, or cut with "..." at its end
+// (the fonts have no ellipsis sign).
+std::string shortenedToWidth(const gfx::FontKit& kit, int font, int spacing, std::string_view text,
+                             int width);
+
+}  // namespace exercises
