@@ -37,6 +37,7 @@ std::string longestAnswer(const Task& t) {
         }
         case AnswerForm::Decimal: return "-" + std::string(static_cast<std::size_t>(digits), '8');
         case AnswerForm::Hex: return std::string(static_cast<std::size_t>(digits), 'D');
+        case AnswerForm::Rounded: return std::string(static_cast<std::size_t>(digits), '8') + ",88";
         case AnswerForm::YesNo: return "n";
         case AnswerForm::QuotientRemainder: return "00000000 R 0000";
         case AnswerForm::YesNoCharacter: return "n W";
