@@ -16,7 +16,10 @@ const char* const kPresetUsage =
     "  --no-lessons         keep the lessons closed for the whole run\n"
     "  --worksheet FILE     write the worksheet of the round (--exercise, --level,\n"
     "                       --round, --tasks) with its answer key to FILE as a PDF\n"
-    "                       and end; needs --round\n";
+    "                       and end; needs --round. Task pages and key pages are\n"
+    "                       numbered each on their own\n"
+    "  --answer-key FILE    write the answer key to FILE on its own (with --worksheet,\n"
+    "                       that file then holds only the tasks); needs --round\n";
 
 namespace {
 
@@ -44,7 +47,7 @@ PresetArguments takePresetArguments(int argc, char** argv) {
         }
         const bool flag = arg == "--test-mode" || arg == "--no-lessons";
         const bool valued = arg == "--exercise" || arg == "--level" || arg == "--round" ||
-                            arg == "--tasks" || arg == "--worksheet";
+                            arg == "--tasks" || arg == "--worksheet" || arg == "--answer-key";
         if (!flag && !valued) {
             out.rest.emplace_back(arg);
             continue;
@@ -87,12 +90,12 @@ PresetArguments takePresetArguments(int argc, char** argv) {
                 return out;
             }
             preset.level = *level;
-        } else if (arg == "--worksheet") {
+        } else if (arg == "--worksheet" || arg == "--answer-key") {
             if (value.empty()) {
-                out.refusal = "--worksheet needs a file name";
+                out.refusal = std::string(arg) + " needs a file name";
                 return out;
             }
-            out.worksheetFile = value;
+            (arg == "--worksheet" ? out.worksheetFile : out.answerKeyFile) = value;
         } else if (arg == "--round") {
             const auto number = exercises::presetRoundNumber(value);
             if (!number) {
@@ -115,15 +118,18 @@ PresetArguments takePresetArguments(int argc, char** argv) {
         out.refusal = firstWithoutKind + " needs --exercise KIND";
     else
         return out;
-    if (out.worksheetFile.empty() || !out.refusal.empty()) return out;
+    if (!out.writesPaper() || !out.refusal.empty()) return out;
     // A sheet is written, not a round run: it needs the number it prints.
+    const std::string paper = out.worksheetFile.empty() ? "--answer-key" : "--worksheet";
     if (!preset.roundNumber)
-        out.refusal = "--worksheet needs --round N, the round number printed on the sheet";
+        out.refusal = paper + " needs --round N, the round number printed on the sheet";
     else if (preset.testMode || preset.lessonsHidden)
         out.refusal = std::string(preset.testMode ? "--test-mode" : "--no-lessons") +
-                      " does not go with --worksheet, which runs no round";
+                      " does not go with " + paper + ", which runs no round";
+    else if (out.worksheetFile == out.answerKeyFile)
+        out.refusal = "--answer-key needs a file of its own, not the worksheet's";
     else if (out.rest.size() > 1)
-        out.refusal = "--worksheet takes only the options of the round, not '" + out.rest[1] + "'";
+        out.refusal = paper + " takes only the options of the round, not '" + out.rest[1] + "'";
     if (!out.refusal.empty()) out.preset.reset();
     return out;
 }

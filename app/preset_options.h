@@ -1,6 +1,7 @@
 // The exercise preset among a program's start options: --exercise KIND
 // --level N --round N --tasks N --test-mode --no-lessons, the same as the
-// browser page's link, and --worksheet FILE for the round's worksheet.
+// browser page's link, and --worksheet FILE and --answer-key FILE for the
+// round's worksheet and its answer key.
 // They are taken out before the program's other options are read.
 #pragma once
 
@@ -20,6 +21,11 @@ struct PresetArguments {
     // running the program (only with a preset, which has a round number,
     // and with no other options).
     std::string worksheetFile;
+    // --answer-key FILE: the answer key as a file of its own (then the
+    // worksheet's file, if one is asked for, holds only the tasks).
+    std::string answerKeyFile;
+
+    bool writesPaper() const { return !worksheetFile.empty() || !answerKeyFile.empty(); }
 
     // The rest as an argv for the program's own options (pointing into
     // `rest`, which must outlive it).

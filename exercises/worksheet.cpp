@@ -116,21 +116,29 @@ public:
         doc_.pages.back().images.push_back(std::move(*p));
     }
 
-    // The name line, the round number and the page numbers on every page,
-    // and the footer; once all pages are known.
+    // The header and footer of every page, once all pages are known: on a
+    // task page the name line, on a key page the mark that it is not for
+    // the pupils; the round number; the page's number within its part.
     gfx::PrintDocument finish() {
         const std::size_t count = doc_.pages.size();
+        const std::size_t keyStart = std::min(firstKeyPage_, count);
         for (std::size_t k = 0; k < count; ++k) {
             gfx::PrintPage& p = doc_.pages[k];
-            text(p, kLeft, kHeaderBaseline, 10, "Name:");
-            line(p, kLeft + 13, kHeaderBaseline + 0.8, 104);
+            const bool key = k >= keyStart;
+            if (key) {
+                text(p, kLeft, kHeaderBaseline, 10, std::string(kKeyPageMark), true);
+            } else {
+                text(p, kLeft, kHeaderBaseline, 10, "Name:");
+                line(p, kLeft + 13, kHeaderBaseline + 0.8, 104);
+            }
+            const std::size_t first = key ? keyStart : 0, pages = key ? count - keyStart : keyStart;
             text(p, 112, kHeaderBaseline, 10, "Runde " + round_, true);
             text(p, 150, kHeaderBaseline, 10,
-                 join({"Seite ", decimalText(static_cast<long>(k + 1)), " von ",
-                       decimalText(static_cast<long>(count))}));
+                 join({"Seite ", decimalText(static_cast<long>(k - first + 1)), " von ",
+                       decimalText(static_cast<long>(pages))}));
             line(p, kLeft, kHeaderRule, kRight, 0.4);
             text(p, kLeft, kFooterBaseline, 8,
-                 join({k >= firstKeyPage_ ? "Lösungen zum " : "", "Arbeitsblatt ", roundTitle()}));
+                 join({key ? "Lösungen zum " : "", "Arbeitsblatt ", roundTitle()}));
         }
         return std::move(doc_);
     }
@@ -219,48 +227,73 @@ void laySolution(SheetLayout& sheet, PaperCanvas& canvas, const Task& task, int 
 
 }  // namespace
 
+namespace {
+
+struct SheetIntro {
+    const std::vector<Task>& tasks;
+    const WorksheetRequest& request;
+    std::string levelLine;
+};
+
+// "5 Aufgaben", "1 Aufgabe"
+std::string taskCount(std::size_t count) {
+    return decimalText(static_cast<long>(count)) + (count == 1 ? " Aufgabe" : " Aufgaben");
+}
+
+void layTasks(SheetLayout& sheet, PaperCanvas& canvas, const SheetIntro& intro) {
+    sheet.newPage();
+    const double top = sheet.y();
+    const WorksheetRequest& r = intro.request;
+    sheet.text(kLeft, top + 6, 16, "Arbeitsblatt: " + sheet.kind(), true);
+    sheet.text(kLeft, top + 13, 11, intro.levelLine);
+    sheet.text(kLeft, top + 19, 9,
+               join({"Runde ", sheet.round(), " mit ", taskCount(intro.tasks.size()),
+                     ". Schreiben Sie jede Antwort in die Kästchen oder auf die Linie."}));
+    sheet.text(kLeft, top + 24, 9,
+               join({"Dieselben Aufgaben im Programm: „Übungen mit Auswertung“, Taste ",
+                     std::string_view(&infoOf(r.kind).key, 1), ", Stufe ", decimalText(r.level),
+                     ", Rundennummer ", sheet.round(), ", ", taskCount(intro.tasks.size()),
+                     " je Runde."}));
+    sheet.advance(30);
+    for (std::size_t i = 0; i < intro.tasks.size(); ++i)
+        layTask(sheet, canvas, intro.tasks[i], static_cast<int>(i) + 1);
+}
+
+void layKey(SheetLayout& sheet, PaperCanvas& canvas, const SheetIntro& intro) {
+    sheet.startAnswerKey();
+    const double top = sheet.y();
+    sheet.text(kLeft, top + 6, 16, "Lösungen: " + sheet.kind(), true);
+    sheet.text(kLeft, top + 13, 11, intro.levelLine);
+    sheet.text(kLeft, top + 19, 9,
+               join({"Die richtigen Antworten und die Rechenwege der Runde ", sheet.round(),
+                     " mit ", taskCount(intro.tasks.size()), "."}));
+    sheet.advance(25);
+    for (std::size_t i = 0; i < intro.tasks.size(); ++i)
+        laySolution(sheet, canvas, intro.tasks[i], static_cast<int>(i) + 1);
+}
+
+}  // namespace
+
 gfx::PrintDocument makeWorksheet(const WorksheetRequest& r) {
     const std::vector<Task> tasks = generateRound(r.kind, r.level, r.roundNumber, r.count);
     const std::string level = decimalText(r.level);
-    const std::string levelLine =
-        join({"Stufe ", level, ": ",
-              utf8(infoOf(r.kind).levels[static_cast<std::size_t>(r.level - 1)])});
+    const SheetIntro intro{
+        .tasks = tasks,
+        .request = r,
+        .levelLine = join({"Stufe ", level, ": ",
+                           utf8(infoOf(r.kind).levels[static_cast<std::size_t>(r.level - 1)])})};
     PaperCanvas canvas;
     SheetLayout sheet(r);
+    if (r.parts != SheetParts::Key) layTasks(sheet, canvas, intro);
+    if (r.parts != SheetParts::Tasks) layKey(sheet, canvas, intro);
 
-    sheet.newPage();
-    double top = sheet.y();
-    sheet.text(kLeft, top + 6, 16, "Arbeitsblatt: " + sheet.kind(), true);
-    sheet.text(kLeft, top + 13, 11, levelLine);
-    sheet.text(kLeft, top + 19, 9,
-               join({"Runde ", sheet.round(), " mit ", decimalText(static_cast<long>(tasks.size())),
-                     tasks.size() == 1 ? " Aufgabe" : " Aufgaben",
-                     ". Schreibe jede Antwort in die Kästchen oder auf die Linie."}));
-    sheet.text(kLeft, top + 24, 9,
-               join({"Dieselben Aufgaben im Programm: „Übungen mit Auswertung“, Taste ",
-                     std::string_view(&infoOf(r.kind).key, 1), ", Stufe ", level, ", Rundennummer ",
-                     sheet.round(), "."}));
-    sheet.advance(30);
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        layTask(sheet, canvas, tasks[i], static_cast<int>(i) + 1);
-
-    sheet.startAnswerKey();
-    top = sheet.y();
-    sheet.text(kLeft, top + 6, 16, "Lösungen: " + sheet.kind(), true);
-    sheet.text(kLeft, top + 13, 11, levelLine);
-    sheet.text(kLeft, top + 19, 9,
-               join({"Die richtigen Antworten und die Rechenwege der Runde ", sheet.round(),
-                     " mit ", decimalText(static_cast<long>(tasks.size())),
-                     tasks.size() == 1 ? " Aufgabe." : " Aufgaben."}));
-    sheet.advance(25);
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        laySolution(sheet, canvas, tasks[i], static_cast<int>(i) + 1);
-
-    const std::string title = "Arbeitsblatt " + sheet.roundTitle();
+    const bool keyOnly = r.parts == SheetParts::Key;
+    const std::string title =
+        (keyOnly ? "Lösungen zum Arbeitsblatt " : "Arbeitsblatt ") + sheet.roundTitle();
     gfx::PrintDocument doc = sheet.finish();
     doc.title = title;
-    doc.name =
-        join({"arbeitsblatt-", linkNameOf(r.kind), "-stufe-", level, "-runde-", sheet.round()});
+    doc.name = join({keyOnly ? "loesungen-" : "arbeitsblatt-", linkNameOf(r.kind), "-stufe-", level,
+                     "-runde-", sheet.round()});
     return doc;
 }
 

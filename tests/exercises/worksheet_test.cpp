@@ -106,17 +106,49 @@ TEST(Worksheet, EveryKindAndLevelGivesTheRoundsTasksThenItsAnswerKey) {
                     ++at;
                 }
 
-            const std::string pages = std::to_string(doc.pages.size());
+            // Each part counts its own pages; only a task page has a name line.
             for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-                EXPECT_TRUE(hasText(doc.pages[p], "Name:")) << what;
+                const bool key = p >= keyPage;
+                const std::size_t k = key ? p - keyPage + 1 : p + 1;
+                const std::size_t n = key ? doc.pages.size() - keyPage : keyPage;
+                EXPECT_EQ(hasText(doc.pages[p], "Name:"), !key) << what;
+                EXPECT_EQ(hasText(doc.pages[p], kKeyPageMark), key) << what;
                 EXPECT_TRUE(hasText(doc.pages[p], "Runde 4711")) << what;
-                EXPECT_TRUE(
-                    hasText(doc.pages[p], "Seite " + std::to_string(p + 1) + " von " + pages))
-                    << what;
-                EXPECT_EQ(hasText(doc.pages[p], "Richtige Antwort:"), p >= keyPage) << what;
+                EXPECT_TRUE(hasText(doc.pages[p],
+                                    "Seite " + std::to_string(k) + " von " + std::to_string(n)))
+                    << what << ", page " << p + 1;
+                EXPECT_EQ(hasText(doc.pages[p], "Richtige Antwort:"), key) << what;
             }
             expectInsidePrintableArea(doc, what);
         }
+}
+
+// Either part alone: the tasks without the key, or the key alone, each
+// counting its own pages, with a title and a file name that say which.
+TEST(Worksheet, EitherPartAlone) {
+    const WorksheetRequest both{
+        .kind = Kind::Hexadecimal, .level = 2, .roundNumber = 7, .count = 20};
+    WorksheetRequest tasksOnly = both, keyOnly = both;
+    tasksOnly.parts = SheetParts::Tasks;
+    keyOnly.parts = SheetParts::Key;
+    const auto whole = makeWorksheet(both), tasks = makeWorksheet(tasksOnly),
+               key = makeWorksheet(keyOnly);
+    ASSERT_GT(tasks.pages.size(), 1u);
+    ASSERT_GT(key.pages.size(), 1u);
+    EXPECT_EQ(tasks.pages.size() + key.pages.size(), whole.pages.size());
+    EXPECT_EQ(tasks.title, whole.title);
+    EXPECT_EQ(key.title, "Lösungen zum " + whole.title);
+    EXPECT_EQ(key.name, "loesungen-hexadezimal-stufe-2-runde-0007");
+    for (std::size_t p = 0; p < tasks.pages.size(); ++p) {
+        EXPECT_TRUE(hasText(tasks.pages[p], "Name:"));
+        EXPECT_FALSE(hasText(tasks.pages[p], "Richtige Antwort:"));
+    }
+    const std::string keyPages = std::to_string(key.pages.size());
+    for (std::size_t p = 0; p < key.pages.size(); ++p) {
+        EXPECT_TRUE(hasText(key.pages[p], kKeyPageMark));
+        EXPECT_FALSE(hasText(key.pages[p], "Name:"));
+        EXPECT_TRUE(hasText(key.pages[p], "Seite " + std::to_string(p + 1) + " von " + keyPages));
+    }
 }
 
 TEST(Worksheet, TitleNameAndPicturesOfOneRound) {
@@ -167,7 +199,7 @@ TEST(Worksheet, CarriesStandOverTheirColumns) {
 TEST(WorksheetKey, MenuHandsTheChosenRoundToTheHost) {
     // Round 4711, Stufe 2, 5 tasks, then w and the key of the parity tasks.
     const auto run = testing_support::runProgram(
-        {"u", "r", "4", "7", "1", "1", "RET", "UP", "a", "a", "w", "8"});
+        {"u", "r", "4", "7", "1", "1", "RET", "UP", "a", "a", "w", "8", "1"});
     const int at = testing_support::findRecord(
         run.trace, [](const gfx::TraceRecord& r) { return r.op == "print"; });
     ASSERT_GE(at, 0);
@@ -206,10 +238,13 @@ TEST(WorksheetKey, ALockedStartHandsOutNoAnswerKey) {
 }
 
 TEST(WorksheetKey, EscapeTakesTheQuestionBack) {
-    const auto run = testing_support::runProgram({"u", "w", "ESC", "w", "x", "ESC"});
+    // ESC at the kind's key, and at the question of the answer key.
+    const auto run =
+        testing_support::runProgram({"u", "w", "ESC", "w", "x", "ESC", "w", "1", "4", "ESC"});
     EXPECT_EQ(testing_support::timesDrawn(
                   run.trace, "Taste der Aufgabenart (0 ... 9) drücken, ESC = abbrechen"_cp),
-              2);
+              3);
+    EXPECT_EQ(testing_support::timesDrawn(run.trace, "3 = nur Lösungen"_cp), 1);
     EXPECT_EQ(testing_support::findRecord(
                   run.trace, [](const gfx::TraceRecord& r) { return r.op == "print"; }),
               -1);
