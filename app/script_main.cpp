@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/class_results.h"
 #include "app/console_text.h"
 #include "app/preset_options.h"
 #include "app/program.h"
@@ -22,6 +23,7 @@ void printUsage(std::FILE* out) {
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
         "                        [--type-ahead] [--picture-dir DIR] [--] TOKEN...\n"
+        "       digitrans-script --class-results DIR [--round N] [--output FILE.csv]\n"
         "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
@@ -32,6 +34,7 @@ void printUsage(std::FILE* out) {
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
         out);
+    std::fputs(program::kClassResultsUsage, out);
     std::fputs(program::kPresetUsage, out);
 }
 
@@ -119,6 +122,8 @@ int refuse(const std::string& message) {
 
 int main(int argc, char** argv) {
     const output::PdfLibraries pdfLibraries;
+    if (const auto status = program::writeClassResultsIfAsked(argc, argv, "digitrans-script"))
+        return *status;
     // The preset options first; the rest is the runner's own.
     program::PresetArguments presetArguments = program::takePresetArguments(argc, argv);
     if (!presetArguments.refusal.empty()) return refuse(presetArguments.refusal);

@@ -1,0 +1,174 @@
+#include "app/class_results.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <variant>
+#include <vector>
+
+#include "app/console_text.h"
+#include "app/result_file.h"
+#include "exercises/preset.h"
+#include "platform/output/file_output.h"
+#include "platform/output/pdf_writer.h"
+
+namespace program {
+
+const char* const kClassResultsUsage =
+    "--class-results DIR puts the result files (*.json) in DIR together in one table:\n"
+    "                    a CSV file (UTF-8, semicolons) and a PDF beside it, by default\n"
+    "                    DIR/klassenergebnis.csv and .pdf; --round N takes only round N\n"
+    "                    (files klassenergebnis-runde-NNNN.*); --output FILE.csv names\n"
+    "                    the CSV file, the PDF is FILE.pdf\n";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far more than any result file, far less than what would be a burden.
+constexpr std::uintmax_t kLargestResult = 1 << 20;
+
+struct Request {
+    fs::path folder;
+    std::optional<int> onlyRound;
+    fs::path csv;  // empty: in the folder, named after the table
+};
+
+struct Refusal {
+    std::string message;
+};
+
+Request requestOf(int argc, char** argv) {
+    Request r;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 >= argc) throw Refusal{std::string(arg) + " needs a value"};
+        const std::string value = argv[++i];
+        if (arg == "--class-results" && i == 2) {
+            if (value.empty()) throw Refusal{"--class-results needs a folder"};
+            r.folder = value;
+        } else if (arg == "--round" && !r.onlyRound) {
+            r.onlyRound = exercises::presetRoundNumber(value);
+            if (!r.onlyRound)
+                throw Refusal{"--round needs a round number from 0 to 9999: '" + value + "'"};
+        } else if (arg == "--output" && r.csv.empty()) {
+            r.csv = value;
+            if (r.csv.extension() != ".csv" || r.csv.stem().empty())
+                throw Refusal{"--output needs a file name ending in .csv: '" + value + "'"};
+        } else {
+            throw Refusal{"--class-results takes only --round N and --output FILE.csv, not '" +
+                          std::string(arg) + "'"};
+        }
+    }
+    return r;
+}
+
+bool isResultName(const fs::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".json";
+}
+
+// A file's bytes, or why they could not be read.
+struct FileBytes {
+    std::string bytes;
+    std::string problem;  // empty: read
+};
+
+FileBytes bytesOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return {.bytes = {}, .problem = "Die Datei lässt sich nicht lesen."};
+    if (size > kLargestResult)
+        return {.bytes = {}, .problem = "Die Datei ist zu groß für eine Ergebnisdatei."};
+    std::ifstream in(file, std::ios::binary);
+    FileBytes read{.bytes = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
+                   .problem = {}};
+    if (!in.is_open() || in.bad()) read.problem = "Die Datei lässt sich nicht lesen.";
+    return read;
+}
+
+int report(std::string_view programName, const std::string& line) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
+                 printable(line).c_str());
+    return 1;
+}
+
+}  // namespace
+
+exercises::ClassTable readClassResults(const fs::path& folder, std::optional<int> onlyRound) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::error_code error;
+        if (isResultName(entry.path()) && entry.is_regular_file(error))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    exercises::ClassTable table{.onlyRound = onlyRound};
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        const FileBytes read = bytesOf(file);
+        if (!read.problem.empty()) {
+            table.skipped.push_back({.file = name, .reason = read.problem});
+            continue;
+        }
+        auto row = classRowOfResult(read.bytes);
+        if (auto* reason = std::get_if<std::string>(&row)) {
+            table.skipped.push_back({.file = name, .reason = std::move(*reason)});
+            continue;
+        }
+        auto& result = std::get<exercises::ClassRow>(row);
+        if (onlyRound && result.roundNumber != *onlyRound) continue;
+        result.file = name;
+        table.rows.push_back(std::move(result));
+    }
+    exercises::putInOrder(table);
+    return table;
+}
+
+std::optional<int> writeClassResultsIfAsked(int argc, char** argv, std::string_view programName) {
+    if (argc < 2 || std::string_view(argv[1]) != "--class-results") return std::nullopt;
+    Request request;
+    try {
+        request = requestOf(argc, argv);
+    } catch (const Refusal& r) {
+        report(programName, r.message + " (--help lists the options)");
+        return 2;
+    }
+    exercises::ClassTable table;
+    try {
+        table = readClassResults(request.folder, request.onlyRound);
+    } catch (const fs::filesystem_error& e) {
+        return report(programName, "cannot read the folder '" + request.folder.string() +
+                                       "': " + e.code().message());
+    }
+    for (const exercises::SkippedFile& s : table.skipped)
+        report(programName, "skipped '" + s.file + "': " + s.reason);
+    const fs::path csv = request.csv.empty()
+                             ? request.folder / (exercises::classTableName(table) + ".csv")
+                             : request.csv;
+    fs::path pdf = csv;
+    pdf.replace_extension(".pdf");
+    try {
+        output::replaceFile(csv, exercises::classCsv(table));
+        output::replaceFile(pdf, output::pdfOf(exercises::classTableDocument(table)));
+    } catch (const output::FileError& e) {
+        return report(programName,
+                      "cannot write the class table '" + e.path.string() + "': " + e.reason);
+    } catch (const output::PdfError& e) {
+        return report(programName,
+                      "cannot write the class table '" + pdf.string() + "': " + e.what());
+    } catch (const std::bad_alloc&) {
+        return report(programName, "cannot write the class table: out of memory");
+    }
+    std::printf("%s\n", printable("class table of " + std::to_string(table.rows.size()) +
+                                  " results (" + std::to_string(table.skipped.size()) +
+                                  " files skipped): " + csv.string() + ", " + pdf.string())
+                            .c_str());
+    return 0;
+}
+
+}  // namespace program
