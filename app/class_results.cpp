@@ -27,9 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far more than any result file, far less than what would be a burden.
-constexpr std::uintmax_t kLargestResult = 1 << 20;
-
 struct Request {
     fs::path folder;
     std::optional<int> onlyRound;
@@ -73,22 +70,23 @@ bool isResultName(const fs::path& file) {
 }
 
 // A file's bytes, or why they could not be read.
-struct FileBytes {
-    std::string bytes;
-    std::string problem;  // empty: read
-};
-
-FileBytes bytesOf(const fs::path& file) {
+HandedIn handedIn(const fs::path& file) {
+    HandedIn in{.name = file.filename().string(), .bytes = {}};
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
-    if (error) return {.bytes = {}, .problem = "Die Datei lässt sich nicht lesen."};
-    if (size > kLargestResult)
-        return {.bytes = {}, .problem = "Die Datei ist zu groß für eine Ergebnisdatei."};
-    std::ifstream in(file, std::ios::binary);
-    FileBytes read{.bytes = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
-                   .problem = {}};
-    if (!in.is_open() || in.bad()) read.problem = "Die Datei lässt sich nicht lesen.";
-    return read;
+    if (error) {
+        in.problem = "Die Datei lässt sich nicht lesen.";
+    } else if (size > kLargestResult) {
+        in.problem = "Die Datei ist zu groß für eine Ergebnisdatei.";
+    } else {
+        std::ifstream stream(file, std::ios::binary);
+        in.bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        if (!stream.is_open() || stream.bad()) {
+            in.bytes.clear();
+            in.problem = "Die Datei lässt sich nicht lesen.";
+        }
+    }
+    return in;
 }
 
 int report(std::string_view programName, const std::string& line) {
@@ -100,33 +98,13 @@ int report(std::string_view programName, const std::string& line) {
 }  // namespace
 
 exercises::ClassTable readClassResults(const fs::path& folder, std::optional<int> onlyRound) {
-    std::vector<fs::path> files;
+    std::vector<HandedIn> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         std::error_code error;
         if (isResultName(entry.path()) && entry.is_regular_file(error))
-            files.push_back(entry.path());
+            files.push_back(handedIn(entry.path()));
     }
-    std::sort(files.begin(), files.end());
-    exercises::ClassTable table{.onlyRound = onlyRound};
-    for (const fs::path& file : files) {
-        const std::string name = file.filename().string();
-        const FileBytes read = bytesOf(file);
-        if (!read.problem.empty()) {
-            table.skipped.push_back({.file = name, .reason = read.problem});
-            continue;
-        }
-        auto row = classRowOfResult(read.bytes);
-        if (auto* reason = std::get_if<std::string>(&row)) {
-            table.skipped.push_back({.file = name, .reason = std::move(*reason)});
-            continue;
-        }
-        auto& result = std::get<exercises::ClassRow>(row);
-        if (onlyRound && result.roundNumber != *onlyRound) continue;
-        result.file = name;
-        table.rows.push_back(std::move(result));
-    }
-    exercises::putInOrder(table);
-    return table;
+    return classTableOf(std::move(files), onlyRound);
 }
 
 std::optional<int> writeClassResultsIfAsked(int argc, char** argv, std::string_view programName) {

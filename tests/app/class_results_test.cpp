@@ -182,6 +182,9 @@ TEST(ResultFile, RefusesWhatIsNoResultOfARound) {
     } cases[] = {
         {"", "keine lesbare JSON-Datei"},
         {"[1, 2]", "keine Ergebnisdatei von digitrans"},
+        // Nested deeper than any result, as a broken or hostile file may be.
+        {std::string(200000, '[') + std::string(200000, ']'), "keine Ergebnisdatei"},
+        {"{\"kind\": " + std::string(200000, '['), "keine lesbare JSON-Datei"},
         {R"({"kind": "hex", "level": 1})", "keine Ergebnisdatei von digitrans"},
         {replaced("\"hex\"", "\"chess\""), "Aufgabenart ist unbekannt"},
         {replaced("\"level\":1", "\"level\":4"), "„level“"},
