@@ -142,10 +142,12 @@ std::optional<int> writeClassResultsIfAsked(int argc, char** argv, std::string_v
     } catch (const std::bad_alloc&) {
         return report(programName, "cannot write the class table: out of memory");
     }
-    std::printf("%s\n", printable("class table of " + std::to_string(table.rows.size()) +
-                                  " results (" + std::to_string(table.skipped.size()) +
-                                  " files skipped): " + csv.string() + ", " + pdf.string())
-                            .c_str());
+    const std::size_t skipped = table.skipped.size();
+    std::printf("%s\n",
+                printable("class table of " + std::to_string(table.rows.size()) + " results (" +
+                          std::to_string(skipped) + (skipped == 1 ? " file" : " files") +
+                          " skipped): " + csv.string() + ", " + pdf.string())
+                    .c_str());
     return 0;
 }
 

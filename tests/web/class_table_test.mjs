@@ -3,7 +3,8 @@
 // one round, a damaged file, a file of another program and a picture); the
 // page's table, its CSV download and the CSV of one round equal the
 // runner's --class-results of the same folder byte for byte; the table goes
-// to the print frame; and the page asked its server for nothing else.
+// to the print frame; "Bild speichern" on a result saves its result file
+// beside the picture; and the page asked its server for nothing else.
 //
 //     node class_table_test.mjs --site DIR --runner DIGITRANS-SCRIPT --chromium CHROMIUM --work DIR
 import { execFileSync } from 'node:child_process';
@@ -142,6 +143,26 @@ async function main() {
             if (!printed.includes(text)) failures.push(`the printed table lacks ${text}`);
         }
         if (printed.includes('Ben')) failures.push('the printed table of round 42 has a row of round 4711');
+        // "Bild speichern" on a result saves its result file beside the picture.
+        const saved = await page.evaluate(`(async () => {
+            const blobs = [];
+            const made = URL.createObjectURL, click = HTMLAnchorElement.prototype.click;
+            URL.createObjectURL = (b) => { blobs.push(b); return made(b); };
+            const names = [];
+            HTMLAnchorElement.prototype.click = function () { names.push(this.download); };
+            document.getElementById('class-table-dialog').close();
+            Module.digitransHost.resultShown(${JSON.stringify(result("hex", 1, 7, "Ada", "rf", 20))});
+            document.getElementById('save').click();
+            for (let i = 0; i < 50 && blobs.length < 2; ++i) await new Promise((r) => setTimeout(r, 100));
+            URL.createObjectURL = made;
+            HTMLAnchorElement.prototype.click = click;
+            return { names, json: blobs[1] ? await blobs[1].text() : null };
+        })()`);
+        if (saved.names.length !== 2 || !/\.png$/.test(saved.names[0]) ||
+            saved.names[1] !== saved.names[0].replace(/\.png$/, '.json') ||
+            saved.json !== result('hex', 1, 7, 'Ada', 'rf', 20)) {
+            failures.push(`Bild speichern on a result: ${JSON.stringify(saved)}`);
+        }
         if (page.errors.length) failures.push(`page errors: ${page.errors.join('; ')}`);
     } catch (e) {
         failures.push(e.message);

@@ -236,7 +236,7 @@ TEST(WorksheetPdf, TheDocumentationShowsTheWorksheetAsItIsMade) {
     const auto run = runCommand(inQuotes(source / "tools" / "make-worksheet-pictures.sh") + " " +
                                 inQuotes(temp.path()) + " " + inQuotes(kRunner) + " 2>&1");
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* name : {"page1.png", "answer-key.png"})
+    for (const char* name : {"page1.png", "answer-key.png", "class-table.png"})
         EXPECT_TRUE(bytesOf(temp.path() / name) == bytesOf(source / "docs" / "worksheet" / name))
             << "docs/worksheet/" << name
             << " differs from a fresh one: if the change is intended, run "
