@@ -240,7 +240,10 @@ gfx::PrintDocument classTableDocument(const ClassTable& table) {
         kRight);
     pages.advance(19);
     if (table.rows.empty()) {
-        pages.text(kLeft, 5, 10, "Keine Ergebnisdatei gefunden.", kRight);
+        pages.text(kLeft, 5, 10,
+                   table.onlyRound ? "Keine Ergebnisdatei dieser Runde gefunden."
+                                   : "Keine Ergebnisdatei gefunden.",
+                   kRight);
         pages.advance(8);
     }
     for (std::size_t i = 0; i < table.rows.size();) {

@@ -71,6 +71,8 @@ int workingRows(const Task& task) {
     return std::clamp(rows, 3, kMostWorkingRows);
 }
 
+bool pictureOnPaper(const Task& task) { return task.data.variant != Variant::Multiply; }
+
 void drawSquares(gfx::PrintPage& page, double x, double y, int columns, int rows) {
     const double width = kSquareMm * columns, height = kSquareMm * rows;
     for (int c = 1; c < columns; ++c)

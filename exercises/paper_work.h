@@ -20,6 +20,11 @@ namespace exercises {
 int workingRows(const Task& task);
 inline constexpr int kMostWorkingRows = 6;
 
+// Whether the screen's picture of the task belongs on paper: not where it
+// only repeats the prompt with a "?" for the answer (a product, whose
+// written scheme goes into the working squares).
+bool pictureOnPaper(const Task& task);
+
 // The side of a square of the working area, in mm (as on squared paper).
 inline constexpr double kSquareMm = 5;
 

@@ -247,6 +247,7 @@ TaskFigure figureOf(PaperCanvas& canvas, const Task& task) {
         f.height = kSumHeight;
         return f;
     }
+    if (!pictureOnPaper(task)) return f;
     canvas.clear();
     drawTaskPicture(canvas.app(), task);
     const std::vector<PlaceBox> framed = codeWordPlaces(task);

@@ -181,7 +181,7 @@ std::vector<Box> boxesOf(const gfx::PrintPage& page) {
 
 // Every sheet of every kind and level: no item over another, every task's
 // working squares and carry row where its method needs them, and five
-// tasks a page for the kinds whose pictures leave room for them.
+// tasks a page.
 TEST(Worksheet, TaskPagesLeaveRoomForTheWorkingAndKeepTheirItemsApart) {
     for (Kind kind : kKinds)
         for (int level = 1; level <= kLevelCount; ++level) {
@@ -229,9 +229,7 @@ TEST(Worksheet, TaskPagesLeaveRoomForTheWorkingAndKeepTheirItemsApart) {
             });
             EXPECT_EQ(carries, sums) << what;
             EXPECT_EQ(signs, sums) << what;
-            // The PCM lesson's sine takes more room than a fifth of a page.
-            const bool roomyPictures = !(kind == Kind::PcmWord && level == 3);
-            for (std::size_t p = 0; roomyPictures && p + 1 < tasksOnPage.size(); ++p)
+            for (std::size_t p = 0; p + 1 < tasksOnPage.size(); ++p)
                 EXPECT_GE(tasksOnPage[p], 5) << what << ", page " << p + 1;
             expectInsidePrintableArea(doc, what);
         }
