@@ -8,24 +8,18 @@ namespace exercises {
 
 namespace {
 
-// Binary digits of a positive number; 1 for 0.
-int bitLength(long value) {
-    int bits = 1;
-    while (value > 1) {
-        value >>= 1;
-        ++bits;
-    }
-    return bits;
-}
-
-int hexLength(long value) {
+// How many digits a number has in the base 2^bitsPerDigit; 1 for 0.
+int digitsOf(long value, int bitsPerDigit) {
     int digits = 1;
-    while (value > 15) {
-        value >>= 4;
+    while (value >> bitsPerDigit > 0) {
+        value >>= bitsPerDigit;
         ++digits;
     }
     return digits;
 }
+
+int bitLength(long value) { return digitsOf(value, 1); }
+int hexLength(long value) { return digitsOf(value, 4); }
 
 // The columns of a sum, in mm: one digit each, the operator in the first.
 constexpr double kColumn = 7;
