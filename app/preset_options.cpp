@@ -16,8 +16,9 @@ std::string kindNames() {
     return names;
 }
 
-constexpr std::array<std::string_view, 8> kPresetNames = {
-    "exercise", "level", "round", "tasks", "test-mode", "group", "no-lessons", "worksheet"};
+constexpr std::array<std::string_view, 9> kPresetNames = {
+    "exercise",   "level",     "round",     "tasks",     "test-mode",
+    "group",      "no-lessons", "worksheet", "answer-key"};
 
 bool isPresetOption(std::string_view name) {
     return std::find(kPresetNames.begin(), kPresetNames.end(), name) != kPresetNames.end();
@@ -83,10 +84,19 @@ cli::Table presetOptions(PresetArguments& into) {
         {"worksheet", "FILE",
          "write the worksheet of the round (--exercise, --level,\n"
          "--round, --tasks) with its answer key to FILE as a PDF\n"
-         "and end; needs --round",
+         "and end; needs --round. Task pages and key pages are\n"
+         "numbered each on their own",
          [&into](const std::string& v) -> std::string {
              if (v.empty()) return "--worksheet needs a file name";
              into.worksheetFile = v;
+             return {};
+         }},
+        {"answer-key", "FILE",
+         "write the answer key to FILE on its own (with --worksheet,\n"
+         "that file then holds only the tasks); needs --round",
+         [&into](const std::string& v) -> std::string {
+             if (v.empty()) return "--answer-key needs a file name";
+             into.answerKeyFile = v;
              return {};
          }},
     };
@@ -102,18 +112,21 @@ std::string finishPresetArguments(PresetArguments& arguments, const cli::Reading
     if (!preset.testMode &&
         std::find(reading.given.begin(), reading.given.end(), "group") != reading.given.end())
         return "--group needs --test-mode: only a test has groups";
-    if (!arguments.worksheetFile.empty()) {
+    if (arguments.writesPaper()) {
         // A sheet is written, not a round run: it needs the number it prints.
+        const std::string paper = arguments.worksheetFile.empty() ? "--answer-key" : "--worksheet";
         if (!preset.roundNumber)
-            return "--worksheet needs --round N, the round number printed on the sheet";
+            return paper + " needs --round N, the round number printed on the sheet";
         if (preset.testMode || preset.lessonsHidden)
             return std::string(preset.testMode ? "--test-mode" : "--no-lessons") +
-                   " does not go with --worksheet, which runs no round";
+                   " does not go with " + paper + ", which runs no round";
+        if (arguments.worksheetFile == arguments.answerKeyFile)
+            return "--answer-key needs a file of its own, not the worksheet's";
         for (const std::string& name : reading.given)
             if (!isPresetOption(name))
-                return "--worksheet takes only the options of the round, not '--" + name + "'";
+                return paper + " takes only the options of the round, not '--" + name + "'";
         if (!reading.rest.empty())
-            return "--worksheet takes only the options of the round, not " +
+            return paper + " takes only the options of the round, not " +
                    platform::quoted(reading.rest[0]);
     }
     arguments.preset = preset;

@@ -1,6 +1,7 @@
 // The exercise preset among a program's start options: --exercise KIND
 // --level N --round N --tasks N --test-mode --no-lessons, the same as the
-// browser page's link, and --worksheet FILE for the round's worksheet.
+// browser page's link, and --worksheet FILE and --answer-key FILE for the
+// round's worksheet and its answer key.
 // They are rows of each program's table of options.
 #pragma once
 
@@ -19,8 +20,13 @@ struct PresetArguments {
     // running the program (only with a preset, which has a round number,
     // and with no other options).
     std::string worksheetFile;
+    // --answer-key FILE: the answer key as a file of its own (then the
+    // worksheet's file, if one is asked for, holds only the tasks).
+    std::string answerKeyFile;
     exercises::Preset read{};  // what the options said
     bool kindGiven = false;
+
+    bool writesPaper() const { return !worksheetFile.empty() || !answerKeyFile.empty(); }
 };
 
 // The preset's rows, which write into `into`.

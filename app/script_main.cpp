@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/class_results.h"
 #include "app/console_text.h"
 #include "app/preset_options.h"
 #include "app/program.h"
@@ -94,6 +95,7 @@ void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset)
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
         "                        [--type-ahead] [--picture-dir DIR] [--] TOKEN...\n"
+        "       digitrans-script --class-results DIR [--round N] [--output FILE.csv]\n"
         "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
@@ -102,6 +104,7 @@ void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset)
         out);
     std::fputs(cli::helpOf(own).c_str(), out);
     std::fputs(cli::helpOf(preset).c_str(), out);
+    std::fputs(program::kClassResultsUsage, out);
 }
 
 // One line per screen: its name and the tokens of its menu keys, "-" for a
@@ -125,6 +128,8 @@ int refuse(const std::string& message) {
 
 int main(int argc, char** argv) {
     const output::PdfLibraries pdfLibraries;
+    if (const auto status = program::writeClassResultsIfAsked(argc, argv, "digitrans-script"))
+        return *status;
     program::PresetArguments presetArguments;
     const cli::Table presetTable = program::presetOptions(presetArguments);
     Invocation call;

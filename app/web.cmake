@@ -8,9 +8,11 @@ add_custom_command(
     OUTPUT ${WEB_SHELL}
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WEB_PAGE_DIR}/shell.html -DCSS=${WEB_PAGE_DIR}/page.css
             -DJS=${WEB_PAGE_DIR}/page.js -DLMS_JS=${WEB_PAGE_DIR}/lms.js
-            -DPRINT_JS=${WEB_PAGE_DIR}/print_page.js -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/inline_page.cmake
+            -DPRINT_JS=${WEB_PAGE_DIR}/print_page.js -DCLASS_JS=${WEB_PAGE_DIR}/class_table.js
+            -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/inline_page.cmake
     DEPENDS ${WEB_PAGE_DIR}/shell.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/page.js
-            ${WEB_PAGE_DIR}/lms.js ${WEB_PAGE_DIR}/print_page.js ${WEB_PAGE_DIR}/inline_page.cmake
+            ${WEB_PAGE_DIR}/lms.js ${WEB_PAGE_DIR}/print_page.js ${WEB_PAGE_DIR}/class_table.js
+            ${WEB_PAGE_DIR}/inline_page.cmake
     COMMENT "Putting the page's style and script into its shell")
 add_custom_target(digitrans_web_shell DEPENDS ${WEB_SHELL})
 
@@ -32,11 +34,21 @@ set(WEB_LINK_OPTIONS
     -sFILESYSTEM=0
     -sMINIFY_HTML=0
     -sALLOW_MEMORY_GROWTH=1
-    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown,_digitransSetRoom,_digitransPointerAreaAt,_digitransStripKeys,_digitransPictureName,_malloc,_free
+    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown,_digitransSetRoom,_digitransPointerAreaAt,_digitransStripKeys,_digitransPictureName,_digitransClassFilesClear,_digitransClassFileAdd,_digitransClassTableCsv,_digitransClassTableSkipped,_digitransClassTablePrint,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
     --shell-file ${WEB_SHELL})
 
-add_executable(digitrans_web_page web_main.cpp)
+# The class table reads the result files with nlohmann-json, as the runner
+# does: the Debian package's header folder alone, not the host's others.
+find_path(NLOHMANN_JSON_HEADER nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH
+          REQUIRED)
+set(WEB_JSON_INCLUDE ${CMAKE_CURRENT_BINARY_DIR}/json-include)
+file(MAKE_DIRECTORY ${WEB_JSON_INCLUDE})
+file(CREATE_LINK ${NLOHMANN_JSON_HEADER}/nlohmann ${WEB_JSON_INCLUDE}/nlohmann SYMBOLIC)
+
+add_executable(digitrans_web_page web_main.cpp web_class_table.cpp result_file.cpp)
+target_include_directories(digitrans_web_page SYSTEM PRIVATE ${WEB_JSON_INCLUDE})
+target_compile_definitions(digitrans_web_page PRIVATE JSON_NO_IO JSON_NOEXCEPTION)
 target_link_libraries(digitrans_web_page PRIVATE digitrans_app digitrans_web)
 target_link_options(digitrans_web_page PRIVATE ${WEB_LINK_OPTIONS})
 add_dependencies(digitrans_web_page digitrans_web_shell)

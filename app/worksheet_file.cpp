@@ -11,14 +11,19 @@
 
 namespace program {
 
-std::string writeWorksheetFile(const exercises::Preset& p, const std::string& file) {
-    const std::string failed = "cannot write the worksheet " + platform::quoted(file) + ": ";
+std::string writeWorksheetFile(const exercises::Preset& p, exercises::SheetParts parts,
+                               const std::string& file) {
+    const std::string failed = std::string(parts == exercises::SheetParts::Key
+                                               ? "cannot write the answer key "
+                                               : "cannot write the worksheet ") +
+                               platform::quoted(file) + ": ";
     try {
         output::replaceFile(
             file, output::pdfOf(exercises::makeWorksheet({.kind = p.kind,
                                                           .level = p.level,
                                                           .roundNumber = p.roundNumber.value_or(0),
-                                                          .count = p.count})));
+                                                          .count = p.count,
+                                                          .parts = parts})));
         return {};
     } catch (const output::FileError& e) {
         return failed + e.reason;
@@ -31,8 +36,16 @@ std::string writeWorksheetFile(const exercises::Preset& p, const std::string& fi
 
 std::optional<int> writeWorksheetIfAsked(const PresetArguments& arguments,
                                          std::string_view programName) {
-    if (arguments.worksheetFile.empty()) return std::nullopt;
-    const std::string failure = writeWorksheetFile(*arguments.preset, arguments.worksheetFile);
+    using exercises::SheetParts;
+    if (!arguments.writesPaper()) return std::nullopt;
+    const bool keyApart = !arguments.answerKeyFile.empty();
+    std::string failure;
+    if (!arguments.worksheetFile.empty())
+        failure = writeWorksheetFile(*arguments.preset,
+                                     keyApart ? SheetParts::Tasks : SheetParts::TasksAndKey,
+                                     arguments.worksheetFile);
+    if (failure.empty() && keyApart)
+        failure = writeWorksheetFile(*arguments.preset, SheetParts::Key, arguments.answerKeyFile);
     if (failure.empty()) return 0;
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(),
                  printable(failure).c_str());

@@ -199,12 +199,48 @@ bool confirmTestOff(screens::App& app) {
     }
 }
 
+// Which parts of the worksheet go on paper: the tasks with the key behind
+// them, or either part alone (a key of its own stays on the teacher's
+// desk). Nothing after ESC.
+std::optional<SheetParts> askSheetParts(screens::App& app, Kind kind) {
+    gfx::Machine& m = app.m;
+    clearInputArea(app);
+    m.drawText(kInputY, 20, app.c.colWhite, 31, 1, join({"Arbeitsblatt: "_cp, infoOf(kind).name}));
+    m.drawText(
+        kInputY + 18, 20, app.c.colWhite, 35, 0,
+        "Sollen die Lösungen mit ins Arbeitsblatt? Sie stehen auf eigens nummerierten Seiten"_cp);
+    m.drawText(
+        kInputY + 30, 20, app.c.colWhite, 35, 0,
+        "mit dem Vermerk: nicht austeilen. Die Lösungen als eigene Datei: 2, dann w und 3."_cp);
+    constexpr struct {
+        int x;
+        std::string_view key, label;
+    } kChoices[] = {{.x = 20, .key = "1", .label = "1 = Aufgaben und Lösungen"_cp},
+                    {.x = 250, .key = "2", .label = "2 = nur Aufgaben"},
+                    {.x = 420, .key = "3", .label = "3 = nur Lösungen"_cp}};
+    for (const auto& choice : kChoices) {
+        m.drawText(kInputY + 48, choice.x, app.c.colYellow, 31, 1, choice.label);
+        m.addPointerArea(choice.x - 2, kInputY + 46,
+                         choice.x + m.kit().textWidth(31, 1, choice.label) + 2, kInputY + 62,
+                         choice.key);
+    }
+    m.drawText(kInputY + 66, 20, app.c.colWhite, 35, 0, "ESC = abbrechen");
+    for (;;) {
+        const std::string key = m.waitAndReadKey();
+        if (key == gfx::key::Escape) return std::nullopt;
+        if (key == "1") return SheetParts::TasksAndKey;
+        if (key == "2") return SheetParts::Tasks;
+        if (key == "3") return SheetParts::Key;
+    }
+}
+
 // The worksheet of the round the settings give, for the kind whose key
-// follows: handed to the host, which says where it went.
+// follows, in the parts asked for: handed to the host, which says where it
+// went.
 MenuNote handOutWorksheet(screens::App& app, const ExerciseSettings& s) {
     gfx::Machine& m = app.m;
     clearInputArea(app);
-    m.drawText(kInputY, 20, app.c.colWhite, 31, 1, "Arbeitsblatt mit Lösungen"_cp);
+    m.drawText(kInputY, 20, app.c.colWhite, 31, 1, "Arbeitsblatt"_cp);
     m.drawText(
         kInputY + 18, 20, app.c.colWhite, 35, 0,
         join({"Stufe ", decimalText(s.level), ", Rundennummer ", roundNumberText(s.roundNumber),
@@ -216,8 +252,14 @@ MenuNote handOutWorksheet(screens::App& app, const ExerciseSettings& s) {
         if (key == gfx::key::Escape) return {};
         if (key.size() != 1) continue;
         if (const auto kind = kindOfKey(key[0])) {
-            const gfx::PrintOutcome outcome = m.printDocument(makeWorksheet(
-                {.kind = *kind, .level = s.level, .roundNumber = s.roundNumber, .count = s.count}));
+            const auto parts = askSheetParts(app, *kind);
+            if (!parts) return {};
+            const gfx::PrintOutcome outcome =
+                m.printDocument(makeWorksheet({.kind = *kind,
+                                               .level = s.level,
+                                               .roundNumber = s.roundNumber,
+                                               .count = s.count,
+                                               .parts = *parts}));
             return {.text = cp437::fromUtf8(outcome.message), .refusal = !outcome.done};
         }
     }

@@ -21,6 +21,7 @@ namespace {
 constexpr int kTop = 76;  // weights above the places
 constexpr int kPlaceWidth = 30;
 constexpr int kPlacesY = 90;  // top of the place boxes
+static_assert(kPlacesY + 24 < kPlacesBottom);
 
 // A row of places, each a box with its weight above it (font 32) and its
 // digit inside (font 34), or empty where the answer goes.
@@ -30,13 +31,26 @@ struct Place {
     int gapBefore = 0;
 };
 
-void drawPlaces(screens::App& app, const std::vector<Place>& places) {
-    gfx::Machine& m = app.m;
+// Where each place starts: the row centred on the screen.
+std::vector<int> placeLefts(const std::vector<Place>& places) {
     int width = 0;
     for (const Place& p : places) width += kPlaceWidth + p.gapBefore;
+    std::vector<int> lefts;
     int x = (640 - width) / 2;
     for (const Place& p : places) {
         x += p.gapBefore;
+        lefts.push_back(x);
+        x += kPlaceWidth;
+    }
+    return lefts;
+}
+
+void drawPlaces(screens::App& app, const std::vector<Place>& places) {
+    gfx::Machine& m = app.m;
+    const std::vector<int> lefts = placeLefts(places);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Place& p = places[i];
+        const int x = lefts[i];
         const int wx = x + (kPlaceWidth - m.kit().textWidth(32, 0, p.weight)) / 2;
         m.drawText(kTop, wx, app.c.colLightBlue, 32, 0, p.weight);
         m.line(x + 2, kPlacesY, x + kPlaceWidth - 2, kPlacesY + 24, app.c.colDarkGray,
@@ -46,7 +60,6 @@ void drawPlaces(screens::App& app, const std::vector<Place>& places) {
             m.drawText(kPlacesY + 4, x + (kPlaceWidth - m.kit().textWidth(34, 1, d)) / 2,
                        app.c.colYellow, 34, 1, d);
         }
-        x += kPlaceWidth;
     }
 }
 
@@ -96,7 +109,7 @@ void drawColumns(screens::App& app, const std::vector<std::string>& rows) {
 std::string questionMarks(std::size_t n) { return std::string(n, '?'); }
 
 void drawNote(screens::App& app, std::string_view note) {
-    app.m.drawText(180, 20, app.c.colLightBlue, 35, 0, note);
+    app.m.drawText(kNoteY, 20, app.c.colLightBlue, 35, 0, note);
 }
 
 void drawCodeWordPicture(screens::App& app, long value) {
@@ -213,9 +226,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             drawColumns(app, {dualText(a) + " * " + dualText(static_cast<unsigned long>(d.b)), "-",
                               withAnswer ? task.rightText : "?"});
             break;
-        case Variant::Divide:
-            drawNote(app, "Der Rest ist kleiner als der Teiler; beide dual angeben.");
-            break;
+        case Variant::Divide: break;
         case Variant::CodeWord: {
             const auto& info = screens::codes::infoOf(d.code);
             const std::string word = answerDigits(d.width);
@@ -230,13 +241,6 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
                      i > 0 && i % 4 == 0 && d.code != screens::codes::Code::Gray ? 12 : 0});
             }
             drawPlaces(app, places);
-            if (d.code == screens::codes::Code::Excess3)
-                drawNote(app,
-                         std::string("Exzess-3: jede Ziffer als Dualwert der Ziffer plus 3"_cp));
-            if (d.code == screens::codes::Code::Gray)
-                drawNote(app,
-                         std::string(
-                             "Gray-Code: Nachbarzahlen unterscheiden sich in genau einem Bit"_cp));
             break;
         }
         case Variant::GrayToDual: {
@@ -245,7 +249,6 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             for (int i = 0; i < d.width; ++i)
                 places.push_back({"", gray[static_cast<std::size_t>(i)], 0});
             drawPlaces(app, places);
-            drawNote(app, "Gray-Wort oben: gesucht ist die Dualzahl mit demselben Wert");
             break;
         }
         case Variant::ParityBit: {
@@ -255,10 +258,6 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
                 places.push_back({"D" + decimalText(6 - i), bits[static_cast<std::size_t>(i)], 0});
             places.push_back({"P", withAnswer ? task.rightText[0] : '\0', 12});
             drawPlaces(app, places);
-            drawNote(
-                app,
-                std::string(
-                    "Gerade Parität: D0 ... D6 und P zusammen haben eine gerade Anzahl Einsen."_cp));
             break;
         }
         case Variant::ErrorDetected:
@@ -270,31 +269,52 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             break;
         case Variant::LevelsForBits:
         case Variant::BitsForLevels:
-            drawNote(app, std::string("Ein Quantisierer mit n Bit unterscheidet 2^n Stufen."_cp));
-            break;
         case Variant::SamplingEnough:
-            drawNote(app, std::string("fs: Abtastfrequenz, fmax: höchste Frequenz im Signal"_cp));
-            break;
         case Variant::DataRate:
-            drawNote(app,
-                     std::string("Jeder Abtastwert wird als Codewort mit n Bit übertragen."_cp));
-            break;
-        case Variant::SignalToNoise:
-            drawNote(app, std::string("Jedes Bit mehr halbiert die Quantisierungsstufe."_cp));
-            break;
-        case Variant::SampleToWord: {
-            drawPlaces(app, dualPlaces(5, answerDigits(5), true));
-            drawNote(
-                app,
-                std::string(
-                    "Erst auf ganze Volt runden, dann das 5-Bit-Zweierkomplement (-15 ... 15 V)."_cp));
-            break;
-        }
+        case Variant::SignalToNoise: break;
+        case Variant::SampleToWord: drawPlaces(app, dualPlaces(5, answerDigits(5), true)); break;
         case Variant::CodeWordToSample:
             drawPlaces(app, dualPlaces(5, dualText(a & 0x1Fu, 5), true));
             drawCodeWordPicture(app, d.a);
             break;
         case Variant::SineToWord: drawSine(app, d); break;
+    }
+    const std::string_view note = taskNote(task);
+    if (!note.empty()) drawNote(app, note);
+}
+
+std::vector<PlaceBox> codeWordPlaces(const Task& task) {
+    if (task.data.variant != Variant::CodeWordToSample) return {};
+    std::vector<PlaceBox> boxes;
+    for (int left : placeLefts(dualPlaces(5, "", true)))
+        boxes.push_back({.left = left + 2, .right = left + kPlaceWidth - 2});
+    return boxes;
+}
+
+std::string_view taskNote(const Task& task) {
+    switch (task.data.variant) {
+        case Variant::Divide: return "Der Rest ist kleiner als der Teiler; beide dual angeben.";
+        case Variant::CodeWord:
+            if (task.data.code == screens::codes::Code::Excess3)
+                return "Exzess-3: jede Ziffer als Dualwert der Ziffer plus 3"_cp;
+            if (task.data.code == screens::codes::Code::Gray)
+                return "Gray-Code: Nachbarzahlen unterscheiden sich in genau einem Bit"_cp;
+            return {};
+        case Variant::GrayToDual:
+            return "Gray-Wort oben: gesucht ist die Dualzahl mit demselben Wert";
+        case Variant::ParityBit:
+            return "Gerade Parität: D0 ... D6 und P zusammen haben eine gerade Anzahl Einsen."_cp;
+        case Variant::LevelsForBits:
+        case Variant::BitsForLevels:
+            return "Ein Quantisierer mit n Bit unterscheidet 2^n Stufen."_cp;
+        case Variant::SamplingEnough:
+            return "fs: Abtastfrequenz, fmax: höchste Frequenz im Signal"_cp;
+        case Variant::DataRate:
+            return "Jeder Abtastwert wird als Codewort mit n Bit übertragen."_cp;
+        case Variant::SignalToNoise: return "Jedes Bit mehr halbiert die Quantisierungsstufe."_cp;
+        case Variant::SampleToWord:
+            return "Erst auf ganze Volt runden, dann das 5-Bit-Zweierkomplement (-15 ... 15 V)."_cp;
+        default: return {};
     }
 }
 

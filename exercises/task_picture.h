@@ -4,6 +4,9 @@
 // word and the sine of the PCM lesson.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "exercises/task.h"
 #include "screens/app.h"
 
@@ -15,6 +18,20 @@ void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer = fals
 
 // Where the picture is drawn: the area to clear before drawing it again.
 inline constexpr int kPictureTop = 70, kPictureBottom = 206;
+
+// The hint the picture shows under it (code page 437), in its own row from
+// kNoteY on, or nothing. Paper prints it as text of its own.
+std::string_view taskNote(const Task& task);
+inline constexpr int kNoteY = 180;
+
+// The boxes of the places where a task's picture shows a code word under
+// them as a PCM frame (empty where it shows none): their screen columns,
+// left to right. The boxes end above row kPlacesBottom, the frame below.
+struct PlaceBox {
+    int left, right;  // the box's first and last column
+};
+std::vector<PlaceBox> codeWordPlaces(const Task& task);
+inline constexpr int kPlacesBottom = 116;
 
 // The 1 bits of a frame with its resting line, as the parity lesson draws
 // it: Start, D0 ... D6, P, Stop with their labels and values, from x.

@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "exercises/paper_figure.h"
+#include "exercises/paper_work.h"
 #include "exercises/round.h"
 #include "exercises/solution_drawing.h"
 #include "exercises/worksheet.h"
@@ -58,13 +59,17 @@ void expectInsidePrintableArea(const gfx::PrintDocument& doc, const std::string&
             EXPECT_TRUE(inside(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
                                std::max(l.y1, l.y2)))
                 << where;
+        for (const gfx::PrintRect& r : page.rects)
+            EXPECT_TRUE(inside(r.x, r.y, r.x + r.width, r.y + r.height)) << where;
         for (const gfx::PrintImage& i : page.images) {
             EXPECT_TRUE(inside(i.x, i.y, i.x + i.width, i.y + i.height)) << where;
             ASSERT_EQ(i.grey.size(), static_cast<std::size_t>(i.pixelsWide * i.pixelsHigh));
             // Square pixels no larger than the sheet's scale, ink on white paper.
             EXPECT_NEAR(i.width / i.pixelsWide, i.height / i.pixelsHigh, 1e-9) << where;
             EXPECT_LE(i.width / i.pixelsWide, kLargestPicturePixel + 1e-9) << where;
-            EXPECT_EQ(std::count(i.grey.begin(), i.grey.end(), 0) > 0, true) << where;
+            EXPECT_TRUE(std::any_of(i.grey.begin(), i.grey.end(), [](uint8_t g) {
+                return g < 128;
+            })) << where;
             EXPECT_GT(std::count(i.grey.begin(), i.grey.end(), 255), i.pixelsWide) << where;
         }
     }
@@ -106,15 +111,126 @@ TEST(Worksheet, EveryKindAndLevelGivesTheRoundsTasksThenItsAnswerKey) {
                     ++at;
                 }
 
-            const std::string pages = std::to_string(doc.pages.size());
+            // Each part counts its own pages; only a task page has a name line.
             for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-                EXPECT_TRUE(hasText(doc.pages[p], "Name:")) << what;
+                const bool key = p >= keyPage;
+                const std::size_t k = key ? p - keyPage + 1 : p + 1;
+                const std::size_t n = key ? doc.pages.size() - keyPage : keyPage;
+                EXPECT_EQ(hasText(doc.pages[p], "Name:"), !key) << what;
+                EXPECT_EQ(hasText(doc.pages[p], kKeyPageMark), key) << what;
                 EXPECT_TRUE(hasText(doc.pages[p], "Runde 4711")) << what;
-                EXPECT_TRUE(
-                    hasText(doc.pages[p], "Seite " + std::to_string(p + 1) + " von " + pages))
-                    << what;
-                EXPECT_EQ(hasText(doc.pages[p], "Richtige Antwort:"), p >= keyPage) << what;
+                EXPECT_TRUE(hasText(doc.pages[p],
+                                    "Seite " + std::to_string(k) + " von " + std::to_string(n)))
+                    << what << ", page " << p + 1;
+                EXPECT_EQ(hasText(doc.pages[p], "Richtige Antwort:"), key) << what;
             }
+            expectInsidePrintableArea(doc, what);
+        }
+}
+
+// Either part alone: the tasks without the key, or the key alone, each
+// counting its own pages, with a title and a file name that say which.
+TEST(Worksheet, EitherPartAlone) {
+    const WorksheetRequest both{
+        .kind = Kind::Hexadecimal, .level = 2, .roundNumber = 7, .count = 20};
+    WorksheetRequest tasksOnly = both, keyOnly = both;
+    tasksOnly.parts = SheetParts::Tasks;
+    keyOnly.parts = SheetParts::Key;
+    const auto whole = makeWorksheet(both), tasks = makeWorksheet(tasksOnly),
+               key = makeWorksheet(keyOnly);
+    ASSERT_GT(tasks.pages.size(), 1u);
+    ASSERT_GT(key.pages.size(), 1u);
+    EXPECT_EQ(tasks.pages.size() + key.pages.size(), whole.pages.size());
+    EXPECT_EQ(tasks.title, whole.title);
+    EXPECT_EQ(key.title, "Lösungen zum " + whole.title);
+    EXPECT_EQ(key.name, "loesungen-hexadezimal-stufe-2-runde-0007");
+    for (std::size_t p = 0; p < tasks.pages.size(); ++p) {
+        EXPECT_TRUE(hasText(tasks.pages[p], "Name:"));
+        EXPECT_FALSE(hasText(tasks.pages[p], "Richtige Antwort:"));
+    }
+    const std::string keyPages = std::to_string(key.pages.size());
+    for (std::size_t p = 0; p < key.pages.size(); ++p) {
+        EXPECT_TRUE(hasText(key.pages[p], kKeyPageMark));
+        EXPECT_FALSE(hasText(key.pages[p], "Name:"));
+        EXPECT_TRUE(hasText(key.pages[p], "Seite " + std::to_string(p + 1) + " von " + keyPages));
+    }
+}
+
+// Where an item of a page stands, roughly for a text (its width guessed
+// from its letters, as the layout guesses it).
+struct Box {
+    double x1, y1, x2, y2;
+    std::string what;
+};
+
+std::vector<Box> boxesOf(const gfx::PrintPage& page) {
+    std::vector<Box> boxes;
+    for (const gfx::PrintImage& i : page.images)
+        boxes.push_back({i.x, i.y, i.x + i.width, i.y + i.height, "picture"});
+    for (const gfx::PrintRect& r : page.rects)
+        boxes.push_back({r.x, r.y, r.x + r.width, r.y + r.height, "box"});
+    for (const gfx::PrintText& t : page.texts) {
+        const double em = t.size * gfx::kMmPerPoint;
+        std::size_t letters = 0;
+        for (char c : t.text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        const double width = std::min(t.maxWidth, 0.5 * em * static_cast<double>(letters));
+        boxes.push_back({t.x, t.y - 0.72 * em, t.x + width, t.y + 0.2 * em, t.text});
+    }
+    return boxes;
+}
+
+// Every sheet of every kind and level: no item over another, every task's
+// working squares and carry row where its method needs them, and five
+// tasks a page.
+TEST(Worksheet, TaskPagesLeaveRoomForTheWorkingAndKeepTheirItemsApart) {
+    for (Kind kind : kKinds)
+        for (int level = 1; level <= kLevelCount; ++level) {
+            const std::string what = std::string(infoOf(kind).id) + " " + std::to_string(level);
+            const auto doc = makeWorksheet({.kind = kind,
+                                            .level = level,
+                                            .roundNumber = 4711,
+                                            .count = 20,
+                                            .parts = SheetParts::Tasks});
+            const auto tasks = generateRound(kind, level, 4711, 20);
+            std::size_t squares = 0, carries = 0, signs = 0;
+            std::vector<int> tasksOnPage;
+            for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+                const auto boxes = boxesOf(doc.pages[p]);
+                for (std::size_t i = 0; i < boxes.size(); ++i)
+                    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                        const Box &a = boxes[i], &b = boxes[j];
+                        const bool apart = a.x2 <= b.x1 + 0.2 || b.x2 <= a.x1 + 0.2 ||
+                                           a.y2 <= b.y1 + 0.2 || b.y2 <= a.y1 + 0.2;
+                        EXPECT_TRUE(apart) << what << ", page " << p + 1 << ": '" << a.what
+                                           << "' over '" << b.what << "'";
+                    }
+                for (const gfx::PrintRect& r : doc.pages[p].rects)
+                    if (r.height >= 3 * kSquareMm - 1e-9 && r.width >= 8 * kSquareMm - 1e-9)
+                        ++squares;
+                int numbers = 0;
+                for (const gfx::PrintText& t : doc.pages[p].texts) {
+                    carries += t.text == "Überträge";
+                    // The operator at the size of the digits beside it.
+                    if (t.text == "+" || t.text == "−") {
+                        ++signs;
+                        EXPECT_TRUE(t.mono && t.size >= 14) << what;
+                    }
+                    numbers += t.bold && t.x == doc.pages[0].texts[0].x && !t.text.empty() &&
+                               t.text.back() == '.' && t.text.size() <= 3;
+                }
+                tasksOnPage.push_back(numbers);
+            }
+            const auto count = [&](auto rule) {
+                return static_cast<std::size_t>(std::count_if(tasks.begin(), tasks.end(), rule));
+            };
+            EXPECT_EQ(squares, count([](const Task& t) { return workingRows(t) > 0; })) << what;
+            const std::size_t sums = count([](const Task& t) {
+                return t.data.variant == Variant::Add || t.data.variant == Variant::Subtract;
+            });
+            EXPECT_EQ(carries, sums) << what;
+            EXPECT_EQ(signs, sums) << what;
+            for (std::size_t p = 0; p + 1 < tasksOnPage.size(); ++p)
+                EXPECT_GE(tasksOnPage[p], 5) << what << ", page " << p + 1;
             expectInsidePrintableArea(doc, what);
         }
 }
@@ -167,7 +283,7 @@ TEST(Worksheet, CarriesStandOverTheirColumns) {
 TEST(WorksheetKey, MenuHandsTheChosenRoundToTheHost) {
     // Round 4711, Stufe 2, 5 tasks, then w and the key of the parity tasks.
     const auto run = testing_support::runProgram(
-        {"u", "r", "4", "7", "1", "1", "RET", "UP", "a", "a", "w", "8"});
+        {"u", "r", "4", "7", "1", "1", "RET", "UP", "a", "a", "w", "8", "1"});
     const int at = testing_support::findRecord(
         run.trace, [](const gfx::TraceRecord& r) { return r.op == "print"; });
     ASSERT_GE(at, 0);
@@ -206,10 +322,13 @@ TEST(WorksheetKey, ALockedStartHandsOutNoAnswerKey) {
 }
 
 TEST(WorksheetKey, EscapeTakesTheQuestionBack) {
-    const auto run = testing_support::runProgram({"u", "w", "ESC", "w", "x", "ESC"});
+    // ESC at the kind's key, and at the question of the answer key.
+    const auto run =
+        testing_support::runProgram({"u", "w", "ESC", "w", "x", "ESC", "w", "1", "4", "ESC"});
     EXPECT_EQ(testing_support::timesDrawn(
                   run.trace, "Taste der Aufgabenart (0 ... 9) drücken, ESC = abbrechen"_cp),
-              2);
+              3);
+    EXPECT_EQ(testing_support::timesDrawn(run.trace, "3 = nur Lösungen"_cp), 1);
     EXPECT_EQ(testing_support::findRecord(
                   run.trace, [](const gfx::TraceRecord& r) { return r.op == "print"; }),
               -1);

@@ -269,7 +269,7 @@ async function checkPreset(browser, variant, runner, work, failures) {
 // they have the runner's page count and size and, page by page, the same
 // text as the runner's PDF of the same round, in embedded fonts.
 const kWorksheet = {
-    tokens: ['u', 'r', '4', '7', '1', '1', 'RET', 'UP', 'a', 'a', 'w', '2'],
+    tokens: ['u', 'r', '4', '7', '1', '1', 'RET', 'UP', 'a', 'a', 'w', '2', '1'],
     options: ['--exercise', 'dual-dezimal', '--level', '2', '--round', '4711', '--tasks', '5'],
 };
 

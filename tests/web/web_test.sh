@@ -6,6 +6,7 @@
 #     web_test.sh browser OUTDIR DIGITRANS-SCRIPT  runs it in headless Chromium
 #     web_test.sh touch   OUTDIR DIGITRANS-SCRIPT  taps, screen sizes and offline use
 #     web_test.sh lms     OUTDIR DIGITRANS-SCRIPT  its SCORM package in a learning platform
+#     web_test.sh class   OUTDIR DIGITRANS-SCRIPT  the class table of picked result files
 # Without emscripten, node or chromium (tools/install-deps.sh installs them)
 # they report themselves skipped (exit status 77).
 set -euo pipefail
@@ -16,7 +17,7 @@ out=$2
 
 chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
 needed=(emcmake em++ node)
-case $mode in browser | touch) needed+=("${chromium:-chromium}") ;; esac
+case $mode in browser | touch | class) needed+=("${chromium:-chromium}") ;; esac
 [ "$mode" = lms ] && needed+=("${chromium:-chromium}" npm unzip xmllint)
 for tool in "${needed[@]}"; do
     if ! command -v "$tool" >/dev/null; then
@@ -41,5 +42,8 @@ case $mode in
     touch)
         exec node "$here/touch_test.mjs" --site "$out/site" --runner "$3" --chromium "$chromium" \
             --work "$out/touch-test" ;;
+    class)
+        exec node "$here/class_table_test.mjs" --site "$out/site" --runner "$3" \
+            --chromium "$chromium" --work "$out/class-table-test" ;;
     *) echo "web_test.sh: unknown mode $mode" >&2; exit 2 ;;
 esac

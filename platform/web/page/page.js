@@ -27,6 +27,7 @@ var Module = (function () {
     const keys = [];             // key presses and taps the program has not taken yet
     const kMaxQueuedKeys = 64;   // the program keeps at most 15 of them
     const earlyKeys = [];        // keydowns before the program was ready
+    let resultJson = '';         // the result the screen shows, if any
     let wake = null;             // ends the wait the program is in
     let ended = false;
     let frame = null;            // the program's 640 x 480 frame (RGBA in its memory)
@@ -514,22 +515,34 @@ var Module = (function () {
     }
 
     // The picture is the screen itself, 640 x 480, as on the desktop.
+    function download(blob, name) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }
+
+    // The picture; on an exercise's result also its result file beside it
+    // (the same name with .json), as the desktop saves it, for the
+    // teacher's class table.
     function savePicture() {
         if (!ready || frame === null) return;
         const name = pictureName();
+        const result = resultJson;
         const picture = document.createElement('canvas');
         picture.width = WIDTH;
         picture.height = HEIGHT;
         picture.getContext('2d').putImageData(frameNow(), 0, 0);
         picture.toBlob((blob) => {
             if (!blob) return;
-            const link = document.createElement('a');
-            link.href = URL.createObjectURL(blob);
-            link.download = name;
-            document.body.appendChild(link);
-            link.click();
-            link.remove();
-            setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+            download(blob, name);
+            if (result) {
+                download(new Blob([result], { type: 'application/json' }),
+                         name.replace(/\.png$/, '') + '.json');
+            }
         }, 'image/png');
     }
 
@@ -718,6 +731,7 @@ var Module = (function () {
             programEnded: programEnded,
             // The school's learning platform, where there is one (lms.js).
             resultShown: (json) => {
+                resultJson = json || '';
                 if (json && window.digitransLms) window.digitransLms.reportRound(JSON.parse(json));
             },
             learnerName: () => (window.digitransLms ? window.digitransLms.learnerName() : ''),

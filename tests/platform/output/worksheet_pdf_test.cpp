@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "exercises/preset.h"
 #include "exercises/worksheet.h"
 #include "gfx/cp437.h"
 #include "platform/headless/script.h"
@@ -95,13 +96,14 @@ TEST(WorksheetPdf, TheRunnerWritesTheRoundsTasksAndAnswers) {
     const int keyPage = pages;  // five short tasks fill one page, their key the next
     EXPECT_EQ(textOf(pdf, 1, keyPage - 1).find("Richtige Antwort"), std::string::npos);
     EXPECT_NE(textOf(pdf, keyPage, keyPage).find("Lösungen: "), std::string::npos);
+    // One task page, one key page: each "Seite 1 von 1".
     for (int k = 1; k <= pages; ++k) {
         const std::string page = textOf(pdf, k, k);
-        EXPECT_NE(page.find("Name:"), std::string::npos) << "page " << k;
-        EXPECT_NE(page.find("Runde 4711"), std::string::npos) << "page " << k;
-        EXPECT_NE(page.find("Seite " + std::to_string(k) + " von " + std::to_string(pages)),
-                  std::string::npos)
+        EXPECT_EQ(page.find("Name:") != std::string::npos, k < keyPage) << "page " << k;
+        EXPECT_EQ(page.find("Lösungen – nicht austeilen") != std::string::npos, k == keyPage)
             << "page " << k;
+        EXPECT_NE(page.find("Runde 4711"), std::string::npos) << "page " << k;
+        EXPECT_NE(page.find("Seite 1 von 1"), std::string::npos) << "page " << k;
     }
 
     // Every font is in the file (column "emb" of pdffonts).
@@ -140,6 +142,37 @@ TEST(WorksheetPdf, TheRunnerWritesTheRoundsTasksAndAnswers) {
     EXPECT_EQ(coloured, 0);
 }
 
+// A round of 20 of every kind, the key as a file of its own: each file
+// counts only its own pages, and only the key's pages hold answers.
+TEST(WorksheetPdf, TheAnswerKeyAsAFileOfItsOwnCountsItsOwnPages) {
+    const testing_support::TempDir temp("digitrans-worksheet-key-file");
+    const fs::path tasks = temp.path() / "aufgaben.pdf", key = temp.path() / "loesungen.pdf";
+    for (exercises::Kind kind : exercises::kKinds) {
+        const std::string name(exercises::linkNameOf(kind));
+        const auto run = runCommand(inQuotes(kRunner) + " --worksheet " + inQuotes(tasks) +
+                                    " --answer-key " + inQuotes(key) + " --exercise " + name +
+                                    " --level 3 --round 4711 --tasks 20 2>&1");
+        ASSERT_EQ(run.status, 0) << run.output;
+        for (const fs::path& file : {tasks, key}) {
+            const bool isKey = file == key;
+            const int pages = pageCount(file);
+            ASSERT_GE(pages, 1) << name;
+            for (int k = 1; k <= pages; ++k) {
+                const std::string page = textOf(file, k, k);
+                const std::string where = name + (isKey ? " key" : " tasks") + ", page " +
+                                          std::to_string(k) + ":\n" + page;
+                EXPECT_NE(page.find("Seite " + std::to_string(k) + " von " + std::to_string(pages)),
+                          std::string::npos)
+                    << where;
+                EXPECT_EQ(page.find("Richtige Antwort") != std::string::npos, isKey) << where;
+                EXPECT_EQ(page.find("Lösungen – nicht austeilen") != std::string::npos, isKey)
+                    << where;
+                EXPECT_EQ(page.find("Name:") != std::string::npos, !isKey) << where;
+            }
+        }
+    }
+}
+
 TEST(WorksheetPdf, TheRunnerRefusesAWorksheetItCannotWrite) {
     const testing_support::TempDir temp("digitrans-worksheet-refused");
     const struct {
@@ -153,6 +186,11 @@ TEST(WorksheetPdf, TheRunnerRefusesAWorksheetItCannotWrite) {
          "--worksheet takes only the options of the round, not 'u'"},
         {std::string("--worksheet ") + inQuotes(temp.path() / "none" / "x.pdf") + " " + kRound, 1,
          "cannot write the worksheet"},
+        {std::string("--answer-key ") + inQuotes(temp.path() / "none" / "x.pdf") + " " + kRound, 1,
+         "cannot write the answer key"},
+        {"--answer-key x.pdf --exercise pcm", 2, "--answer-key needs --round N"},
+        {std::string("--worksheet x.pdf --answer-key x.pdf ") + kRound, 2,
+         "--answer-key needs a file of its own"},
     };
     for (const auto& c : cases) {
         const auto run = runCommand("cd " + inQuotes(temp.path()) + " && " + inQuotes(kRunner) +
@@ -170,7 +208,7 @@ TEST(WorksheetPdf, TheMenuKeySavesItInThePictureFolderWithoutReplacingOne) {
     options.pictureFolder = temp.path().string();
     // Twice: round 4711, Stufe 2, 5 tasks, w, the key of "Dualzahl in Dezimalzahl".
     const auto steps = headless::parseScript(
-        {"u", "r", "4", "7", "1", "1", "RET", "UP", "a", "a", "w", "2", "w", "2"});
+        {"u", "r", "4", "7", "1", "1", "RET", "UP", "a", "a", "w", "2", "1", "w", "2", "1"});
     const auto run =
         headless::runScript(steps, options, [](gfx::Machine& m) { return program::runProgram(m); });
     const fs::path first = temp.path() / "arbeitsblatt-dual-dezimal-stufe-2-runde-4711.pdf";
@@ -198,7 +236,7 @@ TEST(WorksheetPdf, TheDocumentationShowsTheWorksheetAsItIsMade) {
     const auto run = runCommand(inQuotes(source / "tools" / "make-worksheet-pictures.sh") + " " +
                                 inQuotes(temp.path()) + " " + inQuotes(kRunner) + " 2>&1");
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* name : {"page1.png", "answer-key.png"})
+    for (const char* name : {"page1.png", "answer-key.png", "class-table.png"})
         EXPECT_TRUE(bytesOf(temp.path() / name) == bytesOf(source / "docs" / "worksheet" / name))
             << "docs/worksheet/" << name
             << " differs from a fresh one: if the change is intended, run "
