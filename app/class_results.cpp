@@ -43,25 +43,28 @@ struct Refusal {
 Request requestOf(int argc, char** argv) {
     Request r;
     const cli::Table table = {
-        {"class-results", "DIR", "", [&r](const std::string& v) -> std::string {
+        {"class-results", "DIR", "",
+         [&r](const std::string& v) -> std::string {
              if (v.empty()) return "--class-results needs a folder";
              r.folder = v;
              return {};
          }},
-        {"round", "N", "", [&r](const std::string& v) -> std::string {
+        {"round", "N", "",
+         [&r](const std::string& v) -> std::string {
              r.onlyRound = exercises::presetRoundNumber(v);
              if (!r.onlyRound) return cli::refusal("round", "a round number from 0 to 9999", v);
              return {};
          }},
-        {"output", "FILE.csv", "", [&r](const std::string& v) -> std::string {
+        {"output", "FILE.csv", "",
+         [&r](const std::string& v) -> std::string {
              r.csv = v;
              if (r.csv.extension() != ".csv" || r.csv.stem().empty())
                  return cli::refusal("output", "a file name ending in .csv", v);
              return {};
          }},
     };
-    const cli::Reading reading = cli::read(
-        std::vector<std::string>(argv + 1, argv + argc), table, cli::Others::Refused);
+    const cli::Reading reading =
+        cli::read(std::vector<std::string>(argv + 1, argv + argc), table, cli::Others::Refused);
     if (!reading.refusal.empty()) throw Refusal{reading.refusal};
     return r;
 }

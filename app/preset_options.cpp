@@ -16,9 +16,9 @@ std::string kindNames() {
     return names;
 }
 
-constexpr std::array<std::string_view, 9> kPresetNames = {
-    "exercise",   "level",     "round",     "tasks",     "test-mode",
-    "group",      "no-lessons", "worksheet", "answer-key"};
+constexpr std::array<std::string_view, 9> kPresetNames = {"exercise",   "level",     "round",
+                                                          "tasks",      "test-mode", "group",
+                                                          "no-lessons", "worksheet", "answer-key"};
 
 bool isPresetOption(std::string_view name) {
     return std::find(kPresetNames.begin(), kPresetNames.end(), name) != kPresetNames.end();

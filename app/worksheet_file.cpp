@@ -13,10 +13,10 @@ namespace program {
 
 std::string writeWorksheetFile(const exercises::Preset& p, exercises::SheetParts parts,
                                const std::string& file) {
-    const std::string failed = std::string(parts == exercises::SheetParts::Key
-                                               ? "cannot write the answer key "
-                                               : "cannot write the worksheet ") +
-                               platform::quoted(file) + ": ";
+    const std::string failed =
+        std::string(parts == exercises::SheetParts::Key ? "cannot write the answer key "
+                                                        : "cannot write the worksheet ") +
+        platform::quoted(file) + ": ";
     try {
         output::replaceFile(
             file, output::pdfOf(exercises::makeWorksheet({.kind = p.kind,

@@ -153,7 +153,7 @@ TEST(ClassResults, TheRunnerRefusesWhatItCannotDo) {
         {"--class-results", 2, "--class-results needs a value"},
         {"--class-results . --round 12345", 2, "--round needs a round number from 0 to 9999"},
         {"--class-results . --output table.txt", 2, "--output needs a file name ending in .csv"},
-        {"--class-results . --png x.png", 2, "takes only --round N and --output FILE.csv"},
+        {"--class-results . --png x.png", 2, "unknown option '--png'"},
         {"--class-results nowhere", 1, "cannot read the folder 'nowhere'"},
         {"--class-results . --output nowhere/t.csv", 1, "cannot write the class table"},
     };

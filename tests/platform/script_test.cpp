@@ -250,12 +250,12 @@ TEST(ScriptRunner, AWorksheetThatWasNotWrittenFailsTheRun) {
         int status;
         std::string line;
     } cases[] = {
-        {"u w 1", "", 1, "a worksheet was not written: Arbeitsblatt nicht gespeichert: "},
-        {"--picture-dir " + folder + " u w 1", "trap '' XFSZ; ulimit -f 4;", 1,
+        {"u w 1 1", "", 1, "a worksheet was not written: Arbeitsblatt nicht gespeichert: "},
+        {"--picture-dir " + folder + " u w 1 1", "trap '' XFSZ; ulimit -f 4;", 1,
          "a worksheet was not written: Arbeitsblatt nicht gespeichert: Auf dem Datenträger"},
-        {"--picture-dir /nonexistent u w 1", "", 2,
+        {"--picture-dir /nonexistent u w 1 1", "", 2,
          "--picture-dir: the folder '/nonexistent' does not exist"},
-        {"--picture-dir " + folder + " u w 1", "", 0, ""},
+        {"--picture-dir " + folder + " u w 1 1", "", 0, ""},
     };
     for (const auto& c : cases) {
         const testing_support::CommandRun run = runCapturing(c.args, c.setup);
