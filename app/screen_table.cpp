@@ -5,6 +5,7 @@
 
 #include "exercises/exercises.h"
 #include "lessons/lesson1/lesson1.h"
+#include "lessons/lesson11/lesson11.h"
 #include "lessons/lesson2/lesson2.h"
 #include "lessons/lesson3/lesson3.h"
 #include "lessons/lesson4/lesson4.h"
@@ -80,6 +81,8 @@ constexpr screens::ScreenRow kScreens[] = {
      .menu = {.lines = {{30, 198, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"_cp}},
               .keyLabel = "=   9"_cp,
               .keys = "9"}},
+    // Reached by its id until the menu of further topics takes it.
+    {.id = {"lesson11"}, .run = lesson11::enterLesson11},
     {.id = exercisesScreen,
      .run = exercises::runExercises,
      .menu = {.lines = {{80, 252, 31, "*  Übungen mit Auswertung          "_cp}},
