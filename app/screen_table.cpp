@@ -81,8 +81,21 @@ constexpr screens::ScreenRow kScreens[] = {
      .menu = {.lines = {{30, 198, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"_cp}},
               .keyLabel = "=   9"_cp,
               .keys = "9"}},
-    // Reached by its id until the menu of further topics takes it.
-    {.id = {"lesson11"}, .run = lesson11::enterLesson11},
+    {.id = Screen::FurtherTopics,
+     .run = shell::furtherTopicsMenu,
+     .menu = {.lines = {{30, 211, 31, "*  Weitere Themen: Leitungscodes, Fehlerkorrektur"_cp}},
+              .keyLabel = "=   w"_cp,
+              .keys = "wW"}},
+    // The menu of further topics: lesson 10 is its first entry, lesson 11
+    // its second.
+    {.id = {"lesson11"},
+     .run = lesson11::enterLesson11,
+     .menu = {.lines = {{30, 45, 31, "*  Fehler erkennen und korrigieren"_cp},
+                        {35, 57, 35,
+                         "   Hamming-Code (7,4) und (8,4): Syndrom, Korrektur und Grenzen"_cp}},
+              .keyLabel = "=   2"_cp,
+              .keys = "2"},
+     .onMenu = Screen::FurtherTopics},
     {.id = exercisesScreen,
      .run = exercises::runExercises,
      .menu = {.lines = {{80, 252, 31, "*  Übungen mit Auswertung          "_cp}},

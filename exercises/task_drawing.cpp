@@ -39,6 +39,17 @@ void clearBelowAnswerLine(screens::App& app) {
 
 namespace {
 
+constexpr int kNameX = 460, kNameWidth = 170;
+
+// A name too wide for its place even in the smaller font (thirty digits or
+// capitals) is shortened and ends in "..", so that it stays on the screen.
+std::string nameToShow(const gfx::FontKit& kit, std::string_view name) {
+    std::string shown(name);
+    if (kit.textWidth(35, 1, shown) <= kNameWidth) return shown;
+    while (!shown.empty() && kit.textWidth(35, 1, shown + "..") > kNameWidth) shown.pop_back();
+    return shown + "..";
+}
+
 // The status line with `middle` between the task's number and the round's.
 void drawStatusLine(screens::App& app, int taskNumber, int count, std::string_view middle,
                     int middleColour, int roundNumber, std::string_view pupilName) {
@@ -48,7 +59,9 @@ void drawStatusLine(screens::App& app, int taskNumber, int count, std::string_vi
                join({"Aufgabe ", decimalText(taskNumber), " von ", decimalText(count)}));
     m.drawText(22, 200, middleColour, 31, 1, middle);
     m.drawText(22, 330, app.c.colWhite, 31, 1, "Runde " + roundNumberText(roundNumber));
-    if (!pupilName.empty()) drawFittedText(app, 460, 22, 170, app.c.colWhite, {31, 35}, pupilName);
+    if (!pupilName.empty())
+        drawFittedText(app, kNameX, 22, kNameWidth, app.c.colWhite, {31, 35},
+                       nameToShow(m.kit(), pupilName));
     m.line(1, 38, 638, 38, app.c.colDarkGray);
 }
 

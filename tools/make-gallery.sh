@@ -22,22 +22,30 @@ else
     mkdir -p "$out"
 fi
 
+# A token never holds a blank, so an argument with blanks is several tokens
+# (the keys to a screen of the menu of further topics, from key below).
 shot() {
-    local name=$1
+    local name=$1 arg part
     shift
+    local tokens=()
+    for arg in "$@"; do
+        read -ra part <<<"$arg"
+        tokens+=("${part[@]}")
+    done
     if $list; then
-        echo "$name" "$@"
+        echo "$name" "${tokens[@]}"
     else
-        "$runner" --png "$out/$name.png" -- "$@"
+        "$runner" --png "$out/$name.png" -- "${tokens[@]}"
     fi
 }
 
 screen_table=$("$runner" --list-screens)
 
-# The first menu key of a screen of the table, as a token.
+# The tokens that open a screen of the table from the main menu, blank
+# separated: one key, or the menu's key and the lesson's.
 key() {
     local found
-    found=$(awk -v name="$1" '$1 == name && $2 != "-" { print $2 }' <<<"$screen_table")
+    found=$(awk -v name="$1" '$1 == name && $2 != "-" { $1 = ""; print substr($0, 2) }' <<<"$screen_table")
     [ -n "$found" ] || { echo "make-gallery: no screen named $1 that the menu opens" >&2; exit 1; }
     printf '%s' "$found"
 }
@@ -58,8 +66,10 @@ shot notes-printing F2
 
 # Every screen of the table that the menu opens (the lessons, the colour
 # selection, the exit question), as it opens.
-while read -r name menu_key _; do
-    [ "$menu_key" = - ] || shot "$name" "$menu_key"
+while read -r name menu_keys; do
+    # A screen of the further topics is opened by two keys.
+    # shellcheck disable=SC2086
+    [ "$menu_keys" = - ] || shot "$name" $menu_keys
 done <<<"$screen_table"
 
 # The same keys once more in a monochrome scheme (white background, all in
@@ -133,6 +143,16 @@ for name in shot mono; do
 done
 # The first key without a task shows the program caption; the next leaves.
 shot lesson9-leaving "$(key lesson9)" RET
+
+# Lesson 11 (two keys from the main menu): one flipped bit corrected, two
+# flipped bits "corrected" into a third error, and the extended code
+# refusing to correct two.
+# shellcheck disable=SC2046
+{
+    shot lesson11-corrected $(key lesson11) 5
+    shot lesson11-miscorrected $(key lesson11) 3 5
+    shot lesson11-extended $(key lesson11) e 3 6
+}
 
 # The scheme for every pupil (b): the menu and the lessons that tell most
 # things apart by colour.

@@ -83,7 +83,9 @@ void drawSyndrome(screens::App& app, const HammingLesson& s, const hm::WordTable
     }
     const unsigned marked = d.correctedPosition != 0 ? 1u << (d.correctedPosition - 1) : 0u;
     hm::drawWordBits(app.m, t, kCorrectedY, d.corrected, marked,
-                     {.text = c.colYellow, .mark = c.colGreen, .markText = c.colBackground});
+                     {.text = c.colYellow,
+                      .mark = d.corrected == s.sent() ? c.colGreen : c.colRed,
+                      .markText = c.colBackground});
     text(app, kCheckX, kCorrectedY, dataLine("Daten ", d.data),
          d.data == s.data ? c.colYellow : c.colRed);
 }

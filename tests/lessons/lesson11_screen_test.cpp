@@ -66,18 +66,18 @@ TEST(Lesson11Screen, TypedDataAreSentAndAWrongLineIsAskedAgain) {
     EXPECT_EQ(shownAt(r, 5, 22), "Daten d1 d2 d3 d4: 1010 (Hexziffer A)");
 }
 
-TEST(Lesson11Screen, LeavingTakesTwoKeysAndReturnsToTheMenu) {
+TEST(Lesson11Screen, LeavingTakesTwoKeysAndReturnsToTheFurtherTopics) {
     using testing_support::findRecord;
     const auto r = runLesson({"x", "x"});
     const int caption = findRecord(r.trace, [](const gfx::TraceRecord& t) {
         return t.text == testing_support::kLessonCaption;
     });
     ASSERT_GE(caption, 0);
-    // After the caption, the main menu with its entry of the exercises.
+    // After the caption, the menu of further topics that it was opened from.
     EXPECT_GE(findRecord(
                   r.trace,
                   [](const gfx::TraceRecord& t) {
-                      return t.text.starts_with("*  Übungen mit Auswertung"_cp);
+                      return t.text.starts_with("*  zurück zum Hauptmenü"_cp);
                   },
                   caption),
               0);

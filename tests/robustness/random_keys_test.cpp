@@ -140,8 +140,8 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
         std::printf("  %-20s %6d %8d\n", screenName(s).c_str(), runsVisiting[s], keysTaken[s]);
         if (!holdToQuotas) continue;
         EXPECT_GE(runsVisiting[s], runs / 20) << screenName(s);
-        const bool takesFewKeys =
-            s == Screen{"lesson1"} || s == Screen::ColourSelection || s == Screen::ExitConfirmation;
+        const bool takesFewKeys = s == Screen{"lesson1"} || s == Screen::ColourSelection ||
+                                  s == Screen::ExitConfirmation || s == Screen::FurtherTopics;
         if (!takesFewKeys) {
             EXPECT_GE(keysTaken[s], runs / 8) << screenName(s);
         }
