@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exercises/hamming_picture.h"
 #include "exercises/kind_tasks.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
@@ -291,6 +292,10 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             drawCodeWordPicture(app, d.a);
             break;
         case Variant::SineToWord: drawSine(app, d); break;
+        case Variant::HammingWord:
+        case Variant::HammingPosition:
+        case Variant::HammingData:
+        case Variant::HammingExtended: drawHammingPicture(app, task, withAnswer); break;
     }
 }
 

@@ -173,6 +173,10 @@ void answerSpace(SheetLayout& sheet, const Task& task) {
             sheet.writingLine("Zeichen, für das der Rahmen jetzt steht:", 150);
             break;
         case AnswerForm::YesNo: sheet.writingLine("Antwort (ja oder nein):", 130); break;
+        case AnswerForm::ErrorsAndPosition:
+            sheet.writingLine("Zahl der Fehler (1 oder 2):", 130);
+            sheet.writingLine("bei einem Fehler seine Stelle:", 130);
+            break;
         default:
             if (!answersInPlaces(task.data.variant)) sheet.writingLine("Antwort:", 140);
             break;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/screen_table.h"
+#include "exercises/task.h"
 #include "platform/headless/script.h"
 #include "tests/support/menu_ways.h"
 
@@ -57,9 +58,11 @@ struct ScreenKeys {
 // a changes the round size (r and n come among the other letters).
 std::vector<std::string> exerciseModeKeys() {
     std::vector<std::string> keys = {"a"};
-    for (char kind : std::string("1234567890"))
+    for (exercises::Kind k : exercises::kKinds) {
+        const char kind = exercises::infoOf(k).key;
         for (const char* level : {"DOWN DOWN ", "DOWN DOWN UP ", "UP UP "})
             keys.push_back(level + std::string(1, kind));
+    }
     return keys;
 }
 
