@@ -142,6 +142,17 @@ done
 # The first key without a task shows the program caption; the next leaves.
 shot lesson9-leaving "$(key lesson9)" RET
 
+# Lesson 10, on the menu of further topics: a typed pattern (hex 9A), the
+# patterns that show the point, and a line pulse turned over (the 6th bit,
+# a 1 of the pattern the lesson opens with).
+mono lesson10 "$(key lesson10)"
+for name in shot mono; do
+    "$name" lesson10-typed "$(key lesson10)" h 9 a
+    "$name" lesson10-flipped "$(key lesson10)" RIGHT RIGHT RIGHT RIGHT RIGHT SPACE
+done
+shot lesson10-zeros "$(key lesson10)" F3
+shot lesson10-ones "$(key lesson10)" F4
+
 # The scheme for every pupil (b): the menu and the lessons that tell most
 # things apart by colour.
 shot menu-white-distinct f b
