@@ -5,6 +5,7 @@
 
 #include "exercises/exercises.h"
 #include "lessons/lesson1/lesson1.h"
+#include "lessons/lesson10/lesson10.h"
 #include "lessons/lesson11/lesson11.h"
 #include "lessons/lesson2/lesson2.h"
 #include "lessons/lesson3/lesson3.h"
@@ -86,12 +87,18 @@ constexpr screens::ScreenRow kScreens[] = {
      .menu = {.lines = {{30, 211, 31, "*  Weitere Themen: Leitungscodes, Fehlerkorrektur"_cp}},
               .keyLabel = "=   w"_cp,
               .keys = "wW"}},
-    // The menu of further topics: lesson 10 is its first entry, lesson 11
-    // its second.
+    {.id = {"lesson10"},
+     .run = lesson10::enterLesson10,
+     .menu = {.lines = {{30, 30, 31, "*  Leitungscodes: NRZ, RZ, Manchester, AMI und HDB3"_cp},
+                        {35, 42, 35,
+                         "   wie die Bits auf die Leitung kommen - mit Störung und Empfänger"_cp}},
+              .keyLabel = "=   1"_cp,
+              .keys = "1"},
+     .onMenu = Screen::FurtherTopics},
     {.id = {"lesson11"},
      .run = lesson11::enterLesson11,
-     .menu = {.lines = {{30, 45, 31, "*  Fehler erkennen und korrigieren"_cp},
-                        {35, 57, 35,
+     .menu = {.lines = {{30, 57, 31, "*  Fehler erkennen und korrigieren"_cp},
+                        {35, 69, 35,
                          "   Hamming-Code (7,4) und (8,4): Syndrom, Korrektur und Grenzen"_cp}},
               .keyLabel = "=   2"_cp,
               .keys = "2"},

@@ -67,9 +67,7 @@ shot notes-printing F2
 # Every screen of the table that the menu opens (the lessons, the colour
 # selection, the exit question), as it opens.
 while read -r name menu_keys; do
-    # A screen of the further topics is opened by two keys.
-    # shellcheck disable=SC2086
-    [ "$menu_keys" = - ] || shot "$name" $menu_keys
+    [ "$menu_keys" = - ] || shot "$name" "$menu_keys"
 done <<<"$screen_table"
 
 # The same keys once more in a monochrome scheme (white background, all in
@@ -144,15 +142,23 @@ done
 # The first key without a task shows the program caption; the next leaves.
 shot lesson9-leaving "$(key lesson9)" RET
 
+# Lesson 10, on the menu of further topics: a typed pattern (hex 9A), the
+# patterns that show the point, and a line pulse turned over (the 6th bit,
+# a 1 of the pattern the lesson opens with).
+mono lesson10 "$(key lesson10)"
+for name in shot mono; do
+    "$name" lesson10-typed "$(key lesson10)" h 9 a
+    "$name" lesson10-flipped "$(key lesson10)" RIGHT RIGHT RIGHT RIGHT RIGHT SPACE
+done
+shot lesson10-zeros "$(key lesson10)" F3
+shot lesson10-ones "$(key lesson10)" F4
+
 # Lesson 11 (two keys from the main menu): one flipped bit corrected, two
 # flipped bits "corrected" into a third error, and the extended code
 # refusing to correct two.
-# shellcheck disable=SC2046
-{
-    shot lesson11-corrected $(key lesson11) 5
-    shot lesson11-miscorrected $(key lesson11) 3 5
-    shot lesson11-extended $(key lesson11) e 3 6
-}
+shot lesson11-corrected "$(key lesson11)" 5
+shot lesson11-miscorrected "$(key lesson11)" 3 5
+shot lesson11-extended "$(key lesson11)" e 3 6
 
 # The scheme for every pupil (b): the menu and the lessons that tell most
 # things apart by colour.

@@ -24,13 +24,14 @@ struct MenuChoice {
 const std::vector<MenuChoice>& menuChoices() {
     static const std::vector<MenuChoice> choices = [] {
         std::vector<MenuChoice> c;
-        for (const screens::ScreenRow& row : program::screenTable()) {
+        const auto table = program::screenTable();
+        for (const screens::ScreenRow& row : table) {
+            // A menu with rows of its own is visited on the way to them.
+            const bool leadsFurther = std::any_of(table.begin(), table.end(), [&](const auto& r) {
+                return r.onMenu == row.id && !r.menu.keys.empty();
+            });
             auto ways = testing_support::tokenWaysTo(row);
-            if (ways.empty()) continue;
-            c.push_back({std::string(row.id.name), ways});
-            // The exercises have every kind at every level to meet: they
-            // come up twice as often as a lesson.
-            if (row.id == screens::Screen{"exercises"}) c.push_back(c.back());
+            if (!ways.empty() && !leadsFurther) c.push_back({std::string(row.id.name), ways});
         }
         c.push_back({"", {{"F1"}}});
         c.push_back({"", {{"F2"}}});
@@ -76,6 +77,8 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"lesson7", {{"F3", "F4"}}},
         {"lesson8", {{"F3", "F4", "F5", "+", "-"}}},  // F5, + and -: noise on the line
         {"lesson9", {{"+", "-"}}},                    // the bits per sample
+        // Patterns, hex input, the flipped pulse; the digits come as numbers.
+        {"lesson10", {{"F3", "F4", "F5", "F6", "h", "SPACE", "H 9 a"}, true}},
         // Bits flipped, the code switched, the data asked for (d).
         {"lesson11", {{"1", "3", "5", "8", "0", "e", "d", "UP"}, true}},
         {"exercises", {exerciseModeKeys(), true}},

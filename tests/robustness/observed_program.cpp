@@ -90,16 +90,21 @@ std::string outlineFault(const gfx::Surface& s, int white, bool withRightEdge) {
     return {};
 }
 
-// "nan", "inf" or "infinity" as a word of its own, in any case.
+// "nan", "inf" or "infinity" as a word of its own, in any case. A word
+// right behind a digit is part of something typed, such as a pupil's name
+// "s80Nan", not a number that went wrong.
 bool showsAFailedNumber(std::string_view text) {
     std::string word;
+    bool behindADigit = false;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const unsigned char ch = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
         if (std::isalpha(ch)) {
+            if (word.empty())
+                behindADigit = i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1]));
             word += static_cast<char>(std::tolower(ch));
             continue;
         }
-        if (word == "nan" || word == "inf" || word == "infinity") return true;
+        if (!behindADigit && (word == "nan" || word == "inf" || word == "infinity")) return true;
         word.clear();
     }
     return false;

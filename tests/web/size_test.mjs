@@ -1,6 +1,7 @@
 // The browser build stays small enough for a school's network and a USB
 // stick: the split build's script and program at most 220 KB gzip-compressed
-// (as a web server sends them), the single file at most 600 KB.
+// (as a web server sends them; 200 KB until the lessons of the menu of
+// further topics came), the single file at most 600 KB.
 //     node size_test.mjs OUTDIR
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
