@@ -159,12 +159,15 @@ shot lesson10-ones "$(key lesson10)" F4
 shot lesson11-corrected "$(key lesson11)" 5
 shot lesson11-miscorrected "$(key lesson11)" 3 5
 shot lesson11-extended "$(key lesson11)" e 3 6
+# Right and wrong checks are told by their words too, not only by colour.
+mono lesson11-miscorrected "$(key lesson11)" 3 5
 
 # The scheme for every pupil (b): the menu and the lessons that tell most
 # things apart by colour.
 shot menu-white-distinct f b
 shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
 shot lesson7-white-distinct f b "$(key lesson7)"
+shot lesson11-white-distinct f b "$(key lesson11)" 3 5
 # shellcheck disable=SC2046
 shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
 
