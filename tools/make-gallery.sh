@@ -174,6 +174,9 @@ shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGH
 # The exercises: a task answered wrongly with its worked solution, and the
 # result of a round of five (round 4711, typed as a teacher would give it).
 shot exercises-wrong-answer "$(key exercises)" UP UP 4 0 0 0 0 0 0 0 0 RET
+# A Hamming-Code task of level 2 answered wrongly: the groups, their ones
+# and the syndrome in the word's picture.
+shot exercises-hamming-solution "$(key exercises)" UP h 9 RET
 round="n A n n a RET r 4 7 1 1 RET UP a a 2 1 8 6 RET SPACE 5 1 RET SPACE x RET BS 2 5 5 RET SPACE
     1 8 1 RET SPACE 1 5 9 RET SPACE"
 # shellcheck disable=SC2086

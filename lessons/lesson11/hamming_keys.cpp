@@ -33,7 +33,7 @@ KeyAction applyHammingKey(HammingLesson& s, std::string_view key) {
         s.extended = !s.extended;
         // The (7,4) word has no position 8 to be disturbed.
         if (!s.extended) s.flipped &= ~(1u << (screens::hamming::kOverallPosition - 1));
-        return KeyAction::Redraw;
+        return KeyAction::SwitchCode;
     }
     if (ch == 'd' || ch == 'D') return KeyAction::AskData;
     return KeyAction::Leave;

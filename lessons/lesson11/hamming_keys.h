@@ -12,9 +12,10 @@
 namespace lesson11 {
 
 enum class KeyAction {
-    Redraw,   // the state has changed: show it
-    Nothing,  // a key without effect here (8 in the (7,4) code, 9)
-    AskData,  // the learner types the data word
+    Redraw,      // the state has changed: show it
+    SwitchCode,  // the same, and the code is the other one now
+    Nothing,     // a key without effect here (8 in the (7,4) code, 9)
+    AskData,     // the learner types the data word
     Leave,
 };
 

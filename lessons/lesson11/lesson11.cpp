@@ -51,7 +51,7 @@ screens::Screen enterLesson11(screens::App& app) {
     m.clearScreen();
     drawLesson11Frame(app);
     drawLesson11Notes(app);
-    drawLesson11Footer(app);
+    drawLesson11Footer(app, lesson.extended);
     for (;;) {
         drawWordPanel(app, lesson);
         drawCircles(app, lesson);
@@ -59,6 +59,7 @@ screens::Screen enterLesson11(screens::App& app) {
         while (action == KeyAction::Nothing) action = applyHammingKey(lesson, m.waitAndReadKey());
         if (action == KeyAction::Leave) return screens::leaveLesson(app);
         if (action == KeyAction::AskData) askData(app, lesson);
+        if (action == KeyAction::SwitchCode) drawLesson11Footer(app, lesson.extended);
     }
 }
 

@@ -63,22 +63,24 @@ void drawLesson11Notes(screens::App& app) {
         app.c.colWhite);
 }
 
-void drawLesson11Footer(screens::App& app) {
+void drawLesson11Footer(screens::App& app, bool extended) {
     using namespace screens::footer;
-    screens::drawFooter(app, {
-                                 text(5, "1...7 = Bit kippen"_cp),
-                                 separator(130),
-                                 text(137, "0 = fehlerfrei"_cp),
-                                 separator(232),
-                                 text(239, "Daten: d"_cp),
-                                 key(298, screens::glyph::kFont31ArrowUp),
-                                 key(313, screens::glyph::kFont31ArrowDown),
-                                 separator(330),
-                                 text(337, "e = (8,4)"_cp),
-                                 separator(405),
-                                 text(412, "<┘ = zum Menü"_cp),
-                                 separator(545),
-                             });
+    // The keys of the code on show, and the other code that e switches to.
+    screens::drawFooter(app,
+                        {
+                            text(5, extended ? "1...8 = Bit kippen"_cp : "1...7 = Bit kippen"_cp),
+                            separator(130),
+                            text(137, "0 = fehlerfrei"_cp),
+                            separator(232),
+                            text(239, "Daten: d"_cp),
+                            key(298, screens::glyph::kFont31ArrowUp),
+                            key(313, screens::glyph::kFont31ArrowDown),
+                            separator(330),
+                            text(337, extended ? "e = (7,4)"_cp : "e = (8,4)"_cp),
+                            separator(405),
+                            text(412, "<┘ = zum Menü"_cp),
+                            separator(545),
+                        });
 }
 
 }  // namespace lesson11

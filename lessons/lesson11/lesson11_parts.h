@@ -18,7 +18,8 @@ inline constexpr int kQuestionRow = 13;
 
 void drawLesson11Frame(screens::App& app);
 void drawLesson11Notes(screens::App& app);
-void drawLesson11Footer(screens::App& app);
+// The footer names the keys of the code on show.
+void drawLesson11Footer(screens::App& app, bool extended);
 
 // The table of the word: sender, receiver, the checks, the syndrome and the
 // corrected word, and the verdict below it.

@@ -104,7 +104,8 @@ void drawWordPanel(screens::App& app, const HammingLesson& s) {
     text(app, kLabelX, kHeadY, "Stelle", c.colWhite);
     text(app, kLabelX, kHeadY + 12, "Bit", c.colWhite);
     hm::drawWordHead(m, t, kHeadY, c.colWhite, c.colLightBlue);
-    text(app, kCheckX, kHeadY + 12, "Prüfbits an 1, 2, 4"_cp, c.colLightBlue);
+    text(app, kCheckX, kHeadY + 12,
+         s.extended ? "Prüfbits an 1, 2, 4; P an 8"_cp : "Prüfbits an 1, 2, 4"_cp, c.colLightBlue);
 
     text(app, kLabelX, kSentY, "gesendet", c.colWhite);
     hm::drawWordBits(m, t, kSentY, s.sent(), 0, {.text = c.colWhite});

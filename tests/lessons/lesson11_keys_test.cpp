@@ -34,12 +34,12 @@ TEST(Lesson11Keys, PositionEightExistsOnlyInTheExtendedCode) {
     EXPECT_EQ(applyHammingKey(s, "8"), KeyAction::Nothing);
     EXPECT_EQ(applyHammingKey(s, "9"), KeyAction::Nothing);
     EXPECT_EQ(s.flipped, 0u);
-    EXPECT_EQ(applyHammingKey(s, "E"), KeyAction::Redraw);
+    EXPECT_EQ(applyHammingKey(s, "E"), KeyAction::SwitchCode);
     EXPECT_TRUE(s.extended);
     EXPECT_EQ(applyHammingKey(s, "8"), KeyAction::Redraw);
     EXPECT_EQ(applyHammingKey(s, "2"), KeyAction::Redraw);
     // Back to (7,4): the flip of position 8 goes with the bit, the other stays.
-    EXPECT_EQ(applyHammingKey(s, "e"), KeyAction::Redraw);
+    EXPECT_EQ(applyHammingKey(s, "e"), KeyAction::SwitchCode);
     EXPECT_FALSE(s.extended);
     EXPECT_EQ(s.flipped, position(2));
 }

@@ -50,6 +50,9 @@ TEST(Lesson11Screen, TwoFlippedBitsAreMiscorrectedAndTheExtendedCodeRefuses) {
 
     r = runLesson({"e", "3", "5"});
     EXPECT_EQ(shownAt(r, kCheckX, 22), "erweiterter Code (8,4)");
+    // The footer names the keys of this code, and the code e goes back to.
+    EXPECT_EQ(shownAt(r, 5, 466), "1...8 = Bit kippen");
+    EXPECT_EQ(shownAt(r, 337, 466), "e = (7,4)");
     EXPECT_EQ(shownAt(r, 94, 162), "nicht korrigierbar: Das Wort wird verworfen.");
     EXPECT_EQ(shownAt(r, kVerdictX, kVerdictY),
               "Syndrom 6, Gesamtparität gerade: zwei Fehler: nicht korrigierbar");
