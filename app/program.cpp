@@ -10,7 +10,9 @@ namespace program {
 screens::Screen runScreen(screens::App& app, screens::Screen screen) {
     const screens::ScreenRow* row = screens::rowOf(app.screens, screen);
     if (!row) throw std::logic_error("no screen named " + std::string(screen.name));
-    return row->run(app);
+    const screens::Screen next = row->run(app);
+    // A lesson of another menu goes back to the menu it was opened from.
+    return next == screens::Screen::MainMenu ? row->onMenu : next;
 }
 
 void runScreens(screens::App& app, screens::Screen first) {

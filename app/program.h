@@ -30,8 +30,10 @@ int runProgramWith(gfx::Machine& m, const shell::StartUpFailureReport& report,
 // the exercises.
 void runScreens(screens::App& app, screens::Screen first);
 
-// Runs one screen of the app's table and returns the screen to run next.
-// An id without a row is a fault of the program: it throws std::logic_error.
+// Runs one screen of the app's table and returns the screen to run next
+// (for a screen of another menu than the main menu, that menu where the
+// screen itself returns the main menu). An id without a row is a fault of
+// the program: it throws std::logic_error.
 screens::Screen runScreen(screens::App& app, screens::Screen screen);
 
 }  // namespace program

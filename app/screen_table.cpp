@@ -5,6 +5,8 @@
 
 #include "exercises/exercises.h"
 #include "lessons/lesson1/lesson1.h"
+#include "lessons/lesson10/lesson10.h"
+#include "lessons/lesson11/lesson11.h"
 #include "lessons/lesson2/lesson2.h"
 #include "lessons/lesson3/lesson3.h"
 #include "lessons/lesson4/lesson4.h"
@@ -80,6 +82,27 @@ constexpr screens::ScreenRow kScreens[] = {
      .menu = {.lines = {{30, 198, 31, "*  Signale bei der PCM-Codierung als interaktive Demo"_cp}},
               .keyLabel = "=   9"_cp,
               .keys = "9"}},
+    {.id = Screen::FurtherTopics,
+     .run = shell::furtherTopicsMenu,
+     .menu = {.lines = {{30, 211, 31, "*  Weitere Themen: Leitungscodes, Fehlerkorrektur"_cp}},
+              .keyLabel = "=   w"_cp,
+              .keys = "wW"}},
+    {.id = {"lesson10"},
+     .run = lesson10::enterLesson10,
+     .menu = {.lines = {{30, 30, 31, "*  Leitungscodes: NRZ, RZ, Manchester, AMI und HDB3"_cp},
+                        {35, 42, 35,
+                         "   wie die Bits auf die Leitung kommen - mit Störung und Empfänger"_cp}},
+              .keyLabel = "=   1"_cp,
+              .keys = "1"},
+     .onMenu = Screen::FurtherTopics},
+    {.id = {"lesson11"},
+     .run = lesson11::enterLesson11,
+     .menu = {.lines = {{30, 57, 31, "*  Fehler erkennen und korrigieren"_cp},
+                        {35, 69, 35,
+                         "   Hamming-Code (7,4) und (8,4): Syndrom, Korrektur und Grenzen"_cp}},
+              .keyLabel = "=   2"_cp,
+              .keys = "2"},
+     .onMenu = Screen::FurtherTopics},
     {.id = exercisesScreen,
      .run = exercises::runExercises,
      .menu = {.lines = {{80, 252, 31, "*  Übungen mit Auswertung          "_cp}},

@@ -107,13 +107,18 @@ void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset)
     std::fputs(program::kClassResultsUsage, out);
 }
 
-// One line per screen: its name and the tokens of its menu keys, "-" for a
-// screen no key of the menu opens. The gallery reads it.
+// One line per screen: its name and the tokens of the first way to open it
+// from the main menu ("w 1" for a lesson of the menu that "w" opens), "-"
+// for a screen no menu opens. The gallery reads it.
 void printScreenTable() {
-    for (const screens::ScreenRow& row : program::screenTable()) {
+    const auto table = program::screenTable();
+    for (const screens::ScreenRow& row : table) {
         std::string line(row.id.name);
-        for (char key : row.menu.keys) line += " " + headless::tokenOfKey(key);
-        if (row.menu.keys.empty()) line += " -";
+        const std::vector<std::string> ways = screens::keysFromMainMenu(table, row);
+        if (ways.empty())
+            line += " -";
+        else
+            for (char key : ways.front()) line += " " + headless::tokenOfKey(key);
         std::printf("%s\n", line.c_str());
     }
 }

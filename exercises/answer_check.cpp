@@ -267,6 +267,31 @@ Checked checkRounded(const Answer& answer, std::string_view text) {
     return verdict(false);
 }
 
+// "1 5" (one error, at position 5), "1, 5" or "2" (two errors).
+Checked checkErrorsAndPosition(const Answer& answer, std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (isBlank(text[i]) || text[i] == ',')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !isBlank(text[i]) && text[i] != ',') ++i;
+        if (i > start) parts.push_back(text.substr(start, i - start));
+    }
+    const std::string hint(
+        "Die Zahl der Fehler, bei einem Fehler dazu seine Stelle: z. B. 1 5 oder 2."_cp);
+    if (parts.empty() || parts.size() > 2) return malformed(hint);
+    const Parsed errors = parseDecimal(parts[0], 1);
+    if (!errors.value || (*errors.value != 1 && *errors.value != 2)) return malformed(hint);
+    if (*errors.value == 2) {
+        if (parts.size() != 1) return malformed(hint);
+        return verdict(answer.value == 2);
+    }
+    if (parts.size() != 2) return malformed(hint);
+    const Parsed position = parseDecimal(parts[1], 1);
+    if (!position.value || *position.value < 1 || *position.value > 8) return malformed(hint);
+    return verdict(answer.value == 1 && *position.value == answer.second);
+}
+
 }  // namespace
 
 Checked checkAnswer(const Answer& answer, std::string_view typed) {
@@ -301,6 +326,7 @@ Checked checkAnswer(const Answer& answer, std::string_view typed) {
         }
         case AnswerForm::QuotientRemainder: return checkQuotientRemainder(answer, text);
         case AnswerForm::YesNoCharacter: return checkYesNoCharacter(answer, text);
+        case AnswerForm::ErrorsAndPosition: return checkErrorsAndPosition(answer, text);
     }
     return malformed("Bitte eine Antwort eingeben.");
 }

@@ -44,6 +44,8 @@ Task randomSampling(int level, TaskRandom& random);
 std::vector<Task> samplingEdges(int level, TaskRandom& random);
 Task randomPcmWord(int level, TaskRandom& random);
 std::vector<Task> pcmWordEdges(int level, TaskRandom& random);
+Task randomHamming(int level, TaskRandom& random);
+std::vector<Task> hammingEdges(int level);
 
 }  // namespace exercises
 

@@ -50,6 +50,11 @@ const KindInfo kInfo[] = {
      .name = "PCM-Codewort"_cp,
      .key = '0',
      .levels = {"Abtastwert in Codewort"_cp, "Codewort in Spannung"_cp, "Abtastwert des Sinus"_cp}},
+    {.id = "hamming",
+     .name = "Hamming-Code"_cp,
+     .key = 'h',
+     .levels = {"Prüfbits zu 4 Datenbits"_cp, "Stelle des gestörten Bits"_cp,
+                "Korrektur, Code (8,4)"_cp}},
 };
 
 static_assert(std::size(kInfo) == kKinds.size());

@@ -28,12 +28,13 @@ enum class Kind {
     Parity,
     Sampling,
     PcmWord,
+    Hamming,  // check bits, the flipped bit, the correction; (8,4) too
 };
 
-inline constexpr std::array<Kind, 10> kKinds{
+inline constexpr std::array<Kind, 11> kKinds{
     Kind::DecimalToDual,  Kind::DualToDecimal,  Kind::Hexadecimal, Kind::AddSubtract,
     Kind::TwosComplement, Kind::MultiplyDivide, Kind::Codes,       Kind::Parity,
-    Kind::Sampling,       Kind::PcmWord,
+    Kind::Sampling,       Kind::PcmWord,        Kind::Hamming,
 };
 
 inline constexpr int kLevelCount = 3;  // levels are 1 ... 3
@@ -80,6 +81,10 @@ enum class Variant {
     SampleToWord,       // sample of a tenths of a volt -> 5-bit word
     CodeWordToSample,   // 5-bit word of value a -> the value in volts
     SineToWord,         // lesson 9's sine at sampling instant `sample` -> 5-bit word
+    HammingWord,        // the (7,4) code word of data a (d1 d2 d3 d4)
+    HammingPosition,    // received (7,4) word `frame`, at most one bit flipped -> its position
+    HammingData,        // the same -> the corrected data bits
+    HammingExtended,    // received (8,4) word `frame`, one or two flipped -> count and position
 };
 
 struct TaskData {
@@ -90,7 +95,8 @@ struct TaskData {
     bool isSigned = false;
     screens::codes::Code code = screens::codes::Code::Bcd;
     // ErrorDetected, ErrorAndCharacter: the eight received bits (bit i =
-    // Di, bit 7 = P) and which of them were flipped on the way.
+    // Di, bit 7 = P) and which of them were flipped on the way. The
+    // Hamming variants: the received word, position p in bit p - 1.
     unsigned frame = 0;
     unsigned flipped = 0;
     // SineToWord: lesson 9's signal, v = -A sin(t F degrees) pixels, the
@@ -109,12 +115,15 @@ enum class AnswerForm {
     QuotientRemainder,  // two dual numbers: "1101 R 10", "1101 Rest 10", "1101 10"
     YesNoCharacter,     // j/ja or n/nein, a blank or none, the character: "j K", "jaK"
     Rounded,            // a decimal with comma or point, right within its rounding
+    ErrorsAndPosition,  // the number of errors, for one error its position: "1 5", "2"
 };
 
 struct Answer {
     AnswerForm form = AnswerForm::Decimal;
-    long value = 0;   // the number; YesNo, YesNoCharacter: 1 for j, 0 for n
-    long second = 0;  // QuotientRemainder: the remainder; YesNoCharacter: its code
+    long value = 0;  // the number; YesNo, YesNoCharacter: 1 for j, 0 for n
+    // QuotientRemainder: the remainder; YesNoCharacter: its code;
+    // ErrorsAndPosition: the position of a single error.
+    long second = 0;
     // Another value that counts as right.
     std::optional<long> alternative{};
     // Dual: a word must have exactly this many digits (0: a number of up

@@ -32,6 +32,8 @@ std::string_view formHint(const Answer& a) {
         case AnswerForm::QuotientRemainder: return "Quotient und Rest dual, z. B. 1101 R 10";
         case AnswerForm::YesNoCharacter: return "j oder n, dann das Zeichen, z. B. j K";
         case AnswerForm::Rounded: return "Zahl, mit Komma erlaubt, z. B. 49,9";
+        case AnswerForm::ErrorsAndPosition:
+            return "Zahl der Fehler, bei einem Fehler mit Stelle, z. B. 1 5 oder 2";
     }
     return {};
 }

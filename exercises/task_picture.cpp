@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercises/ascii_key.h"
+#include "exercises/hamming_picture.h"
 #include "exercises/kind_tasks.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
@@ -278,6 +279,10 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             drawCodeWordPicture(app, d.a);
             break;
         case Variant::SineToWord: drawSine(app, d); break;
+        case Variant::HammingWord:
+        case Variant::HammingPosition:
+        case Variant::HammingData:
+        case Variant::HammingExtended: drawHammingPicture(app, task, withAnswer); break;
     }
     const std::string_view note = taskNote(task);
     if (!note.empty()) drawNote(app, note);

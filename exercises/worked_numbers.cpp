@@ -354,6 +354,7 @@ WorkedSolution pcmSolution(const TaskData& d) {
 }  // namespace
 
 WorkedSolution arithmeticSolution(const Task& t);
+WorkedSolution hammingSolution(const TaskData& d);
 
 [[gnu::noinline]] WorkedSolution workedSolution(const Task& t) {
     const TaskData& d = t.data;
@@ -375,6 +376,10 @@ WorkedSolution arithmeticSolution(const Task& t);
         case Variant::SampleToWord:
         case Variant::CodeWordToSample:
         case Variant::SineToWord: return pcmSolution(d);
+        case Variant::HammingWord:
+        case Variant::HammingPosition:
+        case Variant::HammingData:
+        case Variant::HammingExtended: return hammingSolution(d);
         default: return arithmeticSolution(t);
     }
 }

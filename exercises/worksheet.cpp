@@ -200,6 +200,8 @@ std::vector<WritingLine> answerLines(const Task& task) {
         case AnswerForm::YesNoCharacter:
             return {{"Fehler erkannt (ja oder nein):", 104}, {"Zeichen jetzt:", 160, true}};
         case AnswerForm::YesNo: return {{"Antwort (ja oder nein):", 130}};
+        case AnswerForm::ErrorsAndPosition:
+            return {{"Zahl der Fehler (1 oder 2):", 104}, {"bei einem Fehler seine Stelle:", 180, true}};
         default:
             if (answersInPlaces(task.data.variant)) return {};
             return {{"Antwort:", 140}};

@@ -21,6 +21,8 @@ struct Screen {
     static const Screen MainMenu;
     static const Screen ColourSelection;
     static const Screen ExitConfirmation;
+    // The menu of the topics beyond the main menu's lessons.
+    static const Screen FurtherTopics;
     // Not a screen: ends the program.
     static const Screen End;
 };
@@ -28,6 +30,7 @@ struct Screen {
 inline constexpr Screen Screen::MainMenu{"main-menu"};
 inline constexpr Screen Screen::ColourSelection{"colour-selection"};
 inline constexpr Screen Screen::ExitConfirmation{"exit-confirmation"};
+inline constexpr Screen Screen::FurtherTopics{"further-topics"};
 inline constexpr Screen Screen::End{"end"};
 
 std::ostream& operator<<(std::ostream& out, Screen screen);  // its name

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "screens/menu_entry.h"
 #include "screens/screen.h"
@@ -19,12 +21,22 @@ struct ScreenRow {
     Screen (*run)(App& app) = nullptr;
     // No lines and no keys for a screen that the menu does not open.
     MenuEntry menu = {};
+    // The menu that shows the entry and reads its keys. Leaving a screen of
+    // another menu for the main menu leads back to that menu instead.
+    Screen onMenu = Screen::MainMenu;
 };
 
 // The row of `id`, or null.
 const ScreenRow* rowOf(std::span<const ScreenRow> table, Screen id);
 
-// The row whose menu entry one-character key `key` chooses, or null.
-const ScreenRow* rowOfMenuKey(std::span<const ScreenRow> table, std::string_view key);
+// The row of `menu` whose entry the one-character key `key` chooses, or null.
+const ScreenRow* rowOfMenuKey(std::span<const ScreenRow> table, std::string_view key,
+                              Screen menu = Screen::MainMenu);
+
+// Each way to open `row` from the main menu, as its keys in the order typed:
+// one way per key of the row's own entry, reached through the first key of
+// each menu above it ({"u", "U"} for the exercises, {"w1"} for a lesson on
+// the menu that "w" opens). None for a row no menu opens.
+std::vector<std::string> keysFromMainMenu(std::span<const ScreenRow> table, const ScreenRow& row);
 
 }  // namespace screens

@@ -1,11 +1,6 @@
-#include <algorithm>
-#include <string>
-
 #include "screens/globals.h"
-#include "screens/glyphs.h"
-#include "screens/key_areas.h"
-#include "screens/screen_geometry.h"
 #include "shell/main_menu.h"
+#include "shell/menu_drawing.h"
 #include "shell/notes.h"
 
 namespace shell {
@@ -24,58 +19,9 @@ constexpr screens::MenuEntry kNotesEntries[] = {
      .keys = {}},
 };
 
-void drawBars(screens::App& app) {
-    gfx::Machine& m = app.m;
-    m.line(0, 0, screens::kLastX, 16, app.c.colTitleBar, gfx::LineKind::FilledBox);
-    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kLastY, app.c.colFooterBar,
-           gfx::LineKind::FilledBox);
-    m.drawText(0, 15, app.c.colTitleText, 34, 1,
-               ">>>>      Programm zum Verständnis der digitalen Übertragungstechnik      <<<<"_cp);
-}
-
-// The caption leaves two blanks behind the brand name; the circled R goes
-// one pixel behind the name, wherever the font puts its end.
-void drawFooterTexts(screens::App& app) {
-    gfx::Machine& m = app.m;
-    const int colour = app.c.colWhite;
-    m.drawText(screens::kFooterTextY, 220, colour, 31, 1, "ein »Varnelli  «- Programm"_cp);
-    const int circledRx = 221 + m.kit().textWidth(31, 1, "ein »Varnelli"_cp);
-    m.drawText(screens::kFooterTextY, circledRx, colour, 31, 1, screens::glyph::kFont31CircledR);
-    m.drawText(screens::kFooterTextY, 555, colour, 31, 1, screens::footerVersionTag);
-}
-
-// Drawn after the bars and texts, so the lines overwrite the bars' edges.
-void drawFrameLines(screens::App& app) {
-    gfx::Machine& m = app.m;
-    const int colour = app.c.colWhite;
-    m.line(0, 0, screens::kLastX, screens::kLastY, colour, gfx::LineKind::Box);
-    m.line(0, 16, screens::kLastX, 16, colour);
-    m.line(0, 341, screens::kLastX, 341, colour);
-    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kFooterRuleY, colour);
-}
-
-void drawEntry(screens::App& app, const screens::MenuEntry& entry) {
-    const screens::MenuLine* last = entry.lastLine();
-    if (!last) return;
-    const int colour = app.c.colWhite;
-    for (int i = 0; i < entry.lineCount(); ++i) {
-        const screens::MenuLine& line = entry.lines[i];
-        app.m.drawText(line.y, line.x, colour, line.font, 1, line.text);
-    }
-    app.m.drawText(last->y, screens::MenuEntry::kKeyLabelX, colour,
-                   screens::MenuEntry::kKeyLabelFont, 1, entry.keyLabel);
-    // The whole entry, its lines and its label, is a place to click or tap
-    // for the key its label names first.
-    int left = screens::MenuEntry::kKeyLabelX;
-    for (int i = 0; i < entry.lineCount(); ++i) left = std::min(left, entry.lines[i].x);
-    screens::addEntryArea(app.m, left, entry.lines[0].y - 1, last->y + 12,
-                          screens::MenuEntry::kKeyLabelX, screens::MenuEntry::kKeyLabelFont, 1,
-                          entry.keyLabel);
-}
-
 void drawEntries(screens::App& app) {
-    for (const screens::ScreenRow& row : app.screens) drawEntry(app, row.menu);
-    for (const screens::MenuEntry& entry : notesMenuEntries()) drawEntry(app, entry);
+    drawMenuEntriesOf(app, screens::Screen::MainMenu);
+    for (const screens::MenuEntry& entry : notesMenuEntries()) drawMenuEntry(app, entry);
 }
 
 }  // namespace
@@ -89,9 +35,9 @@ void drawMainMenu(screens::App& app) {
     m.keyTrapOn(gfx::trap::F2);
     m.keyTrapOff(gfx::trap::F3);
     m.setColour(app.c.colWhite, app.c.colBackground);
-    drawBars(app);
-    drawFooterTexts(app);
-    drawFrameLines(app);
+    drawMenuFrame(
+        app, ">>>>      Programm zum Verständnis der digitalen Übertragungstechnik      <<<<"_cp,
+        false);
     drawEntries(app);
     m.setColour(app.c.colWhite, app.c.colBackground);
     m.onKey(gfx::trap::F1, [&app] { generalNotes(app); });

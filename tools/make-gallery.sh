@@ -22,22 +22,30 @@ else
     mkdir -p "$out"
 fi
 
+# A token never holds a blank, so an argument with blanks is several tokens
+# (the keys to a screen of the menu of further topics, from key below).
 shot() {
-    local name=$1
+    local name=$1 arg part
     shift
+    local tokens=()
+    for arg in "$@"; do
+        read -ra part <<<"$arg"
+        tokens+=("${part[@]}")
+    done
     if $list; then
-        echo "$name" "$@"
+        echo "$name" "${tokens[@]}"
     else
-        "$runner" --png "$out/$name.png" -- "$@"
+        "$runner" --png "$out/$name.png" -- "${tokens[@]}"
     fi
 }
 
 screen_table=$("$runner" --list-screens)
 
-# The first menu key of a screen of the table, as a token.
+# The tokens that open a screen of the table from the main menu, blank
+# separated: one key, or the menu's key and the lesson's.
 key() {
     local found
-    found=$(awk -v name="$1" '$1 == name && $2 != "-" { print $2 }' <<<"$screen_table")
+    found=$(awk -v name="$1" '$1 == name && $2 != "-" { $1 = ""; print substr($0, 2) }' <<<"$screen_table")
     [ -n "$found" ] || { echo "make-gallery: no screen named $1 that the menu opens" >&2; exit 1; }
     printf '%s' "$found"
 }
@@ -58,8 +66,8 @@ shot notes-printing F2
 
 # Every screen of the table that the menu opens (the lessons, the colour
 # selection, the exit question), as it opens.
-while read -r name menu_key _; do
-    [ "$menu_key" = - ] || shot "$name" "$menu_key"
+while read -r name menu_keys; do
+    [ "$menu_keys" = - ] || shot "$name" "$menu_keys"
 done <<<"$screen_table"
 
 # The same keys once more in a monochrome scheme (white background, all in
@@ -134,17 +142,41 @@ done
 # The first key without a task shows the program caption; the next leaves.
 shot lesson9-leaving "$(key lesson9)" RET
 
+# Lesson 10, on the menu of further topics: a typed pattern (hex 9A), the
+# patterns that show the point, and a line pulse turned over (the 6th bit,
+# a 1 of the pattern the lesson opens with).
+mono lesson10 "$(key lesson10)"
+for name in shot mono; do
+    "$name" lesson10-typed "$(key lesson10)" h 9 a
+    "$name" lesson10-flipped "$(key lesson10)" RIGHT RIGHT RIGHT RIGHT RIGHT SPACE
+done
+shot lesson10-zeros "$(key lesson10)" F3
+shot lesson10-ones "$(key lesson10)" F4
+
+# Lesson 11 (two keys from the main menu): one flipped bit corrected, two
+# flipped bits "corrected" into a third error, and the extended code
+# refusing to correct two.
+shot lesson11-corrected "$(key lesson11)" 5
+shot lesson11-miscorrected "$(key lesson11)" 3 5
+shot lesson11-extended "$(key lesson11)" e 3 6
+# Right and wrong checks are told by their words too, not only by colour.
+mono lesson11-miscorrected "$(key lesson11)" 3 5
+
 # The scheme for every pupil (b): the menu and the lessons that tell most
 # things apart by colour.
 shot menu-white-distinct f b
 shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
 shot lesson7-white-distinct f b "$(key lesson7)"
+shot lesson11-white-distinct f b "$(key lesson11)" 3 5
 # shellcheck disable=SC2046
 shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
 
 # The exercises: a task answered wrongly with its worked solution, and the
 # result of a round of five (round 4711, typed as a teacher would give it).
 shot exercises-wrong-answer "$(key exercises)" UP UP 4 0 0 0 0 0 0 0 0 RET
+# A Hamming-Code task of level 2 answered wrongly: the groups, their ones
+# and the syndrome in the word's picture.
+shot exercises-hamming-solution "$(key exercises)" UP h 9 RET
 round="n A n n a RET r 4 7 1 1 RET UP a a 2 1 0 4 RET SPACE 5 1 RET SPACE x RET BS 2 RET SPACE
     1 6 4 RET SPACE 0 RET SPACE"
 # shellcheck disable=SC2086

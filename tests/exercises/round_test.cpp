@@ -9,6 +9,7 @@
 #include <string>
 
 #include "exercises/round.h"
+#include "screens/hamming_code.h"
 
 namespace exercises {
 namespace {
@@ -52,6 +53,18 @@ bool inRange(const Task& t) {
             if (l == 1) return within(d.a, -154, 154) && std::labs(d.a) % 10 != 5;
             if (l == 2) return within(d.a, -15, 15);
             return within(d.sample, 1, 29) && within(d.b, -15, 15);
+        case Kind::Hamming: {
+            namespace hm = screens::hamming;
+            const auto data = static_cast<unsigned>(d.a);
+            const int flips = __builtin_popcount(d.flipped);
+            if (!within(d.a, 0, 15)) return false;
+            if (l == 1) return d.variant == Variant::HammingWord;
+            if (d.variant == Variant::HammingExtended)
+                return l == 3 && within(flips, 1, 2) &&
+                       d.frame == (hm::encodeExtended(data) ^ d.flipped);
+            return d.variant == (l == 2 ? Variant::HammingPosition : Variant::HammingData) &&
+                   flips <= 1 && d.frame == (hm::encode(data) ^ d.flipped);
+        }
     }
     return false;
 }
@@ -80,9 +93,11 @@ TEST(Round, EveryKindAndLevelInRangeWithoutRepeats) {
                     EXPECT_EQ(t.kind, kind);
                     EXPECT_EQ(t.level, level);
                 }
-                // Only the 4-bit levels of the dual numbers have fewer than 20 tasks.
+                // Only the 4-bit levels of the dual numbers and the 16 data
+                // words of the Hamming code have fewer than 20 tasks.
                 const bool small =
-                    level == 1 && (kind == Kind::DecimalToDual || kind == Kind::DualToDecimal);
+                    level == 1 && (kind == Kind::DecimalToDual || kind == Kind::DualToDecimal ||
+                                   kind == Kind::Hamming);
                 EXPECT_EQ(tasks.size(), small ? 16u : 20u);
             }
 }

@@ -5,30 +5,36 @@
 #include <map>
 
 #include "app/screen_table.h"
+#include "exercises/task.h"
 #include "platform/headless/script.h"
+#include "tests/support/menu_ways.h"
 
 namespace robustness {
 
 namespace {
 
-// What a visit starts with in the main menu: one of the keys of a row of the
-// table of screens, or F1 or F2 for the notes, which are the menu's own.
+// What a visit starts with in the main menu: one of the ways to open a row
+// of the table of screens (a key, or the keys through the menu of further
+// topics), or F1 or F2 for the notes, which are the menu's own.
 struct MenuChoice {
     std::string screen;  // empty for the notes
-    std::vector<std::string> keys;
+    std::vector<std::vector<std::string>> ways;
 };
 
 const std::vector<MenuChoice>& menuChoices() {
     static const std::vector<MenuChoice> choices = [] {
         std::vector<MenuChoice> c;
-        for (const screens::ScreenRow& row : program::screenTable()) {
-            if (row.menu.keys.empty()) continue;
-            MenuChoice choice{std::string(row.id.name), {}};
-            for (char key : row.menu.keys) choice.keys.push_back(headless::tokenOfKey(key));
-            c.push_back(choice);
+        const auto table = program::screenTable();
+        for (const screens::ScreenRow& row : table) {
+            // A menu with rows of its own is visited on the way to them.
+            const bool leadsFurther = std::any_of(table.begin(), table.end(), [&](const auto& r) {
+                return r.onMenu == row.id && !r.menu.keys.empty();
+            });
+            auto ways = testing_support::tokenWaysTo(row);
+            if (!ways.empty() && !leadsFurther) c.push_back({std::string(row.id.name), ways});
         }
-        c.push_back({"", {"F1"}});
-        c.push_back({"", {"F2"}});
+        c.push_back({"", {{"F1"}}});
+        c.push_back({"", {{"F2"}}});
         return c;
     }();
     return choices;
@@ -53,9 +59,11 @@ struct ScreenKeys {
 // a changes the round size (r and n come among the other letters).
 std::vector<std::string> exerciseModeKeys() {
     std::vector<std::string> keys = {"a"};
-    for (char kind : std::string("1234567890"))
+    for (exercises::Kind k : exercises::kKinds) {
+        const char kind = exercises::infoOf(k).key;
         for (const char* level : {"DOWN DOWN ", "DOWN DOWN UP ", "UP UP "})
             keys.push_back(level + std::string(1, kind));
+    }
     return keys;
 }
 
@@ -69,6 +77,10 @@ const std::map<std::string, ScreenKeys>& keysOfScreens() {
         {"lesson7", {{"F3", "F4"}}},
         {"lesson8", {{"F3", "F4", "F5", "+", "-"}}},  // F5, + and -: noise on the line
         {"lesson9", {{"+", "-"}}},                    // the bits per sample
+        // Patterns, hex input, the flipped pulse; the digits come as numbers.
+        {"lesson10", {{"F3", "F4", "F5", "F6", "h", "SPACE", "H 9 a"}, true}},
+        // Bits flipped, the code switched, the data asked for (d).
+        {"lesson11", {{"1", "3", "5", "8", "0", "e", "d", "UP"}, true}},
         {"exercises", {exerciseModeKeys(), true}},
         {"colour-selection", {{"c", "f", "s", "w", "RET"}}},
         {"exit-confirmation", {{"n", "N"}}},
@@ -153,7 +165,8 @@ void KeySequences::appendModeSession(std::vector<std::string>& keys, const std::
 
 void KeySequences::appendVisit(std::vector<std::string>& keys) {
     const MenuChoice& choice = menuChoices()[below(static_cast<uint32_t>(menuChoices().size()))];
-    keys.push_back(pick(choice.keys));
+    const std::vector<std::string>& way = pick(choice.ways);
+    keys.insert(keys.end(), way.begin(), way.end());
     const auto screen = keysOfScreens().find(choice.screen);
     for (uint32_t chunks = 2 + below(10); chunks > 0; --chunks) {
         const uint32_t kind = below(20);

@@ -33,7 +33,8 @@ public:
 private:
     uint32_t below(uint32_t n);  // 0 .. n-1
     bool chance(int percent) { return below(100) < static_cast<uint32_t>(percent); }
-    const std::string& pick(const std::vector<std::string>& from) {
+    template <class T>
+    const T& pick(const std::vector<T>& from) {
         return from[below(static_cast<uint32_t>(from.size()))];
     }
     void appendVisit(std::vector<std::string>& keys);

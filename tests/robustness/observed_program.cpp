@@ -161,8 +161,14 @@ int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
     screens::App app(m, program::screenTable());
     if (!shell::startUp(app)) return 1;
     for (Screen s = Screen::MainMenu; s != Screen::End;) {
-        const int keysBefore = countKeys(m.trace());
-        record.keysTaken[s] += 0;
+        // Counted also when the run ends inside the screen, which is how
+        // most runs end.
+        struct CountKeys {
+            gfx::Machine& m;
+            int& taken;
+            const int before;
+            ~CountKeys() { taken += countKeys(m.trace()) - before; }
+        } countKeysTaken{m, record.keysTaken[s], countKeys(m.trace())};
         record.screenStarts.emplace_back(m.trace().records().size(), s);
         const int white = app.c.colWhite & 15;  // the colour selection changes it
         const screens::ColourScheme scheme = app.c;
@@ -193,7 +199,6 @@ int observedProgram(gfx::Machine& m, RunRecord& record, MenuPictures& menus,
             const std::string difference = menus.difference(scheme, m.surface());
             if (!difference.empty()) record.brokenFrames.push_back(difference);
         }
-        record.keysTaken[s] += countKeys(m.trace()) - keysBefore;
 
         const bool sampleOnRightEdge = s == Screen{"lesson1"} || s == Screen{"lesson9"};
         const std::string fault = outlineFault(m.surface(), white, !sampleOnRightEdge);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/screen_table.h"
+#include "exercises/task.h"
 #include "platform/headless/script.h"
 #include "tests/robustness/key_sequences.h"
 #include "tests/robustness/observed_program.h"
@@ -140,17 +141,19 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
         std::printf("  %-20s %6d %8d\n", screenName(s).c_str(), runsVisiting[s], keysTaken[s]);
         if (!holdToQuotas) continue;
         EXPECT_GE(runsVisiting[s], runs / 20) << screenName(s);
-        const bool takesFewKeys =
-            s == Screen{"lesson1"} || s == Screen::ColourSelection || s == Screen::ExitConfirmation;
+        const bool takesFewKeys = s == Screen{"lesson1"} || s == Screen::ColourSelection ||
+                                  s == Screen::ExitConfirmation || s == Screen::FurtherTopics;
         if (!takesFewKeys) {
             EXPECT_GE(keysTaken[s], runs / 8) << screenName(s);
         }
     }
     // Every kind of exercise at every level, where keys come one at a time
     // (typed ahead, a burst may lose the kind's key in a full buffer).
-    std::printf("  exercise kinds and levels met: %zu of 30\n", exerciseTitles.size());
+    const std::size_t kindsAndLevels = exercises::kKinds.size() * exercises::kLevelCount;
+    std::printf("  exercise kinds and levels met: %zu of %zu\n", exerciseTitles.size(),
+                kindsAndLevels);
     if (holdToQuotas && keysComeWhenAsked) {
-        EXPECT_EQ(exerciseTitles.size(), 30u);
+        EXPECT_EQ(exerciseTitles.size(), kindsAndLevels);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "app/program.h"
 #include "app/screen_table.h"
 #include "platform/headless/script.h"
+#include "tests/support/menu_ways.h"
 
 namespace {
 
@@ -83,11 +84,13 @@ TEST(TypedAhead, AKeyTypedWhileAScreenOpensActsAsIfPressedOnceItIsReady) {
     const char* keys[] = {"UP",  "DOWN", "LEFT", "RIGHT", "F1", "F2", "F3", "F4", "F5",
                           "RET", "ESC",  "a",    "d",     "h",  "m",  "n",  "s",  "0"};
     for (const screens::ScreenRow& row : program::screenTable()) {
-        if (row.menu.keys.empty()) continue;
-        const std::string menuKey = headless::tokenOfKey(row.menu.keys[0]);
+        const auto ways = testing_support::tokenWaysTo(row);
+        if (ways.empty()) continue;
         for (const char* key : keys) {
-            SCOPED_TRACE(menuKey + " " + key);
-            expectSameEnd({menuKey, key});
+            Tokens tokens = ways.front();
+            tokens.push_back(key);
+            SCOPED_TRACE(tokens.front() + " " + tokens.back());
+            expectSameEnd(tokens);
         }
     }
 }

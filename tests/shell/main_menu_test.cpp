@@ -35,7 +35,7 @@ TEST(MenuTransfer, FreeKeysOpenNoRow) {
 TEST(MenuTransfer, EveryKeyOfARowOpensItsScreenAndAnyOtherKeyAsksFirst) {
     const auto table = program::screenTable();
     for (const screens::ScreenRow& row : table)
-        for (char key : row.menu.keys)
+        for (char key : row.onMenu == Screen::MainMenu ? row.menu.keys : "")
             EXPECT_EQ(shell::menuTransfer(table, std::string(1, key)), row.id)
                 << cp437::toUtf8(std::string(1, key));
     for (const std::string& key : kFreeKeys)

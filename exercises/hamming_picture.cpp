@@ -1,0 +1,100 @@
+#include "exercises/hamming_picture.h"
+
+#include <string>
+
+#include "gfx/cp437.h"
+#include "screens/hamming_figure.h"
+
+namespace exercises {
+
+namespace {
+
+namespace hm = screens::hamming;
+
+constexpr int kHeadY = 76, kWordY = 102, kFirstGroupY = 118, kLineStep = 12;
+constexpr int kLabelX = 120, kNoteY = 180;
+
+void label(screens::App& app, int y, std::string_view text) {
+    app.m.drawText(y, kLabelX, app.c.colWhite, 35, 0, text);
+}
+
+// Level 1: the data in their places, the check bits' cells empty (or, with
+// the answer, filled) and boxed.
+void drawDataInPlaces(screens::App& app, const hm::WordTable& t, const Task& task,
+                      bool withAnswer) {
+    gfx::Machine& m = app.m;
+    const unsigned word = hm::encode(static_cast<unsigned>(task.data.a));
+    label(app, kWordY, "Codewort");
+    for (int p = 1; p <= t.positions; ++p) {
+        const std::string bit(1, hm::bitAt(word, p) != 0 ? '1' : '0');
+        if (!hm::isCheckPosition(p)) {
+            hm::drawInCell(m, t, p, kWordY, bit, app.c.colWhite);
+            continue;
+        }
+        const int x = t.cellX(p);
+        m.line(x + 6, kWordY - 3, x + t.cellWidth - 6, kWordY + 12, app.c.colDarkGray,
+               gfx::LineKind::Box);
+        if (withAnswer) hm::drawInCell(m, t, p, kWordY, bit, app.c.colYellow);
+    }
+}
+
+void drawChecks(screens::App& app, const hm::WordTable& t, const Task& task) {
+    const unsigned received = task.data.frame;
+    const int textX = t.right() + 12;
+    int y = kFirstGroupY;
+    for (const hm::Check& check : hm::checksOf(received)) {
+        label(app, y, "Gruppe p" + std::to_string(check.checkPosition));
+        hm::drawGroupBits(app.m, t, y, received, check.checkPosition, app.c.colWhite,
+                          app.c.colDarkGray);
+        app.m.drawText(y, textX, check.right() ? app.c.colLightGreen : app.c.colRed, 35, 0,
+                       hm::checkText(check));
+        y += kLineStep;
+    }
+    if (task.data.variant != Variant::HammingExtended) return;
+    const int ones = hm::overallOnes(received);
+    label(app, y, "alle 8");
+    hm::drawGroupBits(app.m, t, y, received, hm::kOverallPosition, app.c.colWhite,
+                      app.c.colDarkGray);
+    app.m.drawText(
+        y, textX, ones % 2 == 0 ? app.c.colLightGreen : app.c.colRed, 35, 0,
+        std::to_string(ones) + (ones % 2 == 0 ? " Einsen: gerade" : " Einsen: ungerade"));
+}
+
+}  // namespace
+
+void drawHammingPicture(screens::App& app, const Task& task, bool withAnswer) {
+    const TaskData& d = task.data;
+    const hm::WordTable t{.x = 200, .positions = d.width, .cellWidth = 28};
+    label(app, kHeadY, "Stelle");
+    label(app, kHeadY + 12, "Bit");
+    hm::drawWordHead(app.m, t, kHeadY, app.c.colWhite, app.c.colLightBlue);
+    if (d.variant == Variant::HammingWord) {
+        drawDataInPlaces(app, t, task, withAnswer);
+        app.m.drawText(kNoteY, 20, app.c.colLightBlue, 35, 0,
+                       "Gruppen: p1 = Stellen 1, 3, 5, 7; p2 = 2, 3, 6, 7; p4 = 4, 5, 6, 7; "
+                       "jede Gruppe mit gerader Anzahl Einsen"_cp);
+        return;
+    }
+    label(app, kWordY, "empfangen");
+    // With the answer, the bit the receiver puts right stands out: green
+    // where that is the flipped bit, nothing where two errors are only
+    // detected.
+    const hm::Decoding dec =
+        d.variant == Variant::HammingExtended ? hm::decodeExtended(d.frame) : hm::decode(d.frame);
+    const unsigned marked =
+        withAnswer && dec.correctedPosition != 0 ? 1u << (dec.correctedPosition - 1) : 0u;
+    hm::drawWordBits(
+        app.m, t, kWordY, d.frame, marked,
+        {.text = app.c.colWhite, .mark = app.c.colGreen, .markText = app.c.colBackground});
+    if (withAnswer) {
+        drawChecks(app, t, task);
+        return;
+    }
+    app.m.drawText(kNoteY, 20, app.c.colLightBlue, 35, 0,
+                   d.variant == Variant::HammingExtended
+                       ? "Stelle 8 ist das Bit P der Gesamtparität über alle 8 Bits."_cp
+                       : "Gruppen: p1 = Stellen 1, 3, 5, 7; p2 = 2, 3, 6, 7; p4 = 4, 5, 6, 7; "
+                         "gerade Parität"_cp);
+}
+
+}  // namespace exercises
