@@ -41,6 +41,7 @@ std::string longestAnswer(const Task& t) {
         case AnswerForm::YesNo: return "n";
         case AnswerForm::QuotientRemainder: return "00000000 R 0000";
         case AnswerForm::YesNoCharacter: return "n W";
+        case AnswerForm::ErrorsAndPosition: return "1 8";
     }
     return {};
 }

@@ -19,8 +19,8 @@ TEST_F(PupilName, StaysInItsPlaceAndIsShortenedOnlyWhereItMustBe) {
     const Case cases[] = {
         {"Anna", "Anna"},
         {"Maximiliane Mustermann", "Maximiliane Mustermann"},
-        {"Maximiliane Mustermann-Schulz", "Maximiliane Mustermann-Sch.."},
-        {"1Og3j296316099732105886e751576", "1Og3j296316099732105886.."},
+        {"Maximiliane Mustermann-Schulz", "Maximiliane Musterman..."},
+        {"1Og3j296316099732105886e751576", "1Og3j296316099732105..."},
     };
     for (const Case& c : cases) {
         auto keys = testing_support::typedLine(c.typed, {"n"});
