@@ -55,4 +55,48 @@ TEST(GalleryFit, NoTextOfAShotLeavesTheScreen) {
     }
 }
 
+// Texts inked over one another on purpose, by the shot, the first text
+// and the second (each by how it begins).
+struct DeliberateClash {
+    std::string_view shot, first, second;
+    const char* reason;
+};
+const DeliberateClash kDeliberateClashes[] = {
+    {"lesson6", "1 ", "1", "the bits that differ drawn again over their code word in red"},
+    {"lesson6", "1 ", "0", "the bits that differ drawn again over their code word in red"},
+};
+
+bool deliberate(const std::string& shot, const std::string& a, const std::string& b) {
+    for (const DeliberateClash& d : kDeliberateClashes)
+        if (shot.starts_with(d.shot) && ((a.starts_with(d.first) && b.starts_with(d.second)) ||
+                                         (b.starts_with(d.first) && a.starts_with(d.second))))
+            return true;
+    return false;
+}
+
+// No two texts of a shot's last redraw (after its last key) ink one pixel:
+// a text drawn again at its place counts once, as the later one.
+TEST(GalleryFit, NoTwoTextsOfAShotRunIntoEachOther) {
+    const testing_support::StartedApp fonts;
+    for (const Shot& shot : galleryShots()) {
+        const auto run = testing_support::runProgram(shot.tokens);
+        std::vector<gfx::TraceRecord> shown;
+        for (const gfx::TraceRecord& r : run.trace.records()) {
+            if (r.op == "key" || r.op == "clearScreen") shown.clear();
+            if (r.op != "drawText") continue;
+            std::erase_if(shown,
+                          [&](const gfx::TraceRecord& o) { return o.x == r.x && o.y == r.y; });
+            shown.push_back(r);
+        }
+        const auto texts = testing_support::inkOf(fonts.m.kit(), shown);
+        for (const auto& [i, j] : testing_support::inkClashes(texts)) {
+            const auto &a = texts[i].box, &b = texts[j].box;
+            if (!deliberate(shot.name, a.text, b.text))
+                ADD_FAILURE() << shot.name << ": \"" << a.text << "\" at (" << a.left << ","
+                              << a.top << ") and \"" << b.text << "\" at (" << b.left << ","
+                              << b.top << ")";
+        }
+    }
+}
+
 }  // namespace

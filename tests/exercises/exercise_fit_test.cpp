@@ -116,5 +116,20 @@ TEST_F(ExerciseFit, TheCheckFindsATextOffTheScreenAndAnOverlap) {
     EXPECT_EQ(problems().size(), 2u);
 }
 
+// The ink check: a digit set into the blank of a row inks nothing of it,
+// one set over another digit does.
+TEST_F(ExerciseFit, TheInkCheckTellsAGapFromADigit) {
+    s.m.enableTrace(true);
+    s.m.drawText(100, 20, 15, 35, 0, "1      1");
+    const int gap = s.m.kit().textWidth(35, 0, "1  ");
+    s.m.drawText(100, 20 + gap, 15, 35, 0, "0");
+    s.m.drawText(100, 20, 15, 35, 0, "0");
+    const auto texts = testing_support::inkOf(s.m.kit(), s.m.trace().records());
+    ASSERT_EQ(texts.size(), 3u);
+    const auto clashes = testing_support::inkClashes(texts);
+    ASSERT_EQ(clashes.size(), 1u);
+    EXPECT_EQ(clashes[0], std::make_pair(std::size_t{0}, std::size_t{2}));
+}
+
 }  // namespace
 }  // namespace exercises
