@@ -76,8 +76,10 @@ TEST_F(ExerciseFit, EveryTaskItsSolutionAndTheResultFitTheScreen) {
                                           std::to_string(level) + " Runde " +
                                           std::to_string(roundNumber);
                 Round round(kind, level, roundNumber, kTasks, 0);
-                drawTask(s.app, round, roundNumber);
-                expectFits(where + ", task 1");
+                for (const bool test : {false, true}) {
+                    drawTask(s.app, round, roundNumber, test);
+                    expectFits(where + (test ? ", task 1 in a test" : ", task 1"));
+                }
                 RoundResult result{.kind = kind,
                                    .level = level,
                                    .roundNumber = roundNumber,
@@ -90,6 +92,13 @@ TEST_F(ExerciseFit, EveryTaskItsSolutionAndTheResultFitTheScreen) {
                 }
                 drawResult(s.app, result);
                 expectFits(where + ", result");
+                // The same round as a test, with its date and closed lessons.
+                RoundResult test = result;
+                test.test = true;
+                test.takenAt = "31.12.2026, 23:59 Uhr";
+                test.lessonsHidden = true;
+                drawResult(s.app, test);
+                expectFits(where + ", test result");
                 if (HasFailure()) return;  // one round's list is enough to read
             }
 }
