@@ -95,18 +95,12 @@ void drawFigures(screens::App& app, const PcmLesson& s) {
                           smallSign("±"_cp),
                           {limitText}});
     drawTerm(app, 2, &screens::ColourScheme::colRed, "S/N"_cp);
-    screens::drawTextRun(m, kTextX, y(2), white,
-                         {{"gemessen an den 29 Abtastwerten: " + measured +
-                           ";  Faustregel bei Vollaussteuerung 6,02 "},
-                          smallSign("∙"_cp),
-                          {" n + 1,76 dB = " + rule}});
+    // Font 35 has no multiplication dot: * as in the other lessons' sums.
+    m.drawText(y(2), kTextX, white, 35, 0,
+               "gemessen an den 29 Abtastwerten: " + measured +
+                   ";  Faustregel bei Vollaussteuerung 6,02 * n + 1,76 dB = " + rule);
     drawTerm(app, 3, &screens::ColourScheme::colLightGreen, "Bitrate"_cp);
-    screens::drawTextRun(m, kTextX, y(3), white,
-                         {{"fs "},
-                          smallSign("∙"_cp),
-                          {" n = " + fs + " "},
-                          smallSign("∙"_cp),
-                          {" " + bits + " Bit = " + rate}});
+    m.drawText(y(3), kTextX, white, 35, 0, "fs * n = " + fs + " * " + bits + " Bit = " + rate);
 }
 
 // Why the measurement differs from the rule, and the keys.

@@ -78,8 +78,10 @@ TEST_F(ExerciseFit, EveryTaskItsSolutionAndTheResultFitTheScreen) {
                                           std::to_string(level) + " Runde " +
                                           std::to_string(roundNumber);
                 Round round(kind, level, roundNumber, kTasks, 0);
-                drawTask(s.app, round, roundNumber);
-                expectFits(where + ", task 1");
+                for (const bool test : {false, true}) {
+                    drawTask(s.app, round, roundNumber, test);
+                    expectFits(where + (test ? ", task 1 in a test" : ", task 1"));
+                }
                 RoundResult result{.kind = kind,
                                    .level = level,
                                    .roundNumber = roundNumber,
@@ -92,6 +94,13 @@ TEST_F(ExerciseFit, EveryTaskItsSolutionAndTheResultFitTheScreen) {
                 }
                 drawResult(s.app, result);
                 expectFits(where + ", result");
+                // The same round as a test, with its date and closed lessons.
+                RoundResult test = result;
+                test.test = true;
+                test.takenAt = "31.12.2026, 23:59 Uhr";
+                test.lessonsHidden = true;
+                drawResult(s.app, test);
+                expectFits(where + ", test result");
                 if (HasFailure()) return;  // one round's list is enough to read
             }
 }
@@ -116,6 +125,21 @@ TEST_F(ExerciseFit, TheCheckFindsATextOffTheScreenAndAnOverlap) {
     s.m.drawText(320, 20, 15, 35, 0, "Aufgabe");
     s.m.drawText(333, 20, 15, 35, 0, "eine Zeile tiefer");
     EXPECT_EQ(problems().size(), 2u);
+}
+
+// The ink check: a digit set into the blank of a row inks nothing of it,
+// one set over another digit does.
+TEST_F(ExerciseFit, TheInkCheckTellsAGapFromADigit) {
+    s.m.enableTrace(true);
+    s.m.drawText(100, 20, 15, 35, 0, "1      1");
+    const int gap = s.m.kit().textWidth(35, 0, "1  ");
+    s.m.drawText(100, 20 + gap, 15, 35, 0, "0");
+    s.m.drawText(100, 20, 15, 35, 0, "0");
+    const auto texts = testing_support::inkOf(s.m.kit(), s.m.trace().records());
+    ASSERT_EQ(texts.size(), 3u);
+    const auto clashes = testing_support::inkClashes(texts);
+    ASSERT_EQ(clashes.size(), 1u);
+    EXPECT_EQ(clashes[0], std::make_pair(std::size_t{0}, std::size_t{2}));
 }
 
 }  // namespace

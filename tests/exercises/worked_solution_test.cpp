@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "exercises/solution_drawing.h"
 #include "exercises/worked_solution.h"
 #include "exercises/wrapped_text.h"
 #include "gfx/cp437.h"
 #include "tests/support/program_fonts.h"
+#include "tests/support/started_app.h"
 
 namespace exercises {
 namespace {
@@ -177,6 +179,34 @@ TEST_F(WrappedLines, BreakAtBlanksWithinTheWidth) {
     const std::vector<std::string> word = wrappedLines(kit, 35, 1, "11111111111111111111", 30);
     EXPECT_GT(word.size(), 1u);
     for (const std::string& line : word) EXPECT_LE(kit.textWidth(35, 1, line), 30);
+}
+
+}  // namespace
+}  // namespace exercises
+
+namespace exercises {
+namespace {
+
+// A long solution keeps its font and wraps inside the screen: the weights
+// of eleven ones do not fit on one line.
+TEST(WorkedSolutionDrawing, OneFontFromStartToEndWrappedInsideTheScreen) {
+    testing_support::StartedApp s;
+    s.m.enableTrace(true);
+    const WorkedSolution w =
+        workedSolution(Task{.data = {.variant = Variant::DualToDecimal, .a = 2047, .width = 11}});
+    drawWorkedSolution(s.app, 20, 268, w);
+    int textLines = 0;
+    for (const gfx::TraceRecord& r : s.m.trace().records()) {
+        if (r.op != "drawText") continue;
+        const bool isResult = r.text.starts_with("11111111111 = ");
+        EXPECT_EQ(r.font, isResult ? 31 : 35) << r.text;
+        EXPECT_LE(r.x + s.m.kit().textWidth(r.font, r.spacing, r.text), 632) << r.text;
+        textLines += !isResult;
+    }
+    // Heading, "Stellen", the weights over two lines; the result wraps too.
+    EXPECT_GE(textLines, 4);
+    EXPECT_NE(w.lines[1].text.find("2^10 = 1024"), std::string::npos);
+    EXPECT_NE(w.lines[1].text.find("2^0 = 1"), std::string::npos);
 }
 
 }  // namespace

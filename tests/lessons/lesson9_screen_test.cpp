@@ -373,14 +373,18 @@ TEST(Lesson9Screen, TheExperimentShowsTheFiguresOfTheWordLength) {
         {times(3, "+"),
          {"n = 8 Bit je Abtastwert:  2", " = 256", " = 0,125 V",
           std::string("größter Quantisierungsfehler"_cp), "0,0625 V", ";  Codewerte -127 bis +127",
-          "15,875 V", "gemessen an den 29 Abtastwerten: 47,5 dB", " n + 1,76 dB = 49,9 dB",
-          " 8 Bit = 327,3 kbit/s",
+          "15,875 V",
+          "gemessen an den 29 Abtastwerten: 47,5 dB;  Faustregel bei Vollaussteuerung 6,02 * n + "
+          "1,76 dB = 49,9 dB",
+          "fs * n = 40,9 kHz * 8 Bit = 327,3 kbit/s",
           "Codewerte (jeder zweite) der quantisierten Abtastwerte in Stufen:  Spannung = "
           "Codewert "}},
         {joined(times(10, "UP"), times(9, "+")), {"gemessen an den 29 Abtastwerten: 48,4 dB"}},
         {times(3, "-"),
          {"n = 2 Bit", " = 8,0 V", "gemessen an den 29 Abtastwerten: 9,8 dB",
-          " n + 1,76 dB = 13,8 dB", " 2 Bit = 81,8 kbit/s"}},
+          "gemessen an den 29 Abtastwerten: 9,8 dB;  Faustregel bei Vollaussteuerung 6,02 * n + "
+          "1,76 dB = 13,8 dB",
+          "fs * n = 40,9 kHz * 2 Bit = 81,8 kbit/s"}},
         // Back at 5 bits the steps are volts again.
         {{"+", "-"},
          {"n = 5 Bit", " = 1,0 V", "gemessen an den 29 Abtastwerten: 29,4 dB",

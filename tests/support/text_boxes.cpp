@@ -1,6 +1,8 @@
 #include "tests/support/text_boxes.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "gfx/cp437.h"
 
@@ -62,6 +64,46 @@ std::vector<std::string> fitProblems(const std::vector<TextBox>& boxes,
             if (!ok) problems.push_back("overlap: " + shown(a) + " and " + shown(b));
         }
     return problems;
+}
+
+std::vector<InkedText> inkOf(const gfx::FontKit& kit,
+                             const std::vector<gfx::TraceRecord>& records) {
+    auto scratch = std::make_unique<gfx::Surface>();
+    std::vector<InkedText> out;
+    for (const gfx::TraceRecord& r : records) {
+        if (r.op != "drawText") continue;
+        kit.drawText(*scratch, r.y, r.x, 1, r.font, r.spacing, r.text);
+        // A glyph stays within its advance and 16 rows (font 34) of its top.
+        const int right = std::min(gfx::kWidth, r.x + kit.textWidth(r.font, r.spacing, r.text) + 2);
+        InkedText t{{gfx::kWidth, gfx::kHeight, -1, -1, r.text}, {}};
+        for (int y = std::max(0, r.y - 2); y < std::min(gfx::kHeight, r.y + 20); ++y)
+            for (int x = std::max(0, r.x - 2); x < right; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * gfx::kWidth + x);
+                if (scratch->pixels[i] == 0) continue;
+                scratch->pixels[i] = 0;
+                t.pixels.push_back(static_cast<int>(i));
+                t.box = {std::min(t.box.left, x), std::min(t.box.top, y), std::max(t.box.right, x),
+                         std::max(t.box.bottom, y), r.text};
+            }
+        if (!t.pixels.empty()) out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> inkClashes(const std::vector<InkedText>& texts) {
+    std::vector<std::pair<std::size_t, std::size_t>> clashes;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const TextBox &a = texts[i].box, &b = texts[j].box;
+            if (a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top)
+                continue;
+            std::vector<int> both;
+            std::set_intersection(texts[i].pixels.begin(), texts[i].pixels.end(),
+                                  texts[j].pixels.begin(), texts[j].pixels.end(),
+                                  std::back_inserter(both));
+            if (!both.empty()) clashes.emplace_back(i, j);
+        }
+    return clashes;
 }
 
 }  // namespace testing_support

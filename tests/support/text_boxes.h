@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/font_kit.h"
@@ -29,5 +30,18 @@ struct AllowedOverlap {
 // to 638), or two boxes that overlap and are not allowed to.
 std::vector<std::string> fitProblems(const std::vector<TextBox>& boxes,
                                      const std::vector<AllowedOverlap>& allowed = {});
+
+// The pixels a drawText record inks, each as y * 640 + x, in order; its box
+// is the bounds of that ink.
+struct InkedText {
+    TextBox box;
+    std::vector<int> pixels;
+};
+
+// The texts of `records` that ink anything, measured by drawing each alone.
+std::vector<InkedText> inkOf(const gfx::FontKit& kit, const std::vector<gfx::TraceRecord>& records);
+
+// The pairs of texts that ink one pixel both.
+std::vector<std::pair<std::size_t, std::size_t>> inkClashes(const std::vector<InkedText>& texts);
 
 }  // namespace testing_support
