@@ -99,8 +99,7 @@ async function main() {
     const failures = [];
     try {
         const page = await openPage(browser, `${server.origin}/index.html#test`);
-        await waitFor(page, "typeof Module === 'object' && typeof Module._digitransClassTableCsv === 'function'",
-                      'program');
+        await waitFor(page, "typeof Module === 'object' && Module.calledRun === true", 'program');
         await page.evaluate("document.getElementById('class-table').click()");
         await waitFor(page, "!!document.getElementById('class-table-dialog')?.open", 'open class table');
         const { root } = await page.send('DOM.getDocument');

@@ -185,12 +185,14 @@ dialog#class-table-dialog tr.twice td { background: #fde8b0 }`);
         });
     }
 
+    // The program checks the files: before it runs, there is nothing to do.
+    const programRuns = () => !!(window.Module && Module.calledRun);
+
     function open() {
-        // The program checks the files: before it is there, nothing to do.
-        if (!window.Module || typeof Module._digitransClassTableCsv !== 'function') return;
+        if (!programRuns()) return;
         if (!dialog) build();
-        show();
         if (!dialog.open) dialog.showModal();
+        show();
     }
 
     // Keys typed in the dialog are the dialog's, not the program's: this
@@ -203,7 +205,9 @@ dialog#class-table-dialog tr.twice td { background: #fde8b0 }`);
         if (Array.from(e.dataTransfer.types).includes('Files')) e.preventDefault();
     });
     window.addEventListener('drop', (e) => {
-        if (!e.dataTransfer.files.length || (dialog && dialog.contains(e.target))) return;
+        if (!e.dataTransfer.files.length || (dialog && dialog.contains(e.target)) || !programRuns()) {
+            return;
+        }
         e.preventDefault();
         open();
         take(e.dataTransfer.files);
