@@ -179,7 +179,10 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
     m.draw(screens::lineSignalFigure(bits, 12, {kCellWidth, 20}));
 }
 
-[[gnu::noinline]] void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer) {
+bool needsAsciiKey(const Task& task) { return task.data.variant == Variant::ErrorAndCharacter; }
+
+[[gnu::noinline]] void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer,
+                                       bool withAsciiKey) {
     const TaskData& d = task.data;
     const auto a = static_cast<unsigned long>(d.a);
     // The right answer's digits for the places that wait for it.
@@ -266,7 +269,7 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             app.m.drawText(kTop, 80, app.c.colLightBlue, 35, 0,
                            std::string("empfangener Rahmen (gerade Parität):"_cp));
             drawSerialFrame(app, 60, kTop + 16, d.frame, 0);
-            if (d.variant == Variant::ErrorAndCharacter) drawAsciiKey(app, 366, kTop - 4);
+            if (withAsciiKey && needsAsciiKey(task)) drawAsciiKey(app, 366, kTop - 4);
             break;
         case Variant::LevelsForBits:
         case Variant::BitsForLevels:

@@ -14,7 +14,13 @@ namespace exercises {
 
 // With `withAnswer` the places and the result row hold the right answer
 // (with the worked solution); otherwise they wait empty for the pupil's.
-void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer = false);
+// Paper leaves out the ASCII key beside a received frame
+// (`withAsciiKey` false): a worksheet prints it once for all its tasks.
+void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer = false,
+                     bool withAsciiKey = true);
+
+// Whether the task's picture has the ASCII key beside it.
+bool needsAsciiKey(const Task& task);
 
 // Where the picture is drawn: the area to clear before drawing it again.
 inline constexpr int kPictureTop = 70, kPictureBottom = 206;

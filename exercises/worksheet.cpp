@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exercises/ascii_key.h"
 #include "exercises/paper_figure.h"
 #include "exercises/paper_work.h"
 #include "exercises/preset.h"
@@ -201,7 +202,8 @@ std::vector<WritingLine> answerLines(const Task& task) {
             return {{"Fehler erkannt (ja oder nein):", 104}, {"Zeichen jetzt:", 160, true}};
         case AnswerForm::YesNo: return {{"Antwort (ja oder nein):", 130}};
         case AnswerForm::ErrorsAndPosition:
-            return {{"Zahl der Fehler (1 oder 2):", 104}, {"bei einem Fehler seine Stelle:", 180, true}};
+            return {{"Zahl der Fehler (1 oder 2):", 104},
+                    {"bei einem Fehler seine Stelle:", 180, true}};
         default:
             if (answersInPlaces(task.data.variant)) return {};
             return {{"Antwort:", 140}};
@@ -251,7 +253,7 @@ TaskFigure figureOf(PaperCanvas& canvas, const Task& task) {
     }
     if (!pictureOnPaper(task)) return f;
     canvas.clear();
-    drawTaskPicture(canvas.app(), task);
+    drawTaskPicture(canvas.app(), task, false, false);
     const std::vector<PlaceBox> framed = codeWordPlaces(task);
     const int bottom = !framed.empty()          ? kPlacesBottom
                        : taskNote(task).empty() ? kPictureBottom
@@ -373,6 +375,22 @@ std::string taskCount(std::size_t count) {
     return decimalText(static_cast<long>(count)) + (count == 1 ? " Aufgabe" : " Aufgaben");
 }
 
+// The ASCII key that the screen shows beside each received frame, once
+// after the tasks for all that ask for a character.
+void layAsciiKey(SheetLayout& sheet, PaperCanvas& canvas, const std::vector<Task>& tasks) {
+    if (std::none_of(tasks.begin(), tasks.end(), needsAsciiKey)) return;
+    canvas.clear();
+    drawAsciiKey(canvas.app(), 20, kPictureTop);
+    auto picture = canvas.cut(kPictureTop, kPictureTop + kAsciiKeyHeight + 4);
+    if (!picture) return;
+    sheet.makeRoom(8 + heightOf(picture));
+    sheet.text(kLeft, sheet.y() + 4, 10,
+               "Zum Nachschlagen, die druckbaren ASCII-Zeichen: Zeile D6 D5 D4, Spalte D3 … D0 "
+               "als Hexziffer.");
+    sheet.advance(8);
+    sheet.picture(std::move(picture));
+}
+
 void layTasks(SheetLayout& sheet, PaperCanvas& canvas, const SheetIntro& intro) {
     sheet.newPage();
     const double top = sheet.y();
@@ -400,6 +418,7 @@ void layTasks(SheetLayout& sheet, PaperCanvas& canvas, const SheetIntro& intro) 
     }
     for (std::size_t i = 0; i < intro.tasks.size(); ++i)
         layTask(sheet, canvas, intro.tasks[i], static_cast<int>(i) + 1);
+    layAsciiKey(sheet, canvas, intro.tasks);
 }
 
 void layKey(SheetLayout& sheet, PaperCanvas& canvas, const SheetIntro& intro) {

@@ -240,10 +240,11 @@ TEST(Worksheet, TitleNameAndPicturesOfOneRound) {
         makeWorksheet({.kind = Kind::Parity, .level = 3, .roundNumber = 42, .count = 20});
     EXPECT_EQ(doc.title, "Arbeitsblatt Parität und Fehlererkennung, Stufe 3, Runde 0042");
     EXPECT_EQ(doc.name, "arbeitsblatt-paritaet-stufe-3-runde-0042");
-    // Every task has its received frame, every solution its worked steps.
+    // Every task has its received frame, every solution its worked steps,
+    // and the tasks share one ASCII key after the last of them.
     std::size_t images = 0;
     for (const gfx::PrintPage& page : doc.pages) images += page.images.size();
-    EXPECT_EQ(images, 40u);
+    EXPECT_EQ(images, 41u);
     // The same request, the same document.
     const auto again =
         makeWorksheet({.kind = Kind::Parity, .level = 3, .roundNumber = 42, .count = 20});
