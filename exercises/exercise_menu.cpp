@@ -17,7 +17,9 @@ namespace exercises {
 
 namespace {
 
-constexpr int kListY = 44, kListPitch = 16;
+// Room for twelve kinds above the settings, one row each.
+constexpr int kListY = 44, kListPitch = 14, kListRows = 12;
+static_assert(kKinds.size() <= kListRows);
 constexpr int kSettingsY = 218;
 constexpr int kInputY = 330;
 constexpr int kNameLength = 30;
@@ -47,7 +49,7 @@ void drawSettings(screens::App& app, const ExerciseSettings& s) {
 
 void drawKindList(screens::App& app, const ExerciseSettings& s) {
     gfx::Machine& m = app.m;
-    m.line(1, kListY - 2, 638, kListY + kListPitch * 10, app.c.colBackground,
+    m.line(1, kListY - 2, 638, kListY + kListPitch * kListRows - 3, app.c.colBackground,
            gfx::LineKind::FilledBox);
     int y = kListY;
     for (Kind kind : kKinds) {
@@ -62,7 +64,7 @@ void drawKindList(screens::App& app, const ExerciseSettings& s) {
 
 void drawMenuFooter(screens::App& app) {
     drawExerciseFooter(
-        app, {"Art = 0 ... 9", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl", "r = Runde",
+        app, {"Art = 0 ... 9, l", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl", "r = Runde",
               "n = Name", app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
 }
 

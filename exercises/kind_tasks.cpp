@@ -13,9 +13,10 @@ Task randomTask(Kind kind, int level, TaskRandom& random) {
         case Kind::Codes: return randomCodes(level, random);
         case Kind::Parity: return randomParity(level, random);
         case Kind::Sampling: return randomSampling(level, random);
-        case Kind::PcmWord: break;
+        case Kind::PcmWord: return randomPcmWord(level, random);
+        case Kind::LineCodes: break;
     }
-    return randomPcmWord(level, random);
+    return randomLineCodes(level, random);
 }
 
 std::vector<Task> edgeTasks(Kind kind, int level) {
@@ -29,9 +30,10 @@ std::vector<Task> edgeTasks(Kind kind, int level) {
         case Kind::Codes: return codesEdges(level);
         case Kind::Parity: return parityEdges(level);
         case Kind::Sampling: return samplingEdges(level);
-        case Kind::PcmWord: break;
+        case Kind::PcmWord: return pcmWordEdges(level);
+        case Kind::LineCodes: break;
     }
-    return pcmWordEdges(level);
+    return lineCodesEdges(level);
 }
 
 }  // namespace exercises

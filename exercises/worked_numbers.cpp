@@ -344,6 +344,10 @@ WorkedSolution arithmeticSolution(const Task& t);
         case Variant::SampleToWord:
         case Variant::CodeWordToSample:
         case Variant::SineToWord: return pcmSolution(d);
+        case Variant::LineToBits:
+        case Variant::IsIeeeManchester:
+        case Variant::BitsToPulses:
+        case Variant::ViolationBit: return lineCodeSolution(d);
         default: return arithmeticSolution(t);
     }
 }

@@ -161,6 +161,10 @@ shot lesson7-white-distinct f b "$(key lesson7)"
 # shellcheck disable=SC2046
 shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
 
+# A line-code task of level 3 (AMI of 1000 1110) answered wrongly, with its
+# worked solution drawn in the signal.
+shot exercises-line-codes "$(key exercises)" UP UP l + 0 0 0 + + + 0 RET
+
 # The exercises: a task answered wrongly with its worked solution, and the
 # result of a round of five (round 4711, typed as a teacher would give it).
 shot exercises-wrong-answer "$(key exercises)" UP UP 4 0 0 0 0 0 0 0 0 RET

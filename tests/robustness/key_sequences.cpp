@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/screen_table.h"
+#include "exercises/task.h"
 #include "platform/headless/script.h"
 #include "tests/support/menu_ways.h"
 
@@ -58,9 +59,11 @@ struct ScreenKeys {
 // a changes the round size (r and n come among the other letters).
 std::vector<std::string> exerciseModeKeys() {
     std::vector<std::string> keys = {"a"};
-    for (char kind : std::string("1234567890"))
+    for (exercises::Kind k : exercises::kKinds) {
+        const char kind = exercises::infoOf(k).key;
         for (const char* level : {"DOWN DOWN ", "DOWN DOWN UP ", "UP UP "})
             keys.push_back(level + std::string(1, kind));
+    }
     return keys;
 }
 
@@ -158,6 +161,15 @@ void KeySequences::appendModeSession(std::vector<std::string>& keys, const std::
     if (chance(70)) keys.push_back("RET");
 }
 
+// The exercises take their kinds and levels in turn, so that every one of
+// them comes up however many kinds the table has; other screens pick theirs
+// at random.
+const std::string& KeySequences::modeKeyOf(const std::string& screen,
+                                           const std::vector<std::string>& modeKeys) {
+    if (screen != "exercises") return pick(modeKeys);
+    return modeKeys[exerciseTurn_++ % modeKeys.size()];
+}
+
 void KeySequences::appendVisit(std::vector<std::string>& keys) {
     const MenuChoice& choice = menuChoices()[below(static_cast<uint32_t>(menuChoices().size()))];
     const std::vector<std::string>& way = pick(choice.ways);
@@ -166,7 +178,8 @@ void KeySequences::appendVisit(std::vector<std::string>& keys) {
     for (uint32_t chunks = 2 + below(10); chunks > 0; --chunks) {
         const uint32_t kind = below(20);
         if (kind < 9 && screen != keysOfScreens().end())
-            appendModeSession(keys, pick(screen->second.modeKeys), screen->second.readsNumbers);
+            appendModeSession(keys, modeKeyOf(choice.screen, screen->second.modeKeys),
+                              screen->second.readsNumbers);
         else if (kind < 14)
             appendCursorRun(keys);
         else if (kind < 16)

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/screen_table.h"
+#include "exercises/task.h"
 #include "platform/headless/script.h"
 #include "tests/robustness/key_sequences.h"
 #include "tests/robustness/observed_program.h"
@@ -148,9 +149,11 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
     }
     // Every kind of exercise at every level, where keys come one at a time
     // (typed ahead, a burst may lose the kind's key in a full buffer).
-    std::printf("  exercise kinds and levels met: %zu of 30\n", exerciseTitles.size());
+    constexpr std::size_t kKindsAndLevels = exercises::kKinds.size() * exercises::kLevelCount;
+    std::printf("  exercise kinds and levels met: %zu of %zu\n", exerciseTitles.size(),
+                kKindsAndLevels);
     if (holdToQuotas && keysComeWhenAsked) {
-        EXPECT_EQ(exerciseTitles.size(), 30u);
+        EXPECT_EQ(exerciseTitles.size(), kKindsAndLevels);
     }
 }
 
