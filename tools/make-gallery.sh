@@ -158,6 +158,7 @@ shot lesson10-ones "$(key lesson10)" F4
 shot menu-white-distinct f b
 shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
 shot lesson7-white-distinct f b "$(key lesson7)"
+shot lesson10-white-distinct f b "$(key lesson10)" RIGHT RIGHT RIGHT RIGHT RIGHT SPACE
 # shellcheck disable=SC2046
 shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
 
