@@ -20,7 +20,9 @@ namespace exercises {
 
 namespace {
 
-constexpr int kListY = 44;
+// Room for twelve kinds above the settings, one row each.
+constexpr int kListY = 44, kListPitch = 14, kListRows = 12;
+static_assert(kKinds.size() <= kListRows);
 constexpr int kSettingsY = 218;
 // The kinds share the room above the settings, a row at most 16 pixels.
 constexpr int kListPitch =
@@ -54,8 +56,8 @@ void drawSettings(screens::App& app, const ExerciseSettings& s) {
 
 void drawKindList(screens::App& app, const ExerciseSettings& s) {
     gfx::Machine& m = app.m;
-    m.line(1, kListY - 2, 638, kListY + kListPitch * static_cast<int>(kKinds.size()),
-           app.c.colBackground, gfx::LineKind::FilledBox);
+    m.line(1, kListY - 2, 638, kListY + kListPitch * kListRows - 3, app.c.colBackground,
+           gfx::LineKind::FilledBox);
     int y = kListY;
     for (Kind kind : kKinds) {
         const KindInfo& info = infoOf(kind);
@@ -75,8 +77,8 @@ void drawKindList(screens::App& app, const ExerciseSettings& s) {
 
 void drawMenuFooter(screens::App& app) {
     drawExerciseFooter(
-        app, {"Art = 0 ... 9, h", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl",
-              "r = Runde", "n = Name", app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
+        app, {"Art = 0 ... 9, l, h", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl", "r = Runde",
+              "n = Name", app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
 }
 
 void clearInputArea(screens::App& app) {

@@ -13,6 +13,7 @@ Task randomTask(Kind kind, int level, TaskRandom& random) {
         case Kind::Codes: return randomCodes(level, random);
         case Kind::Parity: return randomParity(level, random);
         case Kind::Sampling: return randomSampling(level, random);
+        case Kind::LineCodes: return randomLineCodes(level, random);
         case Kind::Hamming: return randomHamming(level, random);
         case Kind::PcmWord: break;
     }
@@ -30,6 +31,7 @@ std::vector<Task> edgeTasks(Kind kind, int level, TaskRandom& random) {
         case Kind::Codes: return codesEdges(level, random);
         case Kind::Parity: return parityEdges(level, random);
         case Kind::Sampling: return samplingEdges(level, random);
+        case Kind::LineCodes: return lineCodesEdges(level);
         case Kind::Hamming: return hammingEdges(level);
         case Kind::PcmWord: break;
     }

@@ -46,6 +46,8 @@ Task randomPcmWord(int level, TaskRandom& random);
 std::vector<Task> pcmWordEdges(int level, TaskRandom& random);
 Task randomHamming(int level, TaskRandom& random);
 std::vector<Task> hammingEdges(int level);
+Task randomLineCodes(int level, TaskRandom& random);
+std::vector<Task> lineCodesEdges(int level);
 
 }  // namespace exercises
 

@@ -34,6 +34,7 @@ std::string_view formHint(const Answer& a) {
         case AnswerForm::Rounded: return "Zahl, mit Komma erlaubt, z. B. 49,9";
         case AnswerForm::ErrorsAndPosition:
             return "Zahl der Fehler, bei einem Fehler mit Stelle, z. B. 1 5 oder 2";
+        case AnswerForm::Pulses: return "je Bit ein Zeichen +, 0 oder -, z. B. +0-0 +-0+";
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "exercises/ascii_key.h"
 #include "exercises/hamming_picture.h"
 #include "exercises/kind_tasks.h"
+#include "exercises/line_code_picture.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
 #include "gfx/figure.h"
@@ -282,6 +283,10 @@ bool needsAsciiKey(const Task& task) { return task.data.variant == Variant::Erro
             drawCodeWordPicture(app, d.a);
             break;
         case Variant::SineToWord: drawSine(app, d); break;
+        case Variant::LineToBits:
+        case Variant::IsIeeeManchester:
+        case Variant::BitsToPulses:
+        case Variant::ViolationBit: drawLineCodePicture(app, task, withAnswer); break;
         case Variant::HammingWord:
         case Variant::HammingPosition:
         case Variant::HammingData:

@@ -163,6 +163,15 @@ void KeySequences::appendModeSession(std::vector<std::string>& keys, const std::
     if (chance(70)) keys.push_back("RET");
 }
 
+// The exercises take their kinds and levels in turn, so that every one of
+// them comes up however many kinds the table has; other screens pick theirs
+// at random.
+const std::string& KeySequences::modeKeyOf(const std::string& screen,
+                                           const std::vector<std::string>& modeKeys) {
+    if (screen != "exercises") return pick(modeKeys);
+    return modeKeys[exerciseTurn_++ % modeKeys.size()];
+}
+
 void KeySequences::appendVisit(std::vector<std::string>& keys) {
     const MenuChoice& choice = menuChoices()[below(static_cast<uint32_t>(menuChoices().size()))];
     const std::vector<std::string>& way = pick(choice.ways);
@@ -171,7 +180,8 @@ void KeySequences::appendVisit(std::vector<std::string>& keys) {
     for (uint32_t chunks = 2 + below(10); chunks > 0; --chunks) {
         const uint32_t kind = below(20);
         if (kind < 9 && screen != keysOfScreens().end())
-            appendModeSession(keys, pick(screen->second.modeKeys), screen->second.readsNumbers);
+            appendModeSession(keys, modeKeyOf(choice.screen, screen->second.modeKeys),
+                              screen->second.readsNumbers);
         else if (kind < 14)
             appendCursorRun(keys);
         else if (kind < 16)
