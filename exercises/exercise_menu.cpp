@@ -24,9 +24,6 @@ namespace {
 constexpr int kListY = 44, kListPitch = 14, kListRows = 12;
 static_assert(kKinds.size() <= kListRows);
 constexpr int kSettingsY = 218;
-// The kinds share the room above the settings, a row at most 16 pixels.
-constexpr int kListPitch =
-    std::min(16, (kSettingsY - 4 - kListY) / static_cast<int>(kKinds.size()));
 constexpr int kInputY = 330;
 constexpr int kNameLength = 30;
 

@@ -42,6 +42,11 @@ std::string longestAnswer(const Task& t) {
         case AnswerForm::QuotientRemainder: return "00000000 R 0000";
         case AnswerForm::YesNoCharacter: return "n W";
         case AnswerForm::ErrorsAndPosition: return "1 8";
+        case AnswerForm::Pulses: {
+            std::string s;
+            for (int i = 0; i < digits; ++i) s += (i > 0 && i % 4 == 0 ? " -" : "-");
+            return s;
+        }
     }
     return {};
 }

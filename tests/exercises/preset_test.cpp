@@ -166,7 +166,8 @@ TEST(PresetOptions, RefusedInOneLine) {
     const Case cases[] = {
         {{"--exercise", "dual"},
          "--exercise needs one of dezimal-dual, dual-dezimal, hexadezimal, addieren-subtrahieren, "
-         "zweierkomplement, multiplizieren-dividieren, codes, paritaet, abtastung, pcm, leitungscodes, hamming, "
+         "zweierkomplement, multiplizieren-dividieren, codes, paritaet, abtastung, pcm, "
+         "leitungscodes, hamming, "
          "not "
          "'dual'"},
         {{"--exercise", "pcm", "--level", "0"}, "--level needs a level from 1 to 3, not '0'"},
