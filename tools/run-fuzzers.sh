@@ -13,7 +13,7 @@
 #   --merge       afterwards, add what the runs found to fuzz/corpus
 #                 (only inputs that reach new code)
 #   TARGET        font_block font_kit figure numbers primitives program
-#                 (default: all)
+#                 answer_check preset_link settings command_line (default: all)
 #
 # The build goes to build-fuzz/, the working corpora to build-fuzz/corpus/,
 # which later runs go on from; the committed corpus is only read.
@@ -35,7 +35,8 @@ while [ $# -gt 0 ]; do
         *) targets+=("$1"); shift ;;
     esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(font_block font_kit figure numbers primitives program)
+[ ${#targets[@]} -gt 0 ] || targets=(font_block font_kit figure numbers primitives program
+    answer_check preset_link settings command_line)
 
 build="build-fuzz"
 cxx=$(command -v clang++-16 || true)
