@@ -62,15 +62,9 @@ cli::Table presetOptions(PresetArguments& into) {
              return {};
          }},
         {"test-mode", "", "a test: no verdict and no solution until the round ends",
-         [&p](const std::string&) -> std::string {
-             p.testMode = true;
-             return {};
-         }},
+         cli::sets(p.testMode, true)},
         {"no-lessons", "", "keep the lessons closed for the whole run",
-         [&p](const std::string&) -> std::string {
-             p.lessonsHidden = true;
-             return {};
-         }},
+         cli::sets(p.lessonsHidden, true)},
         {"worksheet", "FILE",
          "write the worksheet of the round (--exercise, --level,\n"
          "--round, --tasks) with its answer key to FILE as a PDF\n"
