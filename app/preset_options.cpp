@@ -33,7 +33,7 @@ cli::Table presetOptions(PresetArguments& into) {
          "open straight in a round of the exercises; KIND is one of\n"
          "dezimal-dual dual-dezimal hexadezimal addieren-subtrahieren\n"
          "zweierkomplement multiplizieren-dividieren codes paritaet\n"
-         "abtastung pcm",
+         "abtastung pcm leitungscodes hamming",
          [&into, &p](const std::string& v) -> std::string {
              const auto kind = exercises::kindOfLinkName(v);
              if (!kind) return cli::refusal("exercise", "one of " + kindNames(), v);
@@ -63,10 +63,7 @@ cli::Table presetOptions(PresetArguments& into) {
              return {};
          }},
         {"test-mode", "", "a test: no verdict and no solution until the round ends",
-         [&p](const std::string&) -> std::string {
-             p.testMode = true;
-             return {};
-         }},
+         cli::sets(p.testMode, true)},
         {"group", "G",
          "the test's group, A to D (default A): each group has\n"
          "tasks of its own; needs --test-mode",
@@ -77,10 +74,7 @@ cli::Table presetOptions(PresetArguments& into) {
              return {};
          }},
         {"no-lessons", "", "keep the lessons closed for the whole run",
-         [&p](const std::string&) -> std::string {
-             p.lessonsHidden = true;
-             return {};
-         }},
+         cli::sets(p.lessonsHidden, true)},
         {"worksheet", "FILE",
          "write the worksheet of the round (--exercise, --level,\n"
          "--round, --tasks) with its answer key to FILE as a PDF\n"

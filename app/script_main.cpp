@@ -56,10 +56,7 @@ cli::Table runnerOptions(Invocation& call) {
              return {};
          }},
         {"type-ahead", "", "type each key at its time, whether or not the program asks for one",
-         [&o](const std::string&) -> std::string {
-             o.typeAhead = true;
-             return {};
-         }},
+         cli::sets(o.typeAhead, true)},
         {"picture-dir", "DIR",
          "where the exercise menu's worksheet key (w) saves its PDF\n"
          "(without it the key is refused, and the run fails)",
@@ -78,15 +75,8 @@ cli::Table runnerOptions(Invocation& call) {
         {"list-screens", "",
          "print the table of screens: each name with the tokens of the menu\n"
          "keys that open it (- for none)",
-         [&call](const std::string&) -> std::string {
-             call.action = Invocation::Action::ListScreens;
-             return {};
-         }},
-        {"help", "", "print this help and end",
-         [&call](const std::string&) -> std::string {
-             call.action = Invocation::Action::Help;
-             return {};
-         },
+         cli::sets(call.action, Invocation::Action::ListScreens)},
+        {"help", "", "print this help and end", cli::sets(call.action, Invocation::Action::Help),
          'h'},
     };
 }

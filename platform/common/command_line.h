@@ -51,4 +51,13 @@ std::string helpOf(const Table& table);
 // The table's rows one after the other.
 Table joined(Table first, const Table& second);
 
+// The `take` of a switch that sets `target` to `value`.
+template <typename T>
+std::function<std::string(const std::string&)> sets(T& target, T value) {
+    return [&target, value](const std::string&) -> std::string {
+        target = value;
+        return {};
+    };
+}
+
 }  // namespace cli

@@ -23,10 +23,7 @@ cli::Table desktopOptions(CommandLine& into) {
     DesktopOptions& o = into.options;
     return {
         {"fullscreen", "", "start in full screen (Alt+Enter switches back)",
-         [&o](const std::string&) -> std::string {
-             o.fullScreen = true;
-             return {};
-         }},
+         cli::sets(o.fullScreen, true)},
         {"scale", "N",
          "open the window N times enlarged, N from 1 to 8, and\n"
          "enlarge by whole numbers only (default: the largest\n"
@@ -61,17 +58,10 @@ cli::Table desktopOptions(CommandLine& into) {
              o.seed = platform::parseRandomSeed(v);
              return o.seed ? "" : cli::refusal("seed", "a whole number from 0 to 4294967295", v);
          }},
-        {"help", "", "print this help and end",
-         [&into](const std::string&) -> std::string {
-             into.action = CommandLine::Action::Help;
-             return {};
-         },
+        {"help", "", "print this help and end", cli::sets(into.action, CommandLine::Action::Help),
          'h'},
         {"version", "", "print the version and end",
-         [&into](const std::string&) -> std::string {
-             into.action = CommandLine::Action::Version;
-             return {};
-         }},
+         cli::sets(into.action, CommandLine::Action::Version)},
     };
 }
 

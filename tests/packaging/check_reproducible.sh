@@ -11,7 +11,7 @@ fail() {
     echo "check_reproducible: $*" >&2
     exit 1
 }
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}  # cmake's own setting, else every core
 for side in a "second/much-longer-folder"; do
     mkdir -p "$work/$side/src"
     tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/$side/src" -xf -

@@ -218,6 +218,8 @@ TEST(ScriptRunner, OutputThatCannotBeWrittenFailsAtOnceWithItsCause) {
         {"--trace " + pipe.string() + " a", "cannot write the trace '" + notRegular},
         {"--png " + pipe.string() + " a", "cannot write the screenshot '" + notRegular},
         {"a shot=" + pipe.string(), "cannot write the screenshot '" + notRegular},
+        {"--exercise pcm --round 1 --worksheet " + pipe.string(),
+         "cannot write the worksheet '" + notRegular},
         {"--png /dev/null a",
          "cannot write the screenshot '/dev/null': it is a device, not a regular file"},
         {"--png /proc/version a",

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser build's tests, run by ctest:
 #     web_test.sh build   OUTDIR                   builds it (tools/build-web.sh)
+#     web_test.sh built   OUTDIR                   checks that the build made it
 #     web_test.sh size    OUTDIR                   checks its size
 #     web_test.sh inflate OUTDIR                   checks the page's own gzip unpacking
 #     web_test.sh browser OUTDIR DIGITRANS-SCRIPT  runs it in headless Chromium
@@ -28,6 +29,10 @@ done
 
 case $mode in
     build) exec "$source_dir/tools/build-web.sh" "$out" ;;
+    built)
+        for file in digitrans.html site/index.html site/digitrans.wasm digitrans-scorm12.zip; do
+            [ -s "$out/$file" ] || { echo "web_test.sh: the build made no $out/$file" >&2; exit 1; }
+        done ;;
     size) exec node "$here/size_test.mjs" "$out" ;;
     inflate)
         exec node "$here/inflate_test.mjs" "$source_dir/platform/web/page/inflate.js" \
