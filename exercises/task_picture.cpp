@@ -194,8 +194,9 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
                 return dualText(static_cast<unsigned long>(v) & ((1UL << d.width) - 1), d.width);
             };
             drawColumns(app, {bits(d.a), (d.variant == Variant::Add ? "+" : "-") + bits(d.b), "-",
-                              withAnswer ? answerDigits(d.width)
-                                         : questionMarks(static_cast<std::size_t>(d.width))});
+                              withAnswer && !task.answer.overflow
+                                  ? answerDigits(d.width)
+                                  : questionMarks(static_cast<std::size_t>(d.width))});
             break;
         }
         case Variant::ValueToWord:
