@@ -100,7 +100,7 @@ void drawSolvedTask(screens::App& app, const TaskResult& t) {
                                                         : "leider falsch";
     m.drawText(kVerdictY, 20, t.right ? app.c.colGreen : app.c.colRed, 34, 1, verdict);
     m.drawText(kVerdictY + 2, 170, app.c.colWhite, 31, 1,
-               join({"deine Antwort: ", t.answer.empty() ? "(keine)" : t.answer}));
+               join({"Ihre Antwort: ", t.answer.empty() ? "(keine)" : t.answer}));
     if (!t.right)
         m.drawText(kVerdictY + 2, 400, app.c.colLightGreen, 31, 1, "richtig: " + t.task.rightText);
     drawWorkedSolution(app, 20, kVerdictY + 22, workedSolution(t.task));

@@ -235,7 +235,7 @@ gfx::PrintDocument makeWorksheet(const WorksheetRequest& r) {
     sheet.text(kLeft, top + 19, 9,
                join({"Runde ", sheet.round(), " mit ", decimalText(static_cast<long>(tasks.size())),
                      tasks.size() == 1 ? " Aufgabe" : " Aufgaben",
-                     ". Schreibe jede Antwort in die Kästchen oder auf die Linie."}));
+                     ". Schreiben Sie jede Antwort in die Kästchen oder auf die Linie."}));
     sheet.text(kLeft, top + 24, 9,
                join({"Dieselben Aufgaben im Programm: „Übungen mit Auswertung“, Taste ",
                      std::string_view(&infoOf(r.kind).key, 1), ", Stufe ", level, ", Rundennummer ",

@@ -177,7 +177,7 @@ TEST(TestMode, ATaskLeftOpenShowsItsSolutionAndTheRightDigitsInItsPlaces) {
                                                  task.data.width))
             << "level " << level;
         EXPECT_EQ(timesDrawnFrom(t, page, "keine Antwort"), 1);
-        EXPECT_EQ(timesDrawnFrom(t, page, "deine Antwort: (keine)"), 1);
+        EXPECT_EQ(timesDrawnFrom(t, page, "Ihre Antwort: (keine)"), 1);
         EXPECT_EQ(timesDrawnFrom(t, page, exercises::workedSolution(task).heading), 1);
     }
 }
