@@ -397,8 +397,13 @@ screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::stri
                 redrawLower();
                 break;
             case MenuAction::Kind::Worksheet:
+                // A sheet holds a practice round; a test's tasks are others.
                 note = worksheetsLocked(app) ? MenuNote{.text = std::string(kWorksheetsLocked)}
-                                             : handOutWorksheet(app, settings);
+                       : settings.testMode
+                           ? MenuNote{.text = std::string(
+                                          "Eine Prüfung hat kein Arbeitsblatt: Sie stellt andere "
+                                          "Aufgaben als die Übung derselben Nummer."_cp)}
+                           : handOutWorksheet(app, settings);
                 redrawLower();
                 break;
             case MenuAction::Kind::StartRound:

@@ -52,7 +52,7 @@ Task samplingEnough(long fsKHz, long fmaxKHz) {
     const bool enough = fsKHz > 2 * fmaxKHz;
     t.answer = {.form = AnswerForm::YesNo,
                 .value = enough ? 1 : 0,
-                .expects = "j (ja) oder n (nein); Bedingung: fs > 2 · fmax, wie in Lektion 7"_cp};
+                .expects = "j (ja) oder n (nein); Bedingung: fs > 2 * fmax, wie in Lektion 7"_cp};
     t.rightText = enough ? "j" : "n";
     return t;
 }

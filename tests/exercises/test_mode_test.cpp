@@ -269,4 +269,15 @@ TEST(TestMode, SwitchingATestOffAsksFirst) {
     EXPECT_GE(timesDrawn(run.trace, "aus"), 2);            // before and after
 }
 
+TEST(TestMode, ATestHasNoWorksheet) {
+    headless::ScriptOptions options;
+    const auto run = headless::runScript(headless::parseScript({"u", "p", "j", "w", "2"}), options,
+                                         program::runProgram);
+    EXPECT_EQ(timesDrawn(run.trace,
+                         "Eine Prüfung hat kein Arbeitsblatt: Sie stellt andere "
+                         "Aufgaben als die Übung derselben Nummer."_cp),
+              1);
+    EXPECT_EQ(findRecord(run.trace, [](const auto& r) { return r.op == "print"; }), -1);
+}
+
 }  // namespace
