@@ -190,8 +190,8 @@ Task randomTwosComplement(int level, TaskRandom& random) {
 
 std::vector<Task> twosComplementEdges(int level, TaskRandom& random) {
     std::vector<Task> edges = {valueToWord(level, smallestComplement(level)),
-                               wordToValue(level, largestComplement(level)),
-                               valueToWord(level, -1), wordToValue(level, 0)};
+                               wordToValue(level, largestComplement(level)), valueToWord(level, -1),
+                               wordToValue(level, 0)};
     // Stufe 3: a sum that overflows, drawn.
     if (level == 3) edges.push_back(randomSignedSum(random, true));
     return edges;
