@@ -196,8 +196,8 @@ TEST(TestMode, LeavingEarlyCountsTheRestAsWrong) {
     // Task 1 right, ESC on task 2: asked first, "n" carries on; ESC again
     // and "j" ends the test.
     std::vector<std::string> keys = {"E", "v", "a", "RET"};
-    for (char c : testTasks(exercises::Kind::DualToDecimal, 2, 4711)[0].rightText)
-        keys.emplace_back(1, c);
+    const auto tasks = testTasks(exercises::Kind::DualToDecimal, 2, 4711);
+    for (char c : tasks[0].rightText) keys.emplace_back(1, c);
     keys.insert(keys.end(), {"RET", "SPACE", "ESC", "n", "ESC", "j"});
     const auto run = runOpening(presetOf(kTest), keys);
     const gfx::Trace& t = run.trace;
