@@ -193,6 +193,12 @@ bool aikenWeightsOnly(long typed, long right, int digits) {
     return true;
 }
 
+// "Überlauf" in any case, or written "Ueberlauf" where no Ü is at hand.
+bool isOverflowWord(std::string_view text) {
+    return sameIgnoringCase(text, "Überlauf"_cp) || sameIgnoringCase(text, "überlauf"_cp) ||
+           sameIgnoringCase(text, "ueberlauf");
+}
+
 std::optional<bool> parseYesNo(std::string_view text) {
     std::string word;
     for (char c : text) word += lower(c);
@@ -307,6 +313,7 @@ Checked checkAnswer(const Answer& answer, std::string_view typed) {
         case AnswerForm::Dual:
         case AnswerForm::Decimal:
         case AnswerForm::Hex: {
+            if (answer.overflowAllowed && isOverflowWord(text)) return verdict(answer.overflow);
             const Parsed p = answer.form == AnswerForm::Dual
                                  ? parseDual(text, answer.exactDigits, answer.maxDigits)
                              : answer.form == AnswerForm::Decimal
@@ -317,6 +324,7 @@ Checked checkAnswer(const Answer& answer, std::string_view typed) {
                 return malformed(std::string(
                     "Richtig gewichtet, aber der Aiken-Code schreibt 5 ... 9 mit führender 1 "
                     "(und 0 ... 4 mit führender 0)."_cp));
+            if (answer.overflow) return verdict(false);
             return verdict(*p.value == answer.value || p.value == answer.alternative);
         }
         case AnswerForm::Rounded: return checkRounded(answer, text);

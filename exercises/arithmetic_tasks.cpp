@@ -1,4 +1,6 @@
 // Dual addieren / subtrahieren, Zweierkomplement, multiplizieren / dividieren.
+#include <optional>
+
 #include "exercises/kind_tasks.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
@@ -37,6 +39,44 @@ Task addSubtract(int level, bool add, long a, long b) {
                 .maxDigits = width};
     t.rightText = isSigned ? wordOf(result, width) : dualText(static_cast<unsigned long>(result));
     return t;
+}
+
+// Two's complement, Stufe 3: a sum or difference of two values in 8 bits,
+// whose result may lie outside -128 ... 127; then the answer is the word
+// "Überlauf", not the word the adder leaves.
+Task signedSum(bool add, long a, long b) {
+    Task t{.kind = Kind::TwosComplement, .level = 3};
+    t.data = {.variant = add ? Variant::Add : Variant::Subtract,
+              .a = a,
+              .b = b,
+              .width = 8,
+              .isSigned = true};
+    const long result = add ? a + b : a - b;
+    const bool overflow = result < -128 || result > 127;
+    const std::string second = b < 0 ? join({"("sv, decimalText(b), ")"sv}) : decimalText(b);
+    t.id = join({"twos-complement/"sv, decimalText(a), (add ? "+"sv : "-"sv), second});
+    t.prompt = join({decimalText(a), (add ? " + "sv : " - "sv), second,
+                     std::string(" = ? (8-Bit-Zweierkomplement oder Überlauf)"_cp)});
+    t.answer = {.form = AnswerForm::Dual,
+                .value = result & 0xFF,
+                .exactDigits = 8,
+                .maxDigits = 8,
+                .overflowAllowed = true,
+                .overflow = overflow,
+                .expects = "das 8-Bit-Wort mit allen Stellen, oder Überlauf"_cp};
+    t.rightText = overflow ? std::string("Überlauf"_cp) : wordOf(result, 8);
+    return t;
+}
+
+// Half of them overflow, unless `overflowing` says.
+Task randomSignedSum(TaskRandom& random, std::optional<bool> overflows = std::nullopt) {
+    const bool add = random.coin();
+    const bool overflowing = overflows.value_or(random.coin());
+    for (;;) {
+        const long a = random.between(-128, 127), b = random.between(-128, 127);
+        const long r = add ? a + b : a - b;
+        if ((r < -128 || r > 127) == overflowing) return signedSum(add, a, b);
+    }
 }
 
 // --- two's complement ---------------------------------------------------
@@ -143,14 +183,18 @@ std::vector<Task> addSubtractEdges(int level, TaskRandom& random) {
 }
 
 Task randomTwosComplement(int level, TaskRandom& random) {
+    if (level == 3 && random.between(0, 2) == 0) return randomSignedSum(random);
     const long value = random.between(smallestComplement(level), largestComplement(level));
     return random.coin() ? valueToWord(level, value) : wordToValue(level, value);
 }
 
-std::vector<Task> twosComplementEdges(int level, TaskRandom&) {
-    return {valueToWord(level, smallestComplement(level)),
-            wordToValue(level, largestComplement(level)), valueToWord(level, -1),
-            wordToValue(level, 0)};
+std::vector<Task> twosComplementEdges(int level, TaskRandom& random) {
+    std::vector<Task> edges = {valueToWord(level, smallestComplement(level)),
+                               wordToValue(level, largestComplement(level)), valueToWord(level, -1),
+                               wordToValue(level, 0)};
+    // Stufe 3: a sum that overflows, drawn.
+    if (level == 3) edges.push_back(randomSignedSum(random, true));
+    return edges;
 }
 
 Task randomMultiplyDivide(int level, TaskRandom& random) {

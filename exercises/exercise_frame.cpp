@@ -61,4 +61,12 @@ int drawFittedText(screens::App& app, int x, int y, int width, int colour,
     return font;
 }
 
+bool waitForYesOrNo(gfx::Machine& m) {
+    for (;;) {
+        const std::string key = m.waitAndReadKey();
+        if (key == "j" || key == "J") return true;
+        if (key == "n" || key == "N" || key == gfx::key::Escape) return false;
+    }
+}
+
 }  // namespace exercises

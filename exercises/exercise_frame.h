@@ -23,6 +23,10 @@ void drawExerciseFooter(screens::App& app, std::initializer_list<std::string_vie
 int drawFittedText(screens::App& app, int x, int y, int width, int colour,
                    std::initializer_list<int> fonts, std::string_view text);
 
+// Waits for the answer to a question asked on the screen: true after j,
+// false after n or ESC; other keys are passed over.
+bool waitForYesOrNo(gfx::Machine& m);
+
 // The key caps of the cursor keys in a hint: "Stufe = \x15\x16" style texts
 // are drawn by drawExerciseFooter with these glyph codes as key caps.
 inline constexpr char kUpKeyGlyph = '\x15';

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "exercises/answer_line.h"
 #include "exercises/exercise_frame.h"
@@ -159,46 +160,42 @@ void typeRoundNumber(screens::App& app, ExerciseSettings& s) {
     }
 }
 
+// A question below the settings, answered with j or n (or ESC).
+bool confirmOnMenu(screens::App& app, std::string_view question,
+                   std::initializer_list<std::string_view> lines, std::string_view yes) {
+    gfx::Machine& m = app.m;
+    clearInputArea(app);
+    m.drawText(kInputY, 20, app.c.colRed, 31, 1, question);
+    int y = kInputY + 18;
+    for (std::string_view line : lines) {
+        m.drawText(y, 20, app.c.colWhite, 35, 0, line);
+        y += 12;
+    }
+    y += 6;
+    m.drawText(y, 20, app.c.colWhite, 31, 1, join({"j = ", yes, "      n = abbrechen"}));
+    m.addPointerArea(18, y - 2, 130, y + 14, "j");
+    m.addPointerArea(180, y - 2, 310, y + 14, "n");
+    return waitForYesOrNo(m);
+}
+
 // Test mode is switched on only after a j: from then on a round shows
 // nothing of its verdicts until it ends.
 bool confirmTestMode(screens::App& app) {
-    gfx::Machine& m = app.m;
-    clearInputArea(app);
-    m.drawText(kInputY, 20, app.c.colRed, 31, 1, "Prüfung einschalten?"_cp);
-    m.drawText(
-        kInputY + 18, 20, app.c.colWhite, 35, 0,
-        "In einer Prüfung zeigt das Programm bis zum Ende der Runde weder, ob eine Antwort"_cp);
-    m.drawText(
-        kInputY + 30, 20, app.c.colWhite, 35, 0,
-        "richtig ist, noch die richtige Antwort oder den Rechenweg. Wer die Runde vorzeitig"_cp);
-    m.drawText(kInputY + 42, 20, app.c.colWhite, 35, 0,
-               "beendet, bekommt die offenen Aufgaben als falsch gewertet."_cp);
-    m.drawText(kInputY + 60, 20, app.c.colWhite, 31, 1, "j = einschalten      n = abbrechen");
-    m.addPointerArea(18, kInputY + 58, 130, kInputY + 74, "j");
-    m.addPointerArea(180, kInputY + 58, 310, kInputY + 74, "n");
-    for (;;) {
-        const std::string key = m.waitAndReadKey();
-        if (key == "j" || key == "J") return true;
-        if (key == "n" || key == "N" || key == gfx::key::Escape) return false;
-    }
+    return confirmOnMenu(
+        app, "Prüfung einschalten?"_cp,
+        {"In einer Prüfung zeigt das Programm bis zum Ende der Runde weder, ob eine Antwort"_cp,
+         "richtig ist, noch die richtige Antwort oder den Rechenweg. Wer die Runde vorzeitig"_cp,
+         "beendet, bekommt die offenen Aufgaben als falsch gewertet."_cp},
+        "einschalten");
 }
 
 // A test is switched off only after a j too: a pupil must not turn a
 // teacher's test into practice with one key.
 bool confirmTestOff(screens::App& app) {
-    gfx::Machine& m = app.m;
-    clearInputArea(app);
-    m.drawText(kInputY, 20, app.c.colRed, 31, 1, "Prüfung ausschalten?"_cp);
-    m.drawText(kInputY + 18, 20, app.c.colWhite, 35, 0,
-               "Danach zeigen die Runden wieder nach jeder Antwort, ob sie richtig ist."_cp);
-    m.drawText(kInputY + 36, 20, app.c.colWhite, 31, 1, "j = ausschalten      n = abbrechen");
-    m.addPointerArea(18, kInputY + 34, 130, kInputY + 50, "j");
-    m.addPointerArea(180, kInputY + 34, 310, kInputY + 50, "n");
-    for (;;) {
-        const std::string key = m.waitAndReadKey();
-        if (key == "j" || key == "J") return true;
-        if (key == "n" || key == "N" || key == gfx::key::Escape) return false;
-    }
+    return confirmOnMenu(
+        app, "Prüfung ausschalten?"_cp,
+        {"Danach zeigen die Runden wieder nach jeder Antwort, ob sie richtig ist."_cp},
+        "ausschalten");
 }
 
 // Which parts of the worksheet go on paper: the tasks with the key behind
@@ -445,8 +442,13 @@ screens::Screen runMenu(screens::App& app, ExerciseSettings& settings, std::stri
                 redrawLower();
                 break;
             case MenuAction::Kind::Worksheet:
+                // A sheet holds a practice round; a test's tasks are others.
                 note = worksheetsLocked(app) ? MenuNote{.text = std::string(kWorksheetsLocked)}
-                                             : handOutWorksheet(app, settings);
+                       : settings.testMode
+                           ? MenuNote{.text = std::string(
+                                          "Eine Prüfung hat kein Arbeitsblatt: Sie stellt andere "
+                                          "Aufgaben als die Übung derselben Nummer."_cp)}
+                           : handOutWorksheet(app, settings);
                 redrawLower();
                 break;
             case MenuAction::Kind::StartRound:

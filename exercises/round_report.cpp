@@ -1,5 +1,6 @@
 #include "exercises/round_report.h"
 
+#include "exercises/preset.h"
 #include "gfx/cp437.h"
 #include "gfx/numbers.h"
 
@@ -62,6 +63,7 @@ std::string roundReportJson(const RoundResult& r) {
     const KindInfo& kind = infoOf(r.kind);
     std::string out = "{";
     appendText(out, "kind", kind.id);
+    appendText(out, "exercise", linkNameOf(r.kind));
     appendText(out, "kindName", kind.name);
     appendNumber(out, "level", r.level);
     appendNumber(out, "round", r.roundNumber);
@@ -71,6 +73,7 @@ std::string roundReportJson(const RoundResult& r) {
     appendText(out, "name", r.pupilName);
     appendNumber(out, "right", r.rightCount());
     appendNumber(out, "total", static_cast<long>(r.tasks.size()));
+    appendNumber(out, "levelTasks", tasksOfRound(r.kind, r.level, kLongestRound));
     appendSeconds(out, "seconds", r.seconds);
     appendKey(out, "tasks");
     out += '[';

@@ -52,7 +52,7 @@ Task samplingEnough(long fsKHz, long fmaxKHz) {
     const bool enough = fsKHz > 2 * fmaxKHz;
     t.answer = {.form = AnswerForm::YesNo,
                 .value = enough ? 1 : 0,
-                .expects = "j (ja) oder n (nein); Bedingung: fs > 2 · fmax, wie in Lektion 7"_cp};
+                .expects = "j (ja) oder n (nein); Bedingung: fs > 2 * fmax, wie in Lektion 7"_cp};
     t.rightText = enough ? "j" : "n";
     return t;
 }
@@ -89,8 +89,8 @@ Task signalToNoise(long bits) {
     return t;
 }
 
-constexpr long kSampleRates[] = {8, 11, 16, 22, 24, 32, 44, 48, 96};
-constexpr long kWordBits[] = {8, 10, 12, 14, 16, 20, 24};
+constexpr long kSampleRates[] = {8, 11, 16, 22, 24, 32, 44, 48, 88, 96, 192};
+constexpr long kWordBits[] = {8, 10, 12, 14, 16, 18, 20, 24};
 
 // --- PCM code words ---------------------------------------------------------
 
@@ -178,8 +178,10 @@ std::optional<Task> sineToWord(long amplitude, long phaseTenths, long sample) {
 }  // namespace
 
 Task randomSampling(int level, TaskRandom& random) {
+    // The questions with few tasks (16 bit counts, 24 for S/N) come one
+    // draw in four, so that none of them comes up in most rounds.
     if (level == 1) {
-        if (random.coin()) return levelsForBits(random.between(1, 16));
+        if (random.between(0, 3) == 0) return levelsForBits(random.between(1, 16));
         const long bits = random.between(1, 16);
         return bitsForLevels(random.between((1L << (bits - 1)) + 1, 1L << bits));
     }
@@ -191,7 +193,7 @@ Task randomSampling(int level, TaskRandom& random) {
         if (offset >= 0) ++offset;
         return samplingEnough(std::max(1L, 2 * fmax + offset), fmax);
     }
-    if (random.coin()) return signalToNoise(random.between(1, 24));
+    if (random.between(0, 3) == 0) return signalToNoise(random.between(1, 24));
     return dataRate(kSampleRates[random.between(0, std::size(kSampleRates) - 1)],
                     kWordBits[random.between(0, std::size(kWordBits) - 1)]);
 }
@@ -206,10 +208,8 @@ std::vector<Task> samplingEdges(int level, TaskRandom& random) {
         const long above = random.between(2, 24), below = random.between(2, 24);
         return {samplingEnough(2 * above + 1, above), samplingEnough(2 * below - 1, below)};
     }
-    // One of each question, drawn.
-    return {signalToNoise(random.between(1, 24)),
-            dataRate(kSampleRates[random.between(0, std::size(kSampleRates) - 1)],
-                     kWordBits[random.between(0, std::size(kWordBits) - 1)])};
+    // Data rates and S/N have no edge worth every round.
+    return {};
 }
 
 Task randomPcmWord(int level, TaskRandom& random) {

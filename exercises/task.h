@@ -149,6 +149,10 @@ struct Answer {
     // Dual words of a 2421 code: a word with the weights right that is not
     // the Aiken word gets a hint that names the rule.
     bool aikenWord = false;
+    // Dual words of a sum in two's complement: the word "Überlauf" is an
+    // answer too, the right one where the result does not fit.
+    bool overflowAllowed = false;
+    bool overflow = false;
     // What the line under the input says is expected; empty: the form's own.
     std::string_view expects{};
     // Pulses: exactDigits characters, two bits each from the last in the

@@ -103,7 +103,7 @@ void drawPrompt(screens::App& app, const Task& task) {
 int drawAnswerBesideRight(screens::App& app, const TaskResult& t) {
     constexpr int kAnswerX = 170, kRightX = 400, kGap = 16;
     gfx::Machine& m = app.m;
-    const std::string answer = join({"deine Antwort: ", t.answer.empty() ? "(keine)" : t.answer});
+    const std::string answer = join({"Ihre Antwort: ", t.answer.empty() ? "(keine)" : t.answer});
     drawFittedText(app, kAnswerX, kVerdictY + 2, kRightEdge - kAnswerX, app.c.colWhite, {31, 35},
                    answer);
     if (t.right) return kVerdictY + 22;

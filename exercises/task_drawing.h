@@ -48,6 +48,6 @@ void drawAfterVerdictFooter(screens::App& app, bool lastTask, bool test = false)
 
 // The input line of the task screen.
 inline const AnswerLineLook kLook{
-    .x = 20, .y = kAnswerLineY, .right = 630, .label = "Deine Antwort:"};
+    .x = 20, .y = kAnswerLineY, .right = 630, .label = "Ihre Antwort:"};
 
 }  // namespace exercises

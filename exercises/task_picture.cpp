@@ -216,8 +216,9 @@ bool needsAsciiKey(const Task& task) { return task.data.variant == Variant::Erro
                 return dualText(static_cast<unsigned long>(v) & ((1UL << d.width) - 1), d.width);
             };
             drawColumns(app, {bits(d.a), (d.variant == Variant::Add ? "+" : "-") + bits(d.b), "-",
-                              withAnswer ? answerDigits(d.width)
-                                         : questionMarks(static_cast<std::size_t>(d.width))});
+                              withAnswer && !task.answer.overflow
+                                  ? answerDigits(d.width)
+                                  : questionMarks(static_cast<std::size_t>(d.width))});
             break;
         }
         case Variant::ValueToWord:

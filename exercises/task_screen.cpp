@@ -1,6 +1,7 @@
 #include "exercises/task_screen.h"
 
 #include "exercises/answer_line.h"
+#include "exercises/exercise_frame.h"
 #include "exercises/task_drawing.h"
 #include "exercises/task_text.h"
 #include "screens/globals.h"
@@ -44,11 +45,7 @@ std::string calendarText(const gfx::CalendarTime& t) {
 // A test left with ESC asks first: one key too many must not end it.
 bool confirmLeavingTest(screens::App& app) {
     drawLeaveTestQuestion(app);
-    for (;;) {
-        const std::string key = app.m.waitAndReadKey();
-        if (key == "j" || key == "J") return true;
-        if (key == "n" || key == "N" || key == gfx::key::Escape) return false;
-    }
+    return waitForYesOrNo(app.m);
 }
 
 // A test: every answer is taken without a verdict; leaving early ends the

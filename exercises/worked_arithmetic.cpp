@@ -109,6 +109,15 @@ WorkedSolution addSubtractSolution(const TaskData& d) {
     const std::string second = d.b < 0 ? join({"("sv, decimalText(d.b), ")"sv}) : decimalText(d.b);
     w.lines.push_back(text({"Probe: "sv, decimalText(d.a), (add ? " + "sv : " - "sv), second,
                             " = "sv, decimalText(r)}));
+    if (r < -128 || r > 127) {
+        // The adder still leaves a word, but it stands for another number.
+        w.lines.push_back(
+            text({decimalText(r), r > 127 ? " ist größer als 127"_cp : " ist kleiner als -128"_cp,
+                  ": Das passt nicht in 8 Bit. Das Wort "_cp, dualText(bitsOf(r, 8), 8),
+                  " hieße "_cp, decimalText(r > 127 ? r - 256 : r + 256), "."sv}));
+        w.lines.push_back(result(std::string("Überlauf"_cp)));
+        return w;
+    }
     w.lines.push_back(result(dualText(bitsOf(r, 8), 8)));
     return w;
 }

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Builds digitrans for the browser:
-#     tools/build-web.sh [OUTDIR]          (default: build-web)
+#     tools/build-web.sh [--preset LINK] [OUTDIR]          (default: build-web)
 # OUTDIR/digitrans.html is the whole program in one file: it opens from the
 # disk, a USB stick or an e-mail attachment, with no network. OUTDIR/site/
 # (index.html, digitrans.js, digitrans.wasm, the web app manifest, the icons
 # and a service worker) is the same for a web server, installable and
 # usable offline after one visit (tools/web_site.mjs).
 # OUTDIR/digitrans-scorm12.zip is the single file as a SCORM 1.2 package for
-# a school's learning platform (platform/web/scorm/imsmanifest.xml).
+# a school's learning platform (platform/web/scorm/imsmanifest.xml). With
+# --preset (a round's link, "uebung=dual-dezimal&stufe=2&runde=4711&
+# pruefung=1"), the package launches that round and reports only its score
+# (tools/scorm-package.sh).
 # The build itself goes to OUTDIR/build. Needs Debian's emscripten, node and
 # zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=
+if [ "${1:-}" = --preset ]; then
+    preset=${2:?build-web: --preset needs the link of a round}
+    shift 2
+fi
 out=$(realpath -m "${1:-build-web}")
 build=$out/build
 
@@ -44,12 +52,5 @@ fi
 cp "$build/single/digitrans.html" "$out/digitrans.html"
 rm -rf "$out/site"
 node tools/web_site.mjs "$build/site" "$build/icons" "$out/site"
-# The package's files get one fixed time, so that the same page gives the
-# same zip.
-package=$build/scorm
-rm -rf "$package" "$out/digitrans-scorm12.zip"
-mkdir -p "$package"
-cp platform/web/scorm/imsmanifest.xml "$out/digitrans.html" "$package/"
-touch -d "@${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}" "$package"/*
-(cd "$package" && TZ=UTC zip -q -X -9 "$out/digitrans-scorm12.zip" imsmanifest.xml digitrans.html)
+tools/scorm-package.sh "$out/digitrans.html" "$out/digitrans-scorm12.zip" "$preset"
 echo "build-web: $out/digitrans.html, $out/site/ and $out/digitrans-scorm12.zip" >&2

@@ -3,6 +3,7 @@
 
 #include "exercises/answer_check.h"
 #include "exercises/round.h"
+#include "exercises/task_text.h"
 #include "gfx/cp437.h"
 
 namespace exercises {
@@ -120,6 +121,13 @@ TEST(AnswerCheck, RealTasksTakeEveryRightForm) {
     const Task volts = task(Kind::PcmWord, 2, "pcm/word/11001");  // -7 V after its sign bit
     const Task rate = task(Kind::Sampling, 3, "sampling/rate/22/12");
     const Task parityBit = task(Kind::Parity, 1, "parity/bit/110 0001");
+    // A sum of Stufe 3 that overflows and one that fits, from round 0.
+    Task overflow, fits;
+    for (const Task& t : generateRound(Kind::TwosComplement, 3, 0, kLongestRound))
+        if (t.answer.overflowAllowed) (t.answer.overflow ? overflow : fits) = t;
+    ASSERT_TRUE(overflow.answer.overflow);
+    ASSERT_TRUE(fits.answer.overflowAllowed && !fits.answer.overflow);
+    const std::string leftWord = dualText(static_cast<unsigned long>(overflow.answer.value), 8);
     struct TaskCase {
         const Task* task;
         std::string_view typed;
@@ -157,6 +165,12 @@ TEST(AnswerCheck, RealTasksTakeEveryRightForm) {
         {&parityBit, "1", R},
         {&parityBit, "0", W},
         {&parityBit, "01", M},
+        {&overflow, "Überlauf"_cp, R},
+        {&overflow, "ÜBERLAUF"_cp, R},
+        {&overflow, "ueberlauf", R},
+        {&overflow, leftWord, W},  // the word the adder leaves
+        {&fits, fits.rightText, R},
+        {&fits, "Überlauf"_cp, W},
     };
     for (const TaskCase& c : cases) {
         SCOPED_TRACE(c.task->id + ": " + std::string(c.typed));

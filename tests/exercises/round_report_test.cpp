@@ -42,6 +42,8 @@ TEST(RoundReport, HoldsTheRoundAndEveryTaskAsValidJson) {
 
     const auto json = nlohmann::json::parse(exercises::roundReportJson(r));
     EXPECT_EQ(json["kind"], "parity");
+    EXPECT_EQ(json["exercise"], "paritaet");
+    EXPECT_EQ(json["levelTasks"], 20);
     EXPECT_EQ(json["level"], 2);
     EXPECT_EQ(json["round"], 42);
     EXPECT_EQ(json["name"], "Jürgen \"Jo\" Groß\\");

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
+#include "exercises/kind_tasks.h"
 #include "exercises/round.h"
 #include "screens/hamming_code.h"
 
@@ -186,6 +188,70 @@ TEST(Round, GroupLetters) {
     const RoundResult r = test.result("Eva");
     EXPECT_TRUE(r.test);
     EXPECT_EQ(r.group, 2);
+}
+
+TEST(Round, NoTaskComesUpInMoreThanAFifthOfTheRounds) {
+    // Over 100 rounds of 10 tasks. The edges that are values (0, the
+    // largest value, -128) come up in every round by design; a level with
+    // fewer than 50 tasks cannot help repeating them.
+    constexpr int kRounds = 100, kCount = 10;
+    for (Kind kind : kKinds)
+        for (int level = 1; level <= kLevelCount; ++level) {
+            SCOPED_TRACE(std::string(infoOf(kind).id) + " level " + std::to_string(level));
+            std::set<std::string> fixedEdges;
+            TaskRandom one(1), other(2);
+            const auto a = edgeTasks(kind, level, one), b = edgeTasks(kind, level, other);
+            for (const Task& t : a)
+                for (const Task& u : b)
+                    if (t.id == u.id) fixedEdges.insert(t.id);
+            std::map<std::string, int> rounds;
+            std::set<std::string> seen;
+            for (int number = 0; number < kRounds; ++number) {
+                const auto tasks = generateRound(kind, level, number, kLongestRound);
+                for (std::size_t i = 0; i < tasks.size(); ++i) {
+                    seen.insert(tasks[i].id);
+                    if (i < kCount) ++rounds[tasks[i].id];
+                }
+            }
+            if (seen.size() < 5 * kCount) continue;
+            for (const auto& [id, times] : rounds)
+                EXPECT_TRUE(fixedEdges.contains(id) || times <= kRounds / 5) << id << ": " << times;
+        }
+}
+
+TEST(Round, ADifferenceOfANumberFromItselfNoMoreOftenThanByChance) {
+    // Unsigned: of the pairs b <= a of 0 ... 255, 256 in 32896 are a - a.
+    int differences = 0, selfDifferences = 0;
+    for (int number = 0; number < 400; ++number)
+        for (const Task& t : generateRound(Kind::AddSubtract, 2, number, kLongestRound))
+            if (t.data.variant == Variant::Subtract) {
+                ++differences;
+                selfDifferences += t.data.a == t.data.b;
+            }
+    EXPECT_GT(differences, 2000);
+    EXPECT_LT(selfDifferences, differences * 3 / 100);  // chance: below 1 %
+    // Lesson 9's sine at t = 0 (sample 1) no more often than any other instant.
+    int sines = 0, atZero = 0;
+    for (int number = 0; number < 400; ++number)
+        for (const Task& t : generateRound(Kind::PcmWord, 3, number, 10)) {
+            ++sines;
+            atZero += t.data.sample == 1;
+        }
+    EXPECT_LT(atZero, sines * 2 / 29);
+}
+
+TEST(Round, TwosComplementStufe3Overflows) {
+    // Most rounds of 20 have a sum whose result does not fit, and one that does.
+    int withOverflow = 0, withFit = 0;
+    for (int number = 0; number < 100; ++number) {
+        bool overflow = false, fit = false;
+        for (const Task& t : generateRound(Kind::TwosComplement, 3, number, kLongestRound))
+            if (t.answer.overflowAllowed) (t.answer.overflow ? overflow : fit) = true;
+        withOverflow += overflow;
+        withFit += fit;
+    }
+    EXPECT_GT(withOverflow, 80);
+    EXPECT_GT(withFit, 80);
 }
 
 TEST(Round, SameNumberSameTasks) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exercises/round.h"
+#include "exercises/task_text.h"
 #include "exercises/worked_solution.h"
 #include "gfx/cp437.h"
 
@@ -163,6 +164,26 @@ TEST(TaskAnswers, WorkedSolutionLinesAreTrue) {
         }
         EXPECT_TRUE(found) << c.line;
     }
+}
+
+TEST(TaskAnswers, AnOverflowIsTaughtInItsWorkedSolution) {
+    int overflows = 0;
+    for (const Task& t : generateRound(Kind::TwosComplement, 3, 0, kLongestRound)) {
+        if (!t.answer.overflow) continue;
+        ++overflows;
+        const long r = t.data.variant == Variant::Add ? t.data.a + t.data.b : t.data.a - t.data.b;
+        const WorkedSolution w = workedSolution(t);
+        ASSERT_GE(w.lines.size(), 2u);
+        EXPECT_EQ(w.lines.back().text, "Überlauf"_cp);
+        EXPECT_EQ(
+            w.lines[w.lines.size() - 2].text,
+            join({decimalText(r), r > 127 ? " ist größer als 127"_cp : " ist kleiner als -128"_cp,
+                  ": Das passt nicht in 8 Bit. Das Wort "_cp,
+                  dualText(static_cast<unsigned long>(r) & 0xFF, 8), " hieße "_cp,
+                  decimalText(r > 127 ? r - 256 : r + 256), "."}));
+        EXPECT_EQ(t.rightText, "Überlauf"_cp);
+    }
+    EXPECT_GE(overflows, 1);
 }
 
 }  // namespace

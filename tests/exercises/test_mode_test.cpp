@@ -177,7 +177,7 @@ TEST(TestMode, ATaskLeftOpenShowsItsSolutionAndTheRightDigitsInItsPlaces) {
                                                  task.data.width))
             << "level " << level;
         EXPECT_EQ(timesDrawnFrom(t, page, "keine Antwort"), 1);
-        EXPECT_EQ(timesDrawnFrom(t, page, "deine Antwort: (keine)"), 1);
+        EXPECT_EQ(timesDrawnFrom(t, page, "Ihre Antwort: (keine)"), 1);
         EXPECT_EQ(timesDrawnFrom(t, page, exercises::workedSolution(task).heading), 1);
     }
 }
@@ -196,8 +196,8 @@ TEST(TestMode, LeavingEarlyCountsTheRestAsWrong) {
     // Task 1 right, ESC on task 2: asked first, "n" carries on; ESC again
     // and "j" ends the test.
     std::vector<std::string> keys = {"E", "v", "a", "RET"};
-    for (char c : testTasks(exercises::Kind::DualToDecimal, 2, 4711)[0].rightText)
-        keys.emplace_back(1, c);
+    const auto tasks = testTasks(exercises::Kind::DualToDecimal, 2, 4711);
+    for (char c : tasks[0].rightText) keys.emplace_back(1, c);
     keys.insert(keys.end(), {"RET", "SPACE", "ESC", "n", "ESC", "j"});
     const auto run = runOpening(presetOf(kTest), keys);
     const gfx::Trace& t = run.trace;
@@ -267,6 +267,17 @@ TEST(TestMode, SwitchingATestOffAsksFirst) {
     EXPECT_EQ(timesDrawn(run.trace, "Prüfung ausschalten?"_cp), 2);
     EXPECT_GE(timesDrawn(run.trace, "ein, Gruppe C"), 2);  // g twice, kept after n
     EXPECT_GE(timesDrawn(run.trace, "aus"), 2);            // before and after
+}
+
+TEST(TestMode, ATestHasNoWorksheet) {
+    headless::ScriptOptions options;
+    const auto run = headless::runScript(headless::parseScript({"u", "p", "j", "w", "2"}), options,
+                                         program::runProgram);
+    EXPECT_EQ(timesDrawn(run.trace,
+                         "Eine Prüfung hat kein Arbeitsblatt: Sie stellt andere "
+                         "Aufgaben als die Übung derselben Nummer."_cp),
+              1);
+    EXPECT_EQ(findRecord(run.trace, [](const auto& r) { return r.op == "print"; }), -1);
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ fi
 if [ -f "$prefix/share/digitrans/digitrans.html" ]; then
     cmp -s "$prefix/share/digitrans/digitrans.html" "$build_dir/web-page/digitrans.html" ||
         fail "share/digitrans/digitrans.html is not the browser version the build made"
+    cmp -s "$prefix/share/digitrans/digitrans-scorm12.zip" "$build_dir/web-page/digitrans-scorm12.zip" ||
+        fail "share/digitrans/digitrans-scorm12.zip is not the package the build made"
 fi
 
 # The icons have the size their folder says.

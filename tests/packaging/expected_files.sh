@@ -7,6 +7,7 @@ expected_files() {
         # The browser version, where the build makes it.
         if grep -q '^DIGITRANS_WEB_PAGE:BOOL=ON$' "$build/CMakeCache.txt"; then
             echo share/digitrans/digitrans.html
+            echo share/digitrans/digitrans-scorm12.zip
         fi
         for shot in "$source"/docs/screens/*.png; do
             echo "share/doc/digitrans/docs/screens/${shot##*/}"

@@ -177,7 +177,7 @@ async function checkTypedRound(browser, origin, runner, work) {
 const cmi = (path) => `JSON.parse(JSON.stringify(window.API.cmi))${path}`;
 
 // A finished round as the program hands it to the page.
-function round(right, total, number) {
+function round(right, total, number, more = {}) {
     const tasks = [];
     for (let i = 0; i < total; ++i) {
         const correct = i < right;
@@ -185,7 +185,49 @@ function round(right, total, number) {
                      answer: i === 0 ? (correct ? 'j' : 'n') : correct ? '1011' : '1010',
                      expected: i === 0 ? 'j' : '1011', correct, seconds: 12.5 });
     }
-    return { kind: 'dezimal-dual', level: 2, round: number, right, total, tasks };
+    return { kind: 'dec-dual', exercise: 'dezimal-dual', level: 2, round: number, test: false, right, total,
+             levelTasks: 20, tasks, ...more };
+}
+
+// The manifest's item parameters of a package, as a platform reads them.
+function itemParameters(zip, dir) {
+    mkdirSync(dir, { recursive: true });
+    execFileSync('unzip', ['-q', '-o', zip, 'imsmanifest.xml', '-d', dir]);
+    return execFileSync('xmllint', ['--xpath', "string(//*[local-name()='item']/@parameters)",
+                                    join(dir, 'imsmanifest.xml')], { encoding: 'utf8' }).trim();
+}
+
+// A package made for one test (tools/scorm-package.sh with a preset)
+// reports that test only, and only its first attempt: practice of the same
+// number, another group and a second attempt change nothing.
+async function checkAssignedRound(browser, origin, out, work) {
+    const zip = join(work, 'preset.zip');
+    execFileSync(join(here, '../../tools/scorm-package.sh'), [join(out, 'digitrans.html'), zip,
+        'uebung=dezimal-dual&stufe=2&runde=4711&aufgaben=10&pruefung=1&gruppe=B']);
+    const parameters = itemParameters(zip, join(work, 'preset'));
+    expect(parameters === '#uebung=dezimal-dual&stufe=2&runde=4711&aufgaben=10&pruefung=1&gruppe=B',
+           `the preset package's item parameters: ${parameters}`);
+    const page = await openPlatform(browser, `${origin}/lms.html?parameters=${encodeURIComponent(parameters)}`);
+    try {
+        const report = (r) => page.inFrame(`digitransLms.reportRound(${JSON.stringify(r)})`);
+        await report(round(10, 10, 4711));                                    // practice
+        await report(round(10, 10, 4711, { test: true, group: 'A' }));        // another group
+        await report(round(10, 10, 815, { test: true, group: 'B' }));         // another number
+        await report(round(5, 5, 4711, { test: true, group: 'B' }));           // fewer tasks
+        expect(Object.keys(await page.evaluate(cmi('.interactions'))).length === 0,
+               'a round other than the assigned one was reported');
+        expect(await page.evaluate(cmi('.core.lesson_status')) === 'incomplete', 'another round changed the status');
+        await report(round(4, 10, 4711, { test: true, group: 'B' }));
+        await report(round(10, 10, 4711, { test: true, group: 'B' }));       // taken again
+        const core = await page.evaluate(cmi('.core'));
+        expect(core.score.raw === '40' && core.lesson_status === 'failed', `the assigned test: ${JSON.stringify(core)}`);
+        const interactions = await page.evaluate(cmi('.interactions'));
+        expect(Object.keys(interactions).length === 10, `${Object.keys(interactions).length} interactions of the test`);
+        expect(interactions['0'].id === 'dec-dual-stufe2-runde4711-gruppeB-aufgabe1', `id ${interactions['0'].id}`);
+        expect(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
+    } finally {
+        await page.close();
+    }
 }
 
 async function checkReports(browser, origin) {
@@ -203,7 +245,7 @@ async function checkReports(browser, origin) {
         const interactions = await page.evaluate(cmi('.interactions'));
         expect(Object.keys(interactions).length === 10, `${Object.keys(interactions).length} interactions after the first round`);
         const first = interactions['0'], second = interactions['1'], last = interactions['9'];
-        expect(first.id === 'dezimal-dual-stufe2-runde4711-aufgabe1', `id ${first.id}`);
+        expect(first.id === 'dec-dual-stufe2-runde4711-aufgabe1', `id ${first.id}`);
         expect(first.type === 'true-false' && first.student_response === 't' &&
                first.correct_responses['0'].pattern === 't' && first.result === 'correct',
                `the yes/no task: ${JSON.stringify(first)}`);
@@ -263,6 +305,7 @@ async function main() {
         await checkTypedRound(browser, server.origin, options.runner, options.work);
         await checkReports(browser, server.origin);
         await checkMasteryAndName(browser, server.origin);
+        await checkAssignedRound(browser, server.origin, options.out, options.work);
     } finally {
         await browser.close();
         await server.close();

@@ -1,9 +1,11 @@
 // The school's learning platform, where the page runs inside one: it finds
 // the platform's SCORM 1.2 interface, reads the learner's name and the
 // mastery score, and reports each finished exercise round (score, status,
-// one interaction per task), keeping the best score of all visits. Without
-// such an interface (a page from the disk, a plain web server) nothing of
-// this runs and the page behaves as ever.
+// one interaction per task), keeping the best score of all visits. A
+// package made for one round (its launch address carries that round's
+// link) reports that round only: the first test of it, or the best of its
+// practice. Without such an interface (a page from the disk, a plain web
+// server) nothing of this runs and the page behaves as ever.
 //
 // The program hands over a round as the JSON document of its result screen
 // (exercises/round_report); the page calls reportRound with it parsed.
@@ -19,7 +21,42 @@ window.digitransLms = (function () {
     let started = 0;                  // performance.now() at LMSInitialize
     let finished = false;
     let mastery = kDefaultMastery;
-    let saved = { best: null, rounds: 0 };
+    let saved = { best: null, rounds: 0, taken: false };
+
+    // The round the launch address presets, as the program reads it
+    // ("#uebung=dual-dezimal&stufe=2&runde=4711&pruefung=1"), after the
+    // page's own test mark; null without one.
+    function assignedRound(hash) {
+        const link = hash.replace(/^#/, '').replace(/^test(-inflate)?(&|$)/, '');
+        const values = new Map();
+        for (const pair of link.split('&')) {
+            const at = pair.indexOf('=');
+            if (at > 0) values.set(pair.slice(0, at), pair.slice(at + 1));
+        }
+        if (!values.has('uebung')) return null;
+        const number = (name, fallback) =>
+            values.has(name) ? Number.parseInt(values.get(name), 10) : fallback;
+        const test = values.get('pruefung') === '1';
+        return {
+            exercise: values.get('uebung').toLowerCase(),
+            level: number('stufe', 1),
+            round: number('runde', null),
+            count: number('aufgaben', 10),
+            test: test,
+            group: test ? (values.get('gruppe') || 'A').toUpperCase() : null,
+        };
+    }
+
+    // Whether a finished round is the assigned one; a level with fewer
+    // tasks than asked gives them all.
+    function isAssigned(round, a) {
+        return round.exercise === a.exercise && round.level === a.level &&
+            (a.round === null || round.round === a.round) && Boolean(round.test) === a.test &&
+            (!a.test || round.group === a.group) &&
+            (round.total === a.count || (round.total < a.count && round.total === round.levelTasks));
+    }
+
+    const assigned = assignedRound(location.hash);
 
     // Another origin's frame throws on access: it is no place to look.
     function apiIn(win) {
@@ -108,13 +145,14 @@ window.digitransLms = (function () {
             const data = JSON.parse(get('cmi.suspend_data') || '{}');
             if (Number.isInteger(data.best) && data.best >= 0 && data.best <= 100) saved.best = data.best;
             if (Number.isInteger(data.rounds) && data.rounds >= 0) saved.rounds = data.rounds;
+            saved.taken = data.taken === true;
         } catch (e) {
-            saved = { best: null, rounds: 0 };
+            saved = { best: null, rounds: 0, taken: false };
         }
     }
 
     function writeSaved() {
-        const text = JSON.stringify({ best: saved.best, rounds: saved.rounds });
+        const text = JSON.stringify({ best: saved.best, rounds: saved.rounds, taken: saved.taken });
         if (text.length <= kSuspendLimit) set('cmi.suspend_data', text);
     }
 
@@ -137,8 +175,11 @@ window.digitransLms = (function () {
     }
 
     // One interaction per task, then the best score so far and its status.
+    // A package for one round takes that round only, and of a test only
+    // the first: a test taken again changes no mark.
     function reportRound(round) {
         if (!api || finished) return;
+        if (assigned && (!isAssigned(round, assigned) || (assigned.test && saved.taken))) return;
         const tasks = Array.isArray(round.tasks) ? round.tasks : [];
         let next = Number.parseInt(get('cmi.interactions._count'), 10);
         if (!Number.isInteger(next) || next < 0) next = 0;
@@ -157,6 +198,7 @@ window.digitransLms = (function () {
         const score = round.total > 0 ? Math.round((100 * round.right) / round.total) : 0;
         saved.best = saved.best === null ? score : Math.max(saved.best, score);
         saved.rounds += 1;
+        if (assigned && assigned.test) saved.taken = true;
         set('cmi.core.score.min', 0);
         set('cmi.core.score.max', 100);
         set('cmi.core.score.raw', saved.best);
