@@ -1,5 +1,6 @@
 #include "exercises/round_report.h"
 
+#include "exercises/preset.h"
 #include "gfx/cp437.h"
 #include "gfx/numbers.h"
 
@@ -62,6 +63,8 @@ std::string roundReportJson(const RoundResult& r) {
     const KindInfo& kind = infoOf(r.kind);
     std::string out = "{";
     appendText(out, "kind", kind.id);
+    // The kind as links and start options name it: what a platform shows.
+    appendText(out, "link", linkNameOf(r.kind));
     appendText(out, "kindName", kind.name);
     appendNumber(out, "level", r.level);
     appendNumber(out, "round", r.roundNumber);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "gfx/pointer_areas.h"
 #include "platform/web/key_strip.h"
@@ -140,7 +141,7 @@ bool WebPlatform::pointerAreaAt(int x, int y) const {
 
 const std::string& WebPlatform::stripKeys() {
     stripKeys_ =
-        sink_ ? stripText(stripKeysOf(sink_->pointerAreas(), sink_->readingLine())) : std::string();
+        sink_ ? stripText(stripKeysOf(sink_->pointerAreas(), sink_->lineKeys())) : std::string();
     return stripKeys_;
 }
 
@@ -150,9 +151,10 @@ void WebPlatform::noticeSink(gfx::KeySink& sink) {
     sink_ = &sink;
     const gfx::PointerAreas* areas = sink.pointerAreas();
     const uint32_t generation = areas ? areas->generation() : 0;
-    if (generation == toldGeneration_ && sink.readingLine() == toldReadingLine_) return;
+    gfx::LineKeys line = sink.lineKeys();
+    if (generation == toldGeneration_ && line == toldLine_) return;
     toldGeneration_ = generation;
-    toldReadingLine_ = sink.readingLine();
+    toldLine_ = std::move(line);
     host::keysChanged();
 }
 

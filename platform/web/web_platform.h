@@ -77,7 +77,7 @@ private:
     // What the page was last told about the screen's keys.
     gfx::KeySink* sink_ = nullptr;
     uint32_t toldGeneration_ = UINT32_MAX;
-    bool toldReadingLine_ = false;
+    gfx::LineKeys toldLine_;
     std::string stripKeys_;
 };
 

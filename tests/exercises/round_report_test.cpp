@@ -42,6 +42,7 @@ TEST(RoundReport, HoldsTheRoundAndEveryTaskAsValidJson) {
 
     const auto json = nlohmann::json::parse(exercises::roundReportJson(r));
     EXPECT_EQ(json["kind"], "parity");
+    EXPECT_EQ(json["link"], "paritaet");
     EXPECT_EQ(json["level"], 2);
     EXPECT_EQ(json["round"], 42);
     EXPECT_EQ(json["name"], "Jürgen \"Jo\" Groß\\");

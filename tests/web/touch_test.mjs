@@ -180,7 +180,7 @@ async function checkTablet(browser, options, origin, failures) {
         await tapStripKey(page, '6');
         await tapScreen(page, 190, 470);  // "Zahl codieren = F4"
         // The strip follows once the program waits for the number.
-        const digits = '0 1 2 3 4 5 6 7 8 9 − ⌫ ↵';
+        const digits = '0 1 2 3 4 5 6 7 8 9 − ⌫ ↵ ESC';
         let labels = '';
         for (let tries = 0; tries < 20 && labels !== digits; ++tries) {
             await sleep(0.1);

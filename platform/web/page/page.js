@@ -166,6 +166,7 @@ var Module = (function () {
 
     function pushInput(code) {
         if (ended) return;
+        dismissLmsNote();
         if (keys.length < kMaxQueuedKeys) keys.push(code);
         test.keys++;
         test.asksSinceKey = 0;
@@ -297,6 +298,20 @@ var Module = (function () {
     });
     canvas.focus();
     showFocus();
+
+    // A platform that took no results from this start (a restart of the
+    // page after the program's end finds the platform's session closed):
+    // the learner hears so once, before working rounds that go nowhere.
+    const lmsNote = document.getElementById('lms-note');
+    if (window.digitransLms && window.digitransLms.refusedStart() !== null) {
+        lmsNote.textContent = 'Die Lernplattform nimmt von diesem Start keine Ergebnisse an: ' +
+            'Die Ergebnisse der Übungen werden nicht gesendet. Damit sie ankommen, öffnen Sie ' +
+            'die Seite bitte neu aus der Lernplattform.';
+        lmsNote.hidden = false;
+    }
+    function dismissLmsNote() {
+        lmsNote.hidden = true;
+    }
 
     // --- clicks and taps --------------------------------------------------------
 
@@ -604,7 +619,7 @@ var Module = (function () {
 
     function programEnded(status) {
         ended = true;
-        if (window.digitransLms) window.digitransLms.finish();
+        if (window.digitransLms) window.digitransLms.programEnded();
         test.ended = status;
         report('ended');
         if (document.fullscreenElement) document.exitFullscreen();
@@ -612,6 +627,7 @@ var Module = (function () {
         bar.hidden = true;
         strip.hidden = true;
         hint.hidden = true;
+        dismissLmsNote();
         dismissBigFullScreen();
         document.getElementById('ended').hidden = false;
         document.getElementById('restart').focus();
@@ -692,6 +708,11 @@ var Module = (function () {
         });
     }
 
+    // The program reads a teacher's preset at its start: a link changed in
+    // the open page (only its fragment, which loads nothing) starts it anew
+    // with that preset.
+    window.addEventListener('hashchange', () => location.reload());
+
     function started() {
         ready = true;
         showStrip();
@@ -718,7 +739,7 @@ var Module = (function () {
             programEnded: programEnded,
             // The school's learning platform, where there is one (lms.js).
             resultShown: (json) => {
-                if (json && window.digitransLms) window.digitransLms.reportRound(JSON.parse(json));
+                if (json && window.digitransLms) window.digitransLms.roundShown(json);
             },
             learnerName: () => (window.digitransLms ? window.digitransLms.learnerName() : ''),
             // A worksheet (print_page.js); the test reads the sheets instead

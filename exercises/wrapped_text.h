@@ -1,0 +1,23 @@
+// A note of the exercise menu in lines that stay inside their width: broken
+// at blanks, a word wider than a line (a pasted address) broken inside.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "gfx/font_kit.h"
+#include "screens/app.h"
+
+namespace exercises {
+
+// The lines of `text` in `font` (spacing 1), none wider than `width`.
+std::vector<std::string_view> wrapText(const gfx::FontKit& kit, int font, int width,
+                                       std::string_view text);
+
+// Draws `text` from (x, y) in lines `lineStep` apart, in the first of
+// `fonts` in which it takes at most `maxLines` lines (the last otherwise,
+// its further lines left out).
+void drawWrappedText(screens::App& app, int x, int y, int width, int lineStep, int maxLines,
+                     int colour, std::initializer_list<int> fonts, std::string_view text);
+
+}  // namespace exercises
