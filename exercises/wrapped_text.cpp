@@ -28,12 +28,16 @@ std::vector<std::string_view> wrapText(const gfx::FontKit& kit, int font, int wi
 
 void drawWrappedText(screens::App& app, int x, int y, int width, int lineStep, int maxLines,
                      int colour, std::initializer_list<int> fonts, std::string_view text) {
+    // One line in any of the fonts before two in the first.
     int font = *(fonts.end() - 1);
-    for (int f : fonts)
-        if (static_cast<int>(wrapText(app.m.kit(), f, width, text).size()) <= maxLines) {
-            font = f;
-            break;
-        }
+    bool found = false;
+    for (int lines = 1; lines <= maxLines && !found; ++lines)
+        for (int f : fonts)
+            if (static_cast<int>(wrapText(app.m.kit(), f, width, text).size()) <= lines) {
+                font = f;
+                found = true;
+                break;
+            }
     const std::vector<std::string_view> lines = wrapText(app.m.kit(), font, width, text);
     for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < maxLines; ++i)
         app.m.drawText(y + lineStep * static_cast<int>(i), x, colour, font, 1, lines[i]);

@@ -14,9 +14,9 @@ namespace exercises {
 std::vector<std::string_view> wrapText(const gfx::FontKit& kit, int font, int width,
                                        std::string_view text);
 
-// Draws `text` from (x, y) in lines `lineStep` apart, in the first of
-// `fonts` in which it takes at most `maxLines` lines (the last otherwise,
-// its further lines left out).
+// Draws `text` from (x, y) in lines `lineStep` apart: in one line in the
+// first of `fonts` where it fits, else in as few lines as any font allows,
+// at most `maxLines` (the last font's further lines left out).
 void drawWrappedText(screens::App& app, int x, int y, int width, int lineStep, int maxLines,
                      int colour, std::initializer_list<int> fonts, std::string_view text);
 

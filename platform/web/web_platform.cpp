@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "gfx/pointer_areas.h"
@@ -143,6 +145,17 @@ const std::string& WebPlatform::stripKeys() {
     stripKeys_ =
         sink_ ? stripText(stripKeysOf(sink_->pointerAreas(), sink_->lineKeys())) : std::string();
     return stripKeys_;
+}
+
+const std::string& WebPlatform::pointerAreaList() {
+    pointerAreaList_.clear();
+    const gfx::PointerAreas* areas = sink_ ? sink_->pointerAreas() : nullptr;
+    for (const gfx::PointerArea& a : areas ? areas->all() : std::span<const gfx::PointerArea>{}) {
+        const int code = (a.key.extended ? 0x100 : 0) | a.key.code;
+        for (const int v : {a.x1, a.y1, a.x2, a.y2}) pointerAreaList_ += std::to_string(v) + " ";
+        pointerAreaList_ += std::to_string(code) + "\n";
+    }
+    return pointerAreaList_;
 }
 
 // The page hears when the screen's keys have changed, so that its strip

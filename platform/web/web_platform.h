@@ -57,6 +57,8 @@ public:
     bool pointerAreaAt(int x, int y) const;
     // The keys of the page's strip for the screen as it is (key_strip.h).
     const std::string& stripKeys();
+    // The screen's pointer areas as text, for the page's test (web_exports).
+    const std::string& pointerAreaList();
 
 private:
     void show(const gfx::Surface& surface);
@@ -79,6 +81,7 @@ private:
     uint32_t toldGeneration_ = UINT32_MAX;
     gfx::LineKeys toldLine_;
     std::string stripKeys_;
+    std::string pointerAreaList_;
 };
 
 }  // namespace web

@@ -50,6 +50,9 @@ var Module = (function () {
         shotWanted: false,
         shot: null,       // the canvas at the ask after shotWanted was set
         viewNow: () => view.slice(),  // where the screen sits in the canvas now
+        // The screen's places to tap: [x1, y1, x2, y2, code] in surface pixels.
+        areas: () => Module.UTF8ToString(Module._digitransPointerAreaList()).split('\n')
+            .filter((line) => line).map((line) => line.trim().split(' ').map(Number)),
         // The shot's RGBA bytes in base64, for the test to compare.
         shotBase64() {
             const bytes = this.shot.data;
@@ -294,7 +297,9 @@ var Module = (function () {
     document.addEventListener('pointerdown', (event) => {
         startAudio();
         if (event.target !== bigFullScreen) dismissBigFullScreen();
-        if (event.target !== typing) canvas.focus();
+        // A tap on the strip leaves the focus where it was: in the text
+        // field, the system's keyboard stays open.
+        if (event.target !== typing && !strip.contains(event.target)) canvas.focus();
     });
     canvas.focus();
     showFocus();
@@ -414,16 +419,36 @@ var Module = (function () {
         }
     }
 
-    // The strip's buttons type on pointerdown: no delay, and the focus stays
-    // with the screen.
+    // The strip's buttons type as a mouse or pen goes down, with no delay;
+    // under a finger as it lifts where it touched, as on the screen, so
+    // that a swipe starting on a button types nothing. The focus stays
+    // where it was.
+    let stripDown = null;
     stripKeys.addEventListener('pointerdown', (event) => {
         const key = event.target.closest('button');
         if (!key) return;
         event.preventDefault();
         startAudio();
         dismissBigFullScreen();
-        pushInput(Number(key.dataset.code));
+        if (event.pointerType === 'touch') {
+            stripDown = { key: key, x: event.clientX, y: event.clientY, at: event.timeStamp };
+            key.classList.add('pressed');
+        } else {
+            pushInput(Number(key.dataset.code));
+        }
     });
+    function stripTouchEnded(event, cancelled) {
+        if (!stripDown || event.pointerType !== 'touch') return;
+        const down = stripDown;
+        stripDown = null;
+        down.key.classList.remove('pressed');
+        const still = Math.hypot(event.clientX - down.x, event.clientY - down.y) <= kTapSlopPx;
+        if (!cancelled && still && (event.timeStamp - down.at) / 1000 <= kTapSeconds) {
+            pushInput(Number(down.key.dataset.code));
+        }
+    }
+    stripKeys.addEventListener('pointerup', (event) => stripTouchEnded(event, false));
+    stripKeys.addEventListener('pointercancel', (event) => stripTouchEnded(event, true));
 
     // Letters typed into the strip's field go to the program one by one, as
     // typed keys would; the field stays empty.
