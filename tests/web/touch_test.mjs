@@ -1,6 +1,10 @@
 // The site on the screens of a classroom, in headless Chromium: a tablet
 // with touch and no keyboard taps through the menu, a lesson and the number
-// input of lesson 6 with the key strip; a swipe navigates nowhere; the
+// input of lesson 6 with the key strip; a tablet and a phone work a whole
+// exercise round by taps alone; a swipe navigates nowhere and types
+// nothing, a strip key leaves the focus in the text field; links with
+// percent escapes, a very long one and a changed one give their rounds or
+// notes inside the screen; the
 // screen fills a laptop's 1366 x 768 and a phone held upright, sharp; the
 // page from the disk says which file to open, with nothing in the console;
 // and after one visit the site works without its server, installable.
@@ -100,9 +104,10 @@ async function frameAtNextAsk(page) {
     })()`).then((s) => ({ ...s, frame: Buffer.from(s.frame, 'base64'), canvas: Buffer.from(s.canvas, 'base64') }));
 }
 
-function reference(options, tokens) {
-    const file = join(options.work, `${tokens.join('_') || 'menu'}.png`);
-    execFileSync(options.runner, ['--gap', String(kGapSeconds), '--png', file, '--', ...tokens]);
+// The runner's screen after `tokens`, started with `start` (its options).
+function reference(options, tokens, start = []) {
+    const file = join(options.work, `${[...start, ...tokens].join('_').replace(/[^\w-]/g, '') || 'menu'}.png`);
+    execFileSync(options.runner, ['--gap', String(kGapSeconds), '--png', file, ...start, '--', ...tokens]);
     return readPng(file);
 }
 
@@ -333,6 +338,56 @@ async function checkStripTouch(browser, options, origin, failures) {
     }
 }
 
+// Links as browsers write them: percent escapes decoded before the preset
+// is read, a note about a refused one inside the screen however long the
+// link, and a fragment changed in the open page taken as the new preset.
+async function checkLinks(browser, options, origin, failures) {
+    const screen = { width: 1024, height: 768, ratio: 1 };
+    const open = async (fragment) => {
+        const page = await openPage(browser, `${origin}/index.html#test&${fragment}`, screen);
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, `the page for ${fragment.slice(0, 40)}`);
+        return page;
+    };
+    const frameOf = async (fragment) => {
+        const page = await open(fragment);
+        try {
+            return (await frameAtNextAsk(page)).frame;
+        } finally {
+            await page.close();
+        }
+    };
+    const round = ['--exercise', 'dual-dezimal', '--level', '2', '--round', '4711', '--tasks', '5'];
+    if (!sameAsReference(await frameOf('uebung=dual%2Ddezimal&stufe=2&runde=4711&aufgaben=5'), reference(options, [], round))) {
+        failures.push('link: dual%2Ddezimal does not open the round of dual-dezimal');
+    }
+    // "ä" as the address bar writes it is a letter of the note, not "%C3%A4".
+    const umlaut = await frameOf('uebung=%C3%A4');
+    const escapes = await frameOf('uebung=%25C3%25A4');
+    if (Buffer.compare(umlaut, escapes) === 0) failures.push('link: %C3%A4 is quoted as it stands');
+    // The note of a link of 200,000 characters: red ink only inside the screen.
+    const long = await frameOf(`uebung=${'a'.repeat(200000)}`);
+    let outside = 0;
+    for (let y = 420; y < 463; ++y) {
+        for (let x = 631; x < kWidth; ++x) {
+            const p = (y * kWidth + x) * 4;
+            if (long[p] > 0x80 && long[p + 1] < 0x80) outside++;
+        }
+    }
+    if (outside) failures.push(`link: the note of a long link has ${outside} pixels beyond x 630`);
+
+    const page = await open('uebung=pcm');
+    try {
+        page.reports = [];
+        await page.evaluate(`location.hash = '#test&uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5'`);
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the page after the link changed');
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, [], round))) {
+            failures.push('link: a changed fragment is not the new round');
+        }
+    } finally {
+        await page.close();
+    }
+}
+
 // The screen as the classroom's screens show it.
 async function checkScreens(browser, options, origin, failures) {
     const menu = reference(options, []);
@@ -434,6 +489,7 @@ async function main() {
             await checkRoundByTaps(browser, options, server.origin, screen, failures);
         }
         await checkStripTouch(browser, options, server.origin, failures);
+        await checkLinks(browser, options, server.origin, failures);
         await checkScreens(browser, options, server.origin, failures);
         await checkFromDisk(browser, options, failures);
         await server.close();
