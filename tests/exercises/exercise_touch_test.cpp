@@ -11,19 +11,7 @@
 
 namespace {
 
-std::vector<std::string> tokens(std::string_view text) {
-    std::vector<std::string> out;
-    std::string token;
-    for (char c : std::string(text) + " ") {
-        if (c != ' ') {
-            token += c;
-        } else if (!token.empty()) {
-            out.push_back(token);
-            token.clear();
-        }
-    }
-    return out;
-}
+using testing_support::tokensOf;
 
 // The runner's token for a key as readKey returns it.
 std::string tokenOf(const std::string& key) {
@@ -69,14 +57,14 @@ TEST(ExerciseTouch, EveryFooterHintTypesItsKey) {
     };
     int hintsClicked = 0;
     for (const auto& screen : screens) {
-        const auto before = testing_support::runProgram(tokens(screen.keys));
+        const auto before = testing_support::runProgram(tokensOf(screen.keys));
         const std::vector<gfx::TraceRecord> hints = footerHints(before.trace);
         EXPECT_FALSE(hints.empty()) << screen.screen;
         for (const gfx::TraceRecord& hint : hints) {
             for (const screens::NamedKey& k : screens::keysNamedIn(hint.text)) {
                 const int x = hint.x + s.m.kit().textWidth(31, 1, hint.text.substr(0, k.at)) +
                               s.m.kit().textWidth(31, 1, hint.text.substr(k.at, k.length)) / 2;
-                std::vector<std::string> clicked = tokens(screen.keys), typed = clicked;
+                std::vector<std::string> clicked = tokensOf(screen.keys), typed = clicked;
                 clicked.push_back("click=" + std::to_string(x) + ",470");
                 typed.push_back(tokenOf(k.key));
                 const auto byClick = testing_support::runProgram(clicked);
