@@ -10,7 +10,8 @@
 
 namespace exercises {
 
-// The lines of `text` in `font` (spacing 1), none wider than `width`.
+// The lines of `text` in `font` (spacing 1), none wider than `width`: views
+// into `text`, which must outlive them.
 std::vector<std::string_view> wrapText(const gfx::FontKit& kit, int font, int width,
                                        std::string_view text);
 

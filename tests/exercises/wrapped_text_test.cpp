@@ -36,7 +36,8 @@ TEST(WrappedText, ARefusedLinksNoteFitsTwoLinesOfTheMenu) {
     EXPECT_NE(exercises::readPresetLink("uebung=\x84hnlich").refusal.find("\x84hnlich"),
               std::string::npos);
     // A word wider than the line is broken inside it.
-    const auto lines = exercises::wrapText(s.m.kit(), 35, 100, std::string(80, 'm'));
+    const std::string word(80, 'm');
+    const auto lines = exercises::wrapText(s.m.kit(), 35, 100, word);
     EXPECT_GT(lines.size(), 1u);
     for (std::string_view line : lines) EXPECT_LE(s.m.kit().textWidth(35, 1, line), 100);
 }
