@@ -281,6 +281,11 @@ async function checkFaults(browser, origin, runner, work) {
         const page = await openPlatform(browser, `${origin}/lms.html?${fault}`);
         try {
             await typeAndLeave(page, [...tokens, ...kLeave]);
+            // LMSFinish runs in a task of its own after the program's end.
+            for (let waited = 0; waited < 20 && page.errors.length === 0; ++waited) {
+                await new Promise((resolve) => setTimeout(resolve, 100));
+            }
+            await new Promise((resolve) => setTimeout(resolve, 300));
             const [call] = fault.split('&')[0].split('=').slice(1);
             expect(page.errors.length === 1 && page.errors[0].includes(call),
                    `${fault}: console ${JSON.stringify(page.errors)}`);
@@ -302,7 +307,9 @@ async function checkRestart(browser, origin) {
     const page = await openPlatform(browser, `${origin}/lms.html`);
     try {
         await typeAndLeave(page, ['0']);
-        expect(await page.evaluate("window.lmsCalls.includes('LMSFinish')"), 'no LMSFinish at the end');
+        // The page finishes in a task of its own after the program's end.
+        await page.until("window.lmsCalls.includes('LMSFinish')", 'LMSFinish at the end', 5)
+            .catch(() => expect(false, 'no LMSFinish at the end'));
         expect(await page.evaluate(cmi('.core.exit')) === 'suspend', 'exit is not "suspend" without a round');
         await page.inFrame("digitransBeforeRestart = true");
         await page.inFrame("document.getElementById('restart').click()");

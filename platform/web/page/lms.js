@@ -6,7 +6,10 @@
 // this runs and the page behaves as ever.
 //
 // The program hands over a round as the JSON document of its result screen
-// (exercises/round_report); the page calls reportRound with it parsed.
+// (exercises/round_report) through roundShown, which reports it in a task
+// of its own once the program has gone on. No platform can stop the
+// program: every call is guarded, a throw or a refusal is logged once per
+// function, and the next call is tried anew.
 'use strict';
 
 window.digitransLms = (function () {
@@ -18,6 +21,8 @@ window.digitransLms = (function () {
     let api = null;
     let started = 0;                  // performance.now() at LMSInitialize
     let finished = false;
+    let name = '';                    // the learner's, as the platform gave it
+    let lastRefusal = '0';            // the error code of the last refused call
     let mastery = kDefaultMastery;
     let saved = { best: null, rounds: 0 };
 
@@ -106,7 +111,6 @@ window.digitransLms = (function () {
         }
         return result;
     }
-    let lastRefusal = '0';
 
     function get(name) {
         const value = call('LMSGetValue', `LMSGetValue("${name}")`, name);
@@ -190,7 +194,6 @@ window.digitransLms = (function () {
         if (saved.best === null) set('cmi.core.lesson_status', 'incomplete');
         commit();
     }
-    let name = '';
 
     // One interaction per task, then the best score so far and its status.
     // Each value is set on its own: one the platform refuses leaves the
