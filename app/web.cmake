@@ -34,7 +34,7 @@ set(WEB_LINK_OPTIONS
     -sFILESYSTEM=0
     -sMINIFY_HTML=0
     -sALLOW_MEMORY_GROWTH=1
-    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown,_digitransSetRoom,_digitransPointerAreaAt,_digitransStripKeys,_digitransPictureName,_digitransClassFilesClear,_digitransClassFileAdd,_digitransClassTableCsv,_digitransClassTableSkipped,_digitransClassTablePrint,_malloc,_free
+    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown,_digitransSetRoom,_digitransPointerAreaAt,_digitransStripKeys,_digitransPointerAreaList,_digitransPictureName,_digitransClassFilesClear,_digitransClassFileAdd,_digitransClassTableCsv,_digitransClassTableSkipped,_digitransClassTablePrint,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
     --shell-file ${WEB_SHELL})
 

@@ -3,6 +3,7 @@
 // comes in the page's address ("digitrans.html#uebung=pcm&stufe=2").
 #include "app/program.h"
 #include "exercises/preset.h"
+#include "gfx/cp437.h"
 #include "gfx/machine.h"
 #include "platform/web/web_host.h"
 #include "platform/web/web_platform.h"
@@ -11,7 +12,7 @@ int main() {
     web::WebPlatform platform;
     gfx::Machine m(platform);
     const exercises::PresetReading reading =
-        exercises::readPresetLink(web::host::addressFragment());
+        exercises::readPresetLink(cp437::fromUtf8(web::host::addressFragment()));
     const int status =
         program::runProgramWith(m, {}, "c", {.preset = reading.preset, .note = reading.refusal});
     web::host::programEnded(status);

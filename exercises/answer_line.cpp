@@ -31,6 +31,8 @@ void drawAnswerLine(screens::App& app, const AnswerLineLook& look, const AnswerL
 
 std::optional<std::string> readAnswerLine(screens::App& app, const AnswerLineLook& look,
                                           AnswerLine line) {
+    const gfx::Machine::ReadingLine reading(
+        app.m, {.characters = std::string(line.keys), .escapeCancels = true});
     for (;;) {
         drawAnswerLine(app, look, line);
         switch (line.apply(app.m.waitAndReadKey())) {

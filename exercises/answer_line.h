@@ -13,6 +13,9 @@ namespace exercises {
 struct AnswerLine {
     std::string text;  // code page 437
     int maxLength = 24;
+    // The characters it takes, for keys to tap (gfx::LineKeys); empty:
+    // free text, from the system's keyboard.
+    std::string_view keys{};
 
     enum class Outcome { Editing, Submitted, Cancelled };
     // Applies one key as readKey returns it.

@@ -1,8 +1,10 @@
 #include "exercises/exercise_frame.h"
 
 #include "screens/glyphs.h"
+#include "screens/key_areas.h"
 #include "screens/lesson_frame.h"
 #include "screens/lesson_ui.h"
+#include "screens/screen_geometry.h"
 
 namespace exercises {
 
@@ -24,6 +26,8 @@ void drawExerciseFooter(screens::App& app, std::initializer_list<std::string_vie
         const auto flush = [&](std::size_t end) {
             const std::string_view run = hint.substr(start, end - start);
             m.drawText(466, x, app.c.colX44, 31, 1, run);
+            screens::addKeyAreas(m, x, screens::kFooterInsideTop, screens::kFooterInsideBottom, 31,
+                                 1, run);
             x += m.kit().textWidth(31, 1, run);
         };
         for (std::size_t i = 0; i < hint.size(); ++i) {

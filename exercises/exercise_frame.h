@@ -14,7 +14,8 @@ namespace exercises {
 void drawExerciseFrame(screens::App& app, std::string_view title);
 
 // The footer: the hints one after the other from x 5, a separator after
-// each, the version tag at the right end.
+// each, the version tag at the right end. Every hint that names a key, and
+// every key cap, is a place to click or tap for it (screens/key_areas.h).
 void drawExerciseFooter(screens::App& app, std::initializer_list<std::string_view> hints);
 
 // Draws text at (x, y) in the first of `fonts` in which it fits into

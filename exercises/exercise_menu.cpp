@@ -14,6 +14,7 @@
 #include "exercises/worksheet.h"
 #include "exercises/wrapped_text.h"
 #include "gfx/cp437.h"
+#include "screens/key_areas.h"
 #include "screens/lesson_ending.h"
 #include "screens/lesson_ui.h"
 
@@ -28,28 +29,32 @@ constexpr int kSettingsY = 218;
 constexpr int kInputY = 330;
 constexpr int kNameLength = 30;
 
+// A setting's row; the key its hint names (none: 0) makes the whole row a
+// place to tap.
 void drawSetting(screens::App& app, int row, std::string_view label, const std::string& value,
-                 std::string_view hint) {
+                 std::string_view hint, char key = 0) {
     gfx::Machine& m = app.m;
     const int y = kSettingsY + 18 * row;
     m.drawText(y, 20, app.c.colWhite, 31, 1, label);
     // A long name is cut before the hint; the result shows it whole.
     m.drawText(y, 190, app.c.colYellow, 31, 1, shortenedToWidth(m.kit(), 31, 1, value, 92));
     m.drawText(y + 1, 290, app.c.colLightBlue, 35, 0, hint);
+    if (key) m.addPointerArea(18, y - 2, 630, y + 14, std::string(1, key));
 }
 
 void drawSettings(screens::App& app, const ExerciseSettings& s) {
     app.m.line(1, kSettingsY - 2, 638, kSettingsY + 18 * 5, app.c.colBackground,
                gfx::LineKind::FilledBox);
     drawSetting(app, 0, "Stufe:", decimalText(s.level), "Pfeil hoch / runter: Stufe 1, 2 oder 3");
-    drawSetting(app, 1, "Aufgaben je Runde:", decimalText(s.count), "a: 5, 10 oder 20");
+    drawSetting(app, 1, "Aufgaben je Runde:", decimalText(s.count), "a: 5, 10 oder 20", 'a');
     drawSetting(app, 2, "Rundennummer:", roundNumberText(s.roundNumber),
-                "r: eine Nummer eingeben (von der Tafel)");
+                "r: eine Nummer eingeben (von der Tafel)", 'r');
     drawSetting(app, 3, "Name:", app.pupilName.empty() ? std::string("-") : app.pupilName,
-                "n: Namen eingeben (erscheint im Ergebnis)");
+                "n: Namen eingeben (erscheint im Ergebnis)", 'n');
     drawSetting(app, 4, "Prüfung:"_cp, s.testMode ? join({"ein, ", groupText(s.group)}) : "aus",
                 app.testsOnly ? "für diesen Start fest eingestellt"_cp
-                              : "p: ein/aus, g: Gruppe A ... D (Ergebnis erst am Ende)"_cp);
+                              : "p: ein/aus, g: Gruppe A ... D (Ergebnis erst am Ende)"_cp,
+                app.testsOnly ? 0 : 'p');
 }
 
 void drawKindList(screens::App& app, const ExerciseSettings& s) {
@@ -69,6 +74,8 @@ void drawKindList(screens::App& app, const ExerciseSettings& s) {
                    fewer && *fewer < s.count
                        ? join({range, ": nur ", decimalText(*fewer), " verschiedene Aufgaben"})
                        : std::string(range));
+        // The whole line starts a round of its kind, like the main menu's entries.
+        m.addPointerArea(18, y - 1, 630, y + kListPitch - 2, std::string(1, info.key));
         y += kListPitch;
     }
 }
@@ -83,7 +90,8 @@ void clearInputArea(screens::App& app) {
     app.m.line(1, kInputY - 2, 638, 462, app.c.colBackground, gfx::LineKind::FilledBox);
 }
 
-constexpr int kLinkY = 382, kNoteY = 436;
+// The note has the two lines above the footer.
+constexpr int kLinkY = 382, kNoteY = 436, kNoteLineStep = 12, kNoteLines = 2;
 
 // The link and the start options of the round chosen last, for the teacher
 // to copy; before any, what this place will show.
@@ -110,8 +118,8 @@ struct MenuNote {
 
 void drawNote(screens::App& app, const MenuNote& note) {
     if (!note.text.empty())
-        drawFittedText(app, 20, kNoteY, 610, note.refusal ? app.c.colRed : app.c.colLightGreen,
-                       {35, 32}, note.text);
+        drawWrappedText(app, 20, kNoteY, 610, kNoteLineStep, kNoteLines,
+                        note.refusal ? app.c.colRed : app.c.colLightGreen, {35, 32}, note.text);
 }
 
 // A run that a teacher's preset locked (a test, the lessons closed) hands
@@ -137,18 +145,20 @@ void drawExplanation(screens::App& app) {
         worksheetsLocked(app)
             ? kWorksheetsLocked
             : "Die Taste w gibt dieselbe Runde als Arbeitsblatt mit Lösungen zum Ausdrucken aus."_cp);
+    if (!worksheetsLocked(app)) app.m.addPointerArea(18, kInputY + 35, 630, kInputY + 48, "w");
 }
 
 // Asks for a line below the settings; nothing after ESC.
-std::optional<std::string> askLine(screens::App& app, std::string_view label, int maxLength) {
+std::optional<std::string> askLine(screens::App& app, std::string_view label, int maxLength,
+                                   std::string_view keys = {}) {
     clearInputArea(app);
     return readAnswerLine(app, {.x = 20, .y = kInputY, .right = 630, .label = label},
-                          {.text = {}, .maxLength = maxLength});
+                          {.text = {}, .maxLength = maxLength, .keys = keys});
 }
 
 void typeRoundNumber(screens::App& app, ExerciseSettings& s) {
     for (;;) {
-        const auto typed = askLine(app, "Rundennummer (0 ... 9999):", 4);
+        const auto typed = askLine(app, "Rundennummer (0 ... 9999):", 4, "0123456789");
         if (!typed || typed->empty()) return;
         if (const auto number = parseRoundNumber(*typed)) {
             s.roundNumber = *number;
@@ -244,8 +254,9 @@ MenuNote handOutWorksheet(screens::App& app, const ExerciseSettings& s) {
         kInputY + 18, 20, app.c.colWhite, 35, 0,
         join({"Stufe ", decimalText(s.level), ", Rundennummer ", roundNumberText(s.roundNumber),
               ", ", decimalText(s.count), " Aufgaben: dieselben Aufgaben wie am Bildschirm."}));
-    m.drawText(kInputY + 36, 20, app.c.colYellow, 31, 1,
-               "Taste der Aufgabenart (0 ... 9) drücken, ESC = abbrechen"_cp);
+    const std::string_view ask = "Taste der Aufgabenart (0 ... 9) drücken, ESC = abbrechen"_cp;
+    m.drawText(kInputY + 36, 20, app.c.colYellow, 31, 1, ask);
+    screens::addKeyAreas(m, 20, kInputY + 34, kInputY + 50, 31, 1, ask);
     for (;;) {
         const std::string key = m.waitAndReadKey();
         if (key == gfx::key::Escape) return {};

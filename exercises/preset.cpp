@@ -37,12 +37,20 @@ std::optional<int> digitsInRange(std::string_view text, std::size_t maxDigits, i
     return value;
 }
 
-// A value from the address as a note quotes it: printable ASCII only, and
-// short, since the address is anybody's to write.
+// A value from the address as a note quotes it: printable ASCII and the
+// German letters only, and at most kQuoted characters, since the address
+// is anybody's to write.
+constexpr std::size_t kQuoted = 40;
+
+bool quotable(char c) {
+    return (c >= ' ' && c <= '~') ||
+           std::string_view("äöüÄÖÜß"_cp).find(c) != std::string_view::npos;
+}
+
 std::string quoted(std::string_view value) {
     std::string shown;
-    for (char c : value.substr(0, 24)) shown += (c >= ' ' && c <= '~') ? c : '?';
-    if (value.size() > 24) shown += "...";
+    for (char c : value.substr(0, kQuoted)) shown += quotable(c) ? c : '?';
+    if (value.size() > kQuoted) shown += "...";
     return join({"»"_cp, shown, "«"_cp});
 }
 

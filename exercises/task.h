@@ -47,6 +47,11 @@ struct KindInfo {
     char key;               // its key on the exercise menu
     // One line per level: what the tasks of that level ask.
     std::array<std::string_view, kLevelCount> levels;
+    // Every character its answers can hold, in the order keys to tap show
+    // them (the browser's strip while an answer is typed). Letters of
+    // free text (the character of a parity frame) come from the system's
+    // keyboard instead.
+    std::string_view answerKeys;
 };
 
 const KindInfo& infoOf(Kind kind);

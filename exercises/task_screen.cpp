@@ -20,6 +20,7 @@ namespace {
 // ones get their hint and the question again. False after ESC.
 bool answerCurrentTask(screens::App& app, Round& round) {
     AnswerLine line;
+    line.keys = infoOf(round.current().kind).answerKeys;
     for (;;) {
         const std::optional<std::string> typed = readAnswerLine(app, kLook, line);
         if (!typed) return false;

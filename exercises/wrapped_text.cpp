@@ -41,4 +41,21 @@ std::string shortenedToWidth(const gfx::FontKit& kit, int font, int spacing, std
     return cut + "...";
 }
 
+void drawWrappedText(screens::App& app, int x, int y, int width, int lineStep, int maxLines,
+                     int colour, std::initializer_list<int> fonts, std::string_view text) {
+    // One line in any of the fonts before two in the first.
+    int font = *(fonts.end() - 1);
+    bool found = false;
+    for (int lines = 1; lines <= maxLines && !found; ++lines)
+        for (int f : fonts)
+            if (static_cast<int>(wrappedLines(app.m.kit(), f, 1, text, width).size()) <= lines) {
+                font = f;
+                found = true;
+                break;
+            }
+    const std::vector<std::string> lines = wrappedLines(app.m.kit(), font, 1, text, width);
+    for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < maxLines; ++i)
+        app.m.drawText(y + lineStep * static_cast<int>(i), x, colour, font, 1, lines[i]);
+}
+
 }  // namespace exercises

@@ -2,11 +2,13 @@
 // explanations keep their font and stay on the screen.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gfx/font_kit.h"
+#include "screens/app.h"
 
 namespace exercises {
 
@@ -20,5 +22,11 @@ std::vector<std::string> wrappedLines(const gfx::FontKit& kit, int font, int spa
 // (the fonts have no ellipsis sign).
 std::string shortenedToWidth(const gfx::FontKit& kit, int font, int spacing, std::string_view text,
                              int width);
+
+// Draws `text` from (x, y) in lines `lineStep` apart, in the first of
+// `fonts` (spacing 1) in which it takes the fewest lines up to `maxLines`
+// (the last font otherwise, its further lines left out).
+void drawWrappedText(screens::App& app, int x, int y, int width, int lineStep, int maxLines,
+                     int colour, std::initializer_list<int> fonts, std::string_view text);
 
 }  // namespace exercises

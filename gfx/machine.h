@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gfx/cp437.h"
@@ -41,6 +42,7 @@ inline constexpr uint16_t kDottedLine = 0xAAAA;
 namespace key {
 inline const std::string Return = "\r";
 inline const std::string Escape = "\x1b";
+inline const std::string Backspace = "\b";
 inline std::string extended(unsigned char scanCode) { return std::string{'\0', char(scanCode)}; }
 inline const std::string Up = extended(scan::Up);
 inline const std::string Down = extended(scan::Down);
@@ -171,6 +173,25 @@ public:
                                                  int maxLength = kUnlimited);
     static constexpr int kUnlimited = 80;
 
+    // While one lives, the machine tells its platform that a line taking
+    // `keys` is being read (KeySink::lineKeys): screen code that reads a
+    // line key by key (an answer) says so, as the machine's own line input
+    // does. The line read before is restored at its end.
+    class ReadingLine {
+    public:
+        ReadingLine(Machine& m, LineKeys keys) : m_(m), before_(std::move(m.lineKeys_)) {
+            keys.reading = true;
+            m_.lineKeys_ = std::move(keys);
+        }
+        ~ReadingLine() { m_.lineKeys_ = std::move(before_); }
+        ReadingLine(const ReadingLine&) = delete;
+        ReadingLine& operator=(const ReadingLine&) = delete;
+
+    private:
+        Machine& m_;
+        LineKeys before_;
+    };
+
     // --- keyboard and traps -----------------------------------------------
     // The waits say in their names whether they take the key: readKey and
     // waitAndReadKey take it out of the buffer, keyWaiting, waitKeyPress and
@@ -250,7 +271,7 @@ private:
     bool pointerPressed(int x, int y) override;
     bool scriptedPointerPressed(int x, int y, std::string token) override;
     const PointerAreas* pointerAreas() const override { return &areas_; }
-    bool readingLine() const override { return readingLine_; }
+    LineKeys lineKeys() const override { return lineKeys_; }
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
     void takeTrappedKeys();
@@ -273,7 +294,7 @@ private:
     Trace trace_;
     bool tracing_ = false;
     PointerAreas areas_;
-    bool readingLine_ = false;
+    LineKeys lineKeys_;
 
     int foreground_ = 15;
     int lastX_ = 320, lastY_ = 240;

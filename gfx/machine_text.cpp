@@ -73,12 +73,9 @@ std::optional<std::string> Machine::inputLineOrEscape(std::string_view prompt, i
 std::optional<std::string> Machine::readLine(std::string_view prompt, int maxLength,
                                              bool escapeCancels) {
     printText(prompt);
-    // Backends with keys of their own offer digits meanwhile.
-    struct Reading {
-        bool& flag;
-        explicit Reading(bool& f) : flag(f) { flag = true; }
-        ~Reading() { flag = false; }
-    } reading{readingLine_};
+    // Backends with keys of their own offer digits meanwhile: the lessons
+    // read numbers here.
+    const ReadingLine reading(*this, {.characters = "0123456789-", .escapeCancels = escapeCancels});
     const int row = row_;
     int col = col_;  // where the next typed character goes
     std::string line;

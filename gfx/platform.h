@@ -54,6 +54,17 @@ inline constexpr unsigned char Right = 77;
 inline constexpr unsigned char Down = 80;
 }  // namespace scan
 
+// A line the program reads as it is typed: which characters it takes, so
+// that a backend with keys of its own (the browser's strip) offers them
+// with BACKSPACE and RETURN, and ESC where ESC takes the line back.
+struct LineKeys {
+    bool reading = false;
+    std::string characters{};  // code page 437; empty: any (a name)
+    bool escapeCancels = false;
+
+    bool operator==(const LineKeys&) const = default;
+};
+
 // Where a platform delivers the key presses it has collected: the machine.
 class KeySink {
 public:
@@ -86,9 +97,8 @@ public:
     // Null where there are none.
     virtual const PointerAreas* pointerAreas() const { return nullptr; }
 
-    // Whether the program is reading a typed line (a number, mostly), so
-    // that a backend with keys of its own offers digits.
-    virtual bool readingLine() const { return false; }
+    // The line the program is reading, if any (a number, an answer).
+    virtual LineKeys lineKeys() const { return {}; }
 
     // What the program has drawn so far, presented or not: what a
     // screenshot shows that is taken while the program asks for a key.

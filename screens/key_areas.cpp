@@ -32,6 +32,12 @@ int functionKeyAt(std::string_view text, std::size_t at, std::size_t& length) {
     return n;
 }
 
+// A letter or digit of ASCII at `at` that stands alone: a key's name.
+bool singleKeyAt(std::string_view text, std::size_t at) {
+    return at < text.size() && isWordByte(text[at]) && static_cast<unsigned char>(text[at]) < 128 &&
+           standsAlone(text, at, 1);
+}
+
 }  // namespace
 
 std::vector<NamedKey> keysNamedIn(std::string_view text) {
@@ -39,10 +45,10 @@ std::vector<NamedKey> keysNamedIn(std::string_view text) {
         std::string_view name;
         std::string key;
     };
-    const Word words[] = {{"<\xD9", gfx::key::Return},
-                          {"RETURN", gfx::key::Return},
-                          {"ESC", gfx::key::Escape},
-                          {"Leertaste", " "}};
+    // "beliebige Taste": the screen waits for any key, RETURN is one.
+    const Word words[] = {{"<\xD9", gfx::key::Return}, {"RETURN", gfx::key::Return},
+                          {"ESC", gfx::key::Escape},   {"BS", gfx::key::Backspace},
+                          {"Leertaste", " "},          {"beliebige Taste", gfx::key::Return}};
     std::vector<NamedKey> keys;
     for (std::size_t i = 0; i < text.size();) {
         const auto word = std::find_if(std::begin(words), std::end(words), [&](const Word& w) {
@@ -60,13 +66,23 @@ std::vector<NamedKey> keysNamedIn(std::string_view text) {
             i += length;
             continue;
         }
+        // A single letter or digit before "=": "a = Anzahl", "L = Lösungswege";
+        // not the letter of a combination ("Strg+S").
+        if (singleKeyAt(text, i) && (i == 0 || text[i - 1] != '+')) {
+            std::size_t at = i + 1;
+            while (at < text.size() && text[at] == ' ') ++at;
+            if (at < text.size() && text[at] == '=') {
+                keys.push_back({i, 1, std::string(1, text[i])});
+                i = at + 1;
+                continue;
+            }
+        }
         if (text[i] == '=') {
             std::size_t at = i + 1;
             while (at < text.size() && text[at] == ' ') ++at;
-            const bool single = at < text.size() && isWordByte(text[at]) &&
-                                static_cast<unsigned char>(text[at]) < 128 &&
-                                standsAlone(text, at, 1);
-            if (single) {
+            // "= 0 ... 9" is a range of keys and names none of them.
+            const bool range = at < text.size() && text.substr(at + 1).starts_with(" ...");
+            if (singleKeyAt(text, at) && !range) {
                 keys.push_back({at, 1, std::string(1, text[at])});
                 i = at + 1;
                 continue;

@@ -21,8 +21,10 @@ struct NamedKey {
 };
 
 // The key names of a code page 437 text, in order: "<┘" and RETURN, ESC,
-// F1 to F12, "Leertaste", and a single letter or digit after "=" ("= a",
-// "=   9"). Words that merely contain such a name name nothing.
+// BS, F1 to F12, "Leertaste", "beliebige Taste" (RETURN), a single letter
+// or digit after "=" ("= a", "=   9") and one before it ("a = Anzahl").
+// Words that merely contain such a name name nothing, nor does a range
+// ("= 0 ... 9").
 std::vector<NamedKey> keysNamedIn(std::string_view text);
 
 // Registers the keys that `text`, drawn at x in `font` and `spacing`,

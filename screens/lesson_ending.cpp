@@ -14,6 +14,8 @@ void drawFooterCaption(App& app) {
     const std::string caption = std::string("ein »Varnelli"_cp) +
                                 std::string(glyph::kFont31CircledR) + std::string("« -Programm"_cp);
     app.m.drawText(kFooterTextY, 222, app.c.colWhite, 31, 1, caption);
+    // The screen now waits for any key: the caption is a place for one.
+    app.m.addPointerArea(1, kFooterInsideTop, 553, kFooterInsideBottom, gfx::key::Return);
 }
 
 void resetKeyTraps(gfx::Machine& m) {

@@ -25,7 +25,7 @@ std::string labelOf(gfx::KeyPress key) {
     }
     switch (key.code) {
         case '\r': return "↵";
-        case 27: return "Esc";
+        case 27: return "ESC";
         case 8: return "⌫";
         case ' ': return "Leertaste";
         case '-': return "−";
@@ -37,13 +37,17 @@ StripKey stripKey(gfx::KeyPress key) { return {labelOf(key), key}; }
 
 }  // namespace
 
-std::vector<StripKey> stripKeysOf(const gfx::PointerAreas* areas, bool readingLine) {
+std::vector<StripKey> stripKeysOf(const gfx::PointerAreas* areas, const gfx::LineKeys& line) {
     std::vector<StripKey> keys;
-    if (readingLine) {
-        for (char digit = '0'; digit <= '9'; ++digit)
-            keys.push_back(stripKey({false, static_cast<unsigned char>(digit)}));
-        for (const int c : {'-', '\b', '\r'})
-            keys.push_back(stripKey({false, static_cast<unsigned char>(c)}));
+    if (line.reading) {
+        // Letters of a name come from the system's keyboard (the page's
+        // text field); a button names only ASCII.
+        for (const char c : line.characters)
+            if (static_cast<unsigned char>(c) >= ' ' && static_cast<unsigned char>(c) < 128)
+                keys.push_back(stripKey({false, static_cast<unsigned char>(c)}));
+        keys.push_back(stripKey({false, '\b'}));
+        keys.push_back(stripKey({false, '\r'}));
+        if (line.escapeCancels) keys.push_back(stripKey({false, 27}));
         return keys;
     }
     for (const gfx::PointerArea& area :

@@ -1,6 +1,7 @@
 // The keys of the page's on-screen key strip, for touch devices without a
-// keyboard: the keys the screen shows (its pointer areas), or digits, a
-// minus sign, BACKSPACE and RETURN while the program reads a typed number.
+// keyboard: the keys the screen shows (its pointer areas), or, while the
+// program reads a typed line, the characters that line takes, BACKSPACE,
+// RETURN and ESC where ESC takes the line back.
 // Plain C++, so that the native tests check it.
 #pragma once
 
@@ -28,7 +29,7 @@ struct StripKey {
 // The strip for what the screen offers now: each key once, in the order
 // the screen shows them; RETURN on a screen that shows none (it waits for
 // any key).
-std::vector<StripKey> stripKeysOf(const gfx::PointerAreas* areas, bool readingLine);
+std::vector<StripKey> stripKeysOf(const gfx::PointerAreas* areas, const gfx::LineKeys& line);
 
 // The strip as the page reads it: one key a line, its label, a tab and its
 // code (the character, or 0x100 + scan code).

@@ -64,6 +64,13 @@ EMSCRIPTEN_KEEPALIVE int digitransPointerAreaAt(int x, int y) {
     return platform && platform->pointerAreaAt(x, y) ? 1 : 0;
 }
 
+// The places to click or tap of the screen as it is, for the page's test:
+// one a line, "x1 y1 x2 y2 code" in surface pixels (the code as the strip's).
+EMSCRIPTEN_KEEPALIVE const char* digitransPointerAreaList() {
+    web::WebPlatform* platform = web::WebPlatform::running();
+    return platform ? platform->pointerAreaList().c_str() : "";
+}
+
 // The keys of the strip for the screen as it is: one a line, label, tab,
 // key code (platform/web/key_strip.h).
 EMSCRIPTEN_KEEPALIVE const char* digitransStripKeys() {

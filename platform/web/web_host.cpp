@@ -61,10 +61,15 @@ EM_JS(char*, webLearnerName, (), {
     return copy;
 });
 
-// The fragment as UTF-8 in memory the program frees, percent escapes left
-// as they are: the preset's names and values are plain ASCII.
+// The fragment as UTF-8 in memory the program frees, its percent escapes
+// decoded as browsers write them (%2D, %C3%A4); one that is no escape of
+// UTF-8 leaves the fragment as it stands, for the note to quote.
 EM_JS(char*, webAddressFragment, (), {
-    const fragment = location.hash.replace(/^#/, "");
+    let fragment = location.hash.replace(/^#/, "");
+    try {
+        fragment = decodeURIComponent(fragment);
+    } catch (e) {
+    }
     const size = lengthBytesUTF8(fragment) + 1;
     const copy = _malloc(size);
     stringToUTF8(fragment, copy, size);

@@ -60,8 +60,8 @@ void resultShown(const std::string& json);
 // The learner's name as the learning platform knows it, or empty.
 std::string learnerName();
 
-// The fragment of the page's address, without its '#' ("uebung=pcm&stufe=2"),
-// or empty: a teacher's preset.
+// The fragment of the page's address, without its '#' and percent-decoded
+// ("uebung=pcm&stufe=2"), in UTF-8, or empty: a teacher's preset.
 std::string addressFragment();
 
 // The program has ended with `status`.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <string>
+#include <utility>
 
 #include "gfx/pointer_areas.h"
 #include "platform/web/key_strip.h"
@@ -140,8 +143,19 @@ bool WebPlatform::pointerAreaAt(int x, int y) const {
 
 const std::string& WebPlatform::stripKeys() {
     stripKeys_ =
-        sink_ ? stripText(stripKeysOf(sink_->pointerAreas(), sink_->readingLine())) : std::string();
+        sink_ ? stripText(stripKeysOf(sink_->pointerAreas(), sink_->lineKeys())) : std::string();
     return stripKeys_;
+}
+
+const std::string& WebPlatform::pointerAreaList() {
+    pointerAreaList_.clear();
+    const gfx::PointerAreas* areas = sink_ ? sink_->pointerAreas() : nullptr;
+    for (const gfx::PointerArea& a : areas ? areas->all() : std::span<const gfx::PointerArea>{}) {
+        const int code = (a.key.extended ? 0x100 : 0) | a.key.code;
+        for (const int v : {a.x1, a.y1, a.x2, a.y2}) pointerAreaList_ += std::to_string(v) + " ";
+        pointerAreaList_ += std::to_string(code) + "\n";
+    }
+    return pointerAreaList_;
 }
 
 // The page hears when the screen's keys have changed, so that its strip
@@ -150,9 +164,10 @@ void WebPlatform::noticeSink(gfx::KeySink& sink) {
     sink_ = &sink;
     const gfx::PointerAreas* areas = sink.pointerAreas();
     const uint32_t generation = areas ? areas->generation() : 0;
-    if (generation == toldGeneration_ && sink.readingLine() == toldReadingLine_) return;
+    gfx::LineKeys line = sink.lineKeys();
+    if (generation == toldGeneration_ && line == toldLine_) return;
     toldGeneration_ = generation;
-    toldReadingLine_ = sink.readingLine();
+    toldLine_ = std::move(line);
     host::keysChanged();
 }
 

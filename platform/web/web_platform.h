@@ -57,6 +57,8 @@ public:
     bool pointerAreaAt(int x, int y) const;
     // The keys of the page's strip for the screen as it is (key_strip.h).
     const std::string& stripKeys();
+    // The screen's pointer areas as text, for the page's test (web_exports).
+    const std::string& pointerAreaList();
 
 private:
     void show(const gfx::Surface& surface);
@@ -77,8 +79,9 @@ private:
     // What the page was last told about the screen's keys.
     gfx::KeySink* sink_ = nullptr;
     uint32_t toldGeneration_ = UINT32_MAX;
-    bool toldReadingLine_ = false;
+    gfx::LineKeys toldLine_;
     std::string stripKeys_;
+    std::string pointerAreaList_;
 };
 
 }  // namespace web

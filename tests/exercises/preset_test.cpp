@@ -99,9 +99,9 @@ TEST(PresetLink, RefusedLinksSayWhy) {
         {"uebung=pcm&stufe=1&stufe=2", "»stufe« steht zweimal im Link."_cp},
         {"stufe=2&runde=4711", "Der Link nennt keine Übung (uebung=...)."_cp},
         // Whatever the address holds, the note quotes it short and printable.
-        {"uebung=%C3%BC\x01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
-         "Die Übung »%C3%BC?xxxxxxxxxxxxxxxxx...« gibt es nicht, erlaubt sind die Namen der "
-         "Liste in der Anleitung, z. B. dual-dezimal."_cp},
+        {"uebung=\x81\x01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+         "Die Übung »ü?xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...« gibt es nicht, erlaubt sind "
+         "die Namen der Liste in der Anleitung, z. B. dual-dezimal."_cp},
     };
     for (const Case& c : cases) {
         const auto read = readPresetLink(c.fragment);

@@ -89,6 +89,14 @@ std::string typedForm(const Task& t) {
     return cut == std::string::npos ? t.rightText : t.rightText.substr(0, cut);
 }
 
+// The right answer typed with the keys its kind offers to tap; the
+// character of a parity frame comes from the system's keyboard.
+bool typedWithItsKeys(const Task& t) {
+    std::string typed = typedForm(t);
+    if (t.answer.form == AnswerForm::YesNoCharacter) typed = typed.substr(0, 1);
+    return typed.find_first_not_of(infoOf(t.kind).answerKeys) == std::string::npos;
+}
+
 TEST(Round, EveryKindAndLevelInRangeWithoutRepeats) {
     for (Kind kind : kKinds)
         for (int level = 1; level <= kLevelCount; ++level)
@@ -103,6 +111,7 @@ TEST(Round, EveryKindAndLevelInRangeWithoutRepeats) {
                     EXPECT_TRUE(inRange(t)) << t.id;
                     EXPECT_TRUE(ids.insert(t.id).second) << "repeated: " << t.id;
                     EXPECT_EQ(checkAnswer(t.answer, typedForm(t)).verdict, Verdict::Right) << t.id;
+                    EXPECT_TRUE(typedWithItsKeys(t)) << t.id << ": " << typedForm(t);
                     EXPECT_EQ(t.kind, kind);
                     EXPECT_EQ(t.level, level);
                 }

@@ -34,6 +34,13 @@ TEST(KeyAreas, TextsNameTheKeysTheyShow) {
         {"=   0  oder RETURN <┘"_cp, {{4, 1, "0"}, {12, 6, ret}, {19, 2, ret}}},
         {"=  RETURN = "_cp, {{3, 6, ret}}},
         // Words that only look like names, and texts without a key.
+        {"a = Anzahl", {{0, 1, "a"}}},
+        {"j = einschalten      n = abbrechen", {{0, 1, "j"}, {21, 1, "n"}}},
+        {"BS = löschen"_cp, {{0, 2, gfx::key::Backspace}}},
+        {"nächste Aufgabe = beliebige Taste"_cp, {{18, 15, ret}}},
+        // A range and a combination name no key of their own.
+        {"Art = 0 ... 9", {}},
+        {"Strg+S = Bild speichern", {}},
         {"=zurück"_cp, {}},
         {"Farbauswahl F13 F0 ESCAPE", {}},
         {"Signalamplitude =", {}},

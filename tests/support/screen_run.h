@@ -25,6 +25,22 @@ inline std::vector<std::string> typedLine(std::string_view line,
     return before;
 }
 
+// The tokens of a script written in one string, separated by blanks:
+// "u 1 RET".
+inline std::vector<std::string> tokensOf(std::string_view script) {
+    std::vector<std::string> out;
+    std::string token;
+    for (char c : std::string(script) + " ") {
+        if (c != ' ') {
+            token += c;
+        } else if (!token.empty()) {
+            out.push_back(token);
+            token.clear();
+        }
+    }
+    return out;
+}
+
 // The whole program from start-up with the main menu.
 headless::ScriptResult runProgram(const std::vector<std::string>& tokens, double gapSeconds = 0.5);
 

@@ -52,6 +52,9 @@ function checkPackage(zip, sco) {
     expect(listed.includes(launch), `the launch file ${launch} is not in the zip`);
     const files = xpath(`//${element('resource')}/${element('file')}/@href`).match(/"[^"]*"/g) || [];
     for (const file of files) expect(listed.includes(file.slice(1, -1)), `${file} is not in the zip`);
+    // A schema the manifest points to must be in the package.
+    const locations = xpath(`string(/*/@*[local-name()='schemaLocation'])`).split(/\s+/).filter((w) => w.endsWith('.xsd'));
+    for (const xsd of locations) expect(listed.includes(xsd), `the schema ${xsd} is not in the zip`);
     const title = xpath(`string(//${element('organization')}/${element('title')})`);
     expect(/Übertragungstechnik/.test(title), `the title is not the German one: ${title}`);
 }
@@ -154,13 +157,16 @@ async function checkTypedRound(browser, origin, runner, work) {
     const page = await openPlatform(browser, `${origin}/lms.html`);
     try {
         await typeIntoFrame(page, tokens);
+        // The page reports in a task of its own after the program's.
+        await page.until(`${cmi('.core.score.raw')} !== ''`, 'the score', 5).catch(() => {});
         const core = await page.evaluate(cmi('.core'));
         expect(core.score.raw === '60', `score of the typed round: ${core.score.raw}`);
         expect(core.lesson_status === 'passed', `status of the typed round: ${core.lesson_status}`);
+        expect(core.exit === '', `exit after a round: "${core.exit}"`);
         const interactions = Object.values(await page.evaluate(cmi('.interactions')));
         expect(interactions.length === 5, `${interactions.length} interactions for the typed round`);
         interactions.forEach((interaction, i) => {
-            expect(interaction.id === `dec-dual-stufe1-runde4711-aufgabe${i + 1}` && interaction.type === 'fill-in' &&
+            expect(interaction.id === `dezimal-dual-stufe1-runde4711-aufgabe${i + 1}` && interaction.type === 'fill-in' &&
                    interaction.correct_responses['0'].pattern === expected[i] &&
                    interaction.result === (i < 3 ? 'correct' : 'wrong') &&
                    (i < 3) === (interaction.student_response === expected[i]),
@@ -291,6 +297,77 @@ async function checkMasteryAndName(browser, origin) {
     }
 }
 
+// The keys after a round's last verdict: its result, the exercise menu,
+// the main menu, and the program's end ("j" follows).
+const kLeave = ['ESC', 'RET', 'RET', '0'];
+
+// Types the keys and "j" at the end; true when the program ended.
+async function typeAndLeave(page, tokens) {
+    await typeIntoFrame(page, tokens);
+    await pressKey(page, 'j');
+    await page.until("document.getElementById('sco').contentWindow.digitransTest.ended === 0", 'the end');
+}
+
+// A platform that throws on one API function, and one that refuses it:
+// the round ends on its result, the program leaves on 0, j, and the page
+// says so once in the console. The other values still reach the platform.
+async function checkFaults(browser, origin, runner, work) {
+    const { tokens } = roundTokens(runner, work);
+    const faults = [];
+    for (const call of ['LMSInitialize', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSFinish', 'LMSGetLastError']) {
+        faults.push(`wirft=${call}`);
+        if (call !== 'LMSGetLastError') faults.push(`verweigert=${call}`);
+    }
+    faults.push('wirft=LMSSetValue&bei=cmi.interactions', 'wirft=LMSGetValue&bei=cmi.core.student_name');
+    for (const fault of faults) {
+        const page = await openPlatform(browser, `${origin}/lms.html?${fault}`);
+        try {
+            await typeAndLeave(page, [...tokens, ...kLeave]);
+            // LMSFinish runs in a task of its own after the program's end.
+            for (let waited = 0; waited < 20 && page.errors.length === 0; ++waited) {
+                await new Promise((resolve) => setTimeout(resolve, 100));
+            }
+            await new Promise((resolve) => setTimeout(resolve, 300));
+            const [call] = fault.split('&')[0].split('=').slice(1);
+            expect(page.errors.length === 1 && page.errors[0].includes(call),
+                   `${fault}: console ${JSON.stringify(page.errors)}`);
+            if (fault.includes('bei=')) {
+                const score = await page.evaluate(cmi('.core.score.raw'));
+                expect(score === '60', `${fault}: score "${score}" reported`);
+            }
+        } catch (e) {
+            failures.push(`${fault}: ${e.message}`);
+        } finally {
+            await page.close();
+        }
+    }
+}
+
+// "Neu starten" after the program's end: the platform refuses the second
+// LMSInitialize (101); the page says once that this start reports nothing.
+async function checkRestart(browser, origin) {
+    const page = await openPlatform(browser, `${origin}/lms.html`);
+    try {
+        await typeAndLeave(page, ['0']);
+        // The page finishes in a task of its own after the program's end.
+        await page.until("window.lmsCalls.includes('LMSFinish')", 'LMSFinish at the end', 5)
+            .catch(() => expect(false, 'no LMSFinish at the end'));
+        expect(await page.evaluate(cmi('.core.exit')) === 'suspend', 'exit is not "suspend" without a round');
+        await page.inFrame("digitransBeforeRestart = true");
+        await page.inFrame("document.getElementById('restart').click()");
+        await page.until("!document.getElementById('sco').contentWindow.digitransBeforeRestart && " +
+                         "document.getElementById('sco').contentWindow.digitransTest?.asks > 0", 'the restart');
+        const note = await page.evaluate(`(() => {
+            const note = document.getElementById('sco').contentWindow.document.getElementById('lms-note');
+            return note.hidden ? '' : note.textContent;
+        })()`);
+        expect(/nicht gesendet/.test(note) && /neu aus der Lernplattform/.test(note), `restart note "${note}"`);
+        expect(page.errors.length === 1 && /101/.test(page.errors[0]), `restart console ${JSON.stringify(page.errors)}`);
+    } finally {
+        await page.close();
+    }
+}
+
 async function main() {
     const options = parseArguments(process.argv.slice(2), ['out', 'chromium', 'runner', 'work']);
     const root = join(options.work, 'root');
@@ -306,6 +383,8 @@ async function main() {
         await checkReports(browser, server.origin);
         await checkMasteryAndName(browser, server.origin);
         await checkAssignedRound(browser, server.origin, options.out, options.work);
+        await checkFaults(browser, server.origin, options.runner, options.work);
+        await checkRestart(browser, server.origin);
     } finally {
         await browser.close();
         await server.close();

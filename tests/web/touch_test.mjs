@@ -1,13 +1,17 @@
 // The site on the screens of a classroom, in headless Chromium: a tablet
 // with touch and no keyboard taps through the menu, a lesson and the number
-// input of lesson 6 with the key strip; a swipe navigates nowhere; the
+// input of lesson 6 with the key strip; a tablet and a phone work a whole
+// exercise round by taps alone; a swipe navigates nowhere and types
+// nothing, a strip key leaves the focus in the text field; links with
+// percent escapes, a very long one and a changed one give their rounds or
+// notes inside the screen; the
 // screen fills a laptop's 1366 x 768 and a phone held upright, sharp; the
 // page from the disk says which file to open, with nothing in the console;
 // and after one visit the site works without its server, installable.
 //
 //     node touch_test.mjs --site DIR --runner DIGITRANS-SCRIPT --chromium CHROMIUM --work DIR
 import { execFileSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -67,12 +71,17 @@ async function tapScreen(page, x, y) {
 async function tapStripKey(page, label) {
     const keys = await page.evaluate('digitransTest.keys');
     await sleep(kGapSeconds);
-    const box = await page.evaluate(`(() => {
-        const key = [...document.querySelectorAll('#strip-keys button')].find((b) => b.textContent === ${JSON.stringify(label)});
-        if (!key || document.getElementById('strip').hidden) return null;
-        const r = key.getBoundingClientRect();
-        return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height];
-    })()`);
+    // The strip follows the screen once the program waits.
+    let box = null;
+    for (let tries = 0; tries < 20 && !box; ++tries) {
+        if (tries) await sleep(0.1);
+        box = await page.evaluate(`(() => {
+            const key = [...document.querySelectorAll('#strip-keys button')].find((b) => b.textContent === ${JSON.stringify(label)});
+            if (!key || document.getElementById('strip').hidden) return null;
+            const r = key.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height];
+        })()`);
+    }
     if (!box) throw new Error(`the strip has no key ${label}`);
     if (box[2] < 44 || box[3] < 44) throw new Error(`the strip's key ${label} is ${box[2]} x ${box[3]} CSS px`);
     await tap(page, box[0], box[1]);
@@ -95,14 +104,18 @@ async function frameAtNextAsk(page) {
     })()`).then((s) => ({ ...s, frame: Buffer.from(s.frame, 'base64'), canvas: Buffer.from(s.canvas, 'base64') }));
 }
 
-function reference(options, tokens) {
-    const file = join(options.work, `${tokens.join('_') || 'menu'}.png`);
-    execFileSync(options.runner, ['--gap', String(kGapSeconds), '--png', file, '--', ...tokens]);
+// The runner's screen after `tokens`, started with `start` (its options).
+function reference(options, tokens, start = []) {
+    const file = join(options.work, `${[...start, ...tokens].join('_').replace(/[^\w-]/g, '') || 'menu'}.png`);
+    execFileSync(options.runner, ['--gap', String(kGapSeconds), '--png', file, ...start, '--', ...tokens]);
     return readPng(file);
 }
 
-function sameAsReference(frame, png) {
+// The same pixels, but for the rows from `skip[0]` to `skip[1]` where given.
+function sameAsReference(frame, png, skip = [-1, -1]) {
     for (let p = 0; p < kWidth * kHeight; ++p) {
+        const y = Math.floor(p / kWidth);
+        if (y >= skip[0] && y <= skip[1]) continue;
         for (let c = 0; c < 3; ++c) if (frame[p * 4 + c] !== png.rgb[p * 3 + c]) return false;
     }
     return true;
@@ -180,7 +193,7 @@ async function checkTablet(browser, options, origin, failures) {
         await tapStripKey(page, '6');
         await tapScreen(page, 190, 470);  // "Zahl codieren = F4"
         // The strip follows once the program waits for the number.
-        const digits = '0 1 2 3 4 5 6 7 8 9 − ⌫ ↵';
+        const digits = '0 1 2 3 4 5 6 7 8 9 − ⌫ ↵ ESC';
         let labels = '';
         for (let tries = 0; tries < 20 && labels !== digits; ++tries) {
             await sleep(0.1);
@@ -193,6 +206,183 @@ async function checkTablet(browser, options, origin, failures) {
         }
         if (typedBySwipe) failures.push(`tablet: the swipe typed ${typedBySwipe} keys`);
         if (page.errors.length) failures.push(`tablet: page errors: ${page.errors.join('; ')}`);
+    } finally {
+        await page.close();
+    }
+}
+
+// The program's places to tap on the screen as it is: [x1, y1, x2, y2, code].
+const areasNow = (page) => page.evaluate('digitransTest.areas()');
+
+// Taps the middle of the place for key `code`, the footer's where the screen
+// has several; the program must take it.
+async function tapKey(page, code, what) {
+    const areas = (await areasNow(page)).filter((a) => a[4] === code);
+    if (!areas.length) throw new Error(`${what}: no place to tap for key ${code}`);
+    const [x1, y1, x2, y2] = areas.find((a) => a[1] >= 463) || areas[0];
+    await tapScreen(page, Math.floor((x1 + x2) / 2), Math.floor((y1 + y2) / 2));
+}
+
+const code = (key) => ({ RET: 13, ESC: 27, BS: 8, UP: 0x148, DOWN: 0x150, LEFT: 0x14B, RIGHT: 0x14D }[key] ?? key.charCodeAt(0));
+const stripLabel = (ch) => ({ ' ': 'Leertaste', '-': '−' }[ch] ?? ch);
+
+// A whole round by taps only, as a pupil with a tablet or a phone works
+// it: level, count and round number on the menu, the kind, every answer
+// from the strip, the result, the worked solutions, and back to the main
+// menu, each screen the runner's for the same keys.
+async function checkRoundByTaps(browser, options, origin, screen, failures) {
+    const menuKeys = ['u', 'a', 'a', 'UP', 'r', '4', '7', '1', '1', 'RET', '3'];
+    const trace = join(options.work, 'round.jsonl');
+    const probe = [...menuKeys];
+    for (let i = 0; i < 5; ++i) probe.push('0', 'RET', 'RET');
+    execFileSync(options.runner, ['--trace', trace, '--', ...probe]);
+    const result = readFileSync(trace, 'utf8').trim().split('\n').map((l) => JSON.parse(l))
+        .find((r) => r.op === 'result' && r.result).result;
+    const answers = result.tasks.map((t) => t.expected);
+
+    const page = await openPage(browser, `${origin}/index.html#test`, screen);
+    const fail = (what) => failures.push(`${screen.name}: ${what}`);
+    try {
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu');
+        const tokens = [];
+        const byTap = async (key) => {
+            await tapKey(page, code(key), `${screen.name} after ${tokens.join(' ')}`);
+            tokens.push(key);
+        };
+        const byStrip = async (key, label) => {
+            await tapStripKey(page, label);
+            tokens.push(key);
+        };
+        await byTap('u');
+        await byTap('a');
+        await byTap('a');
+        await byTap('UP');
+        await byTap('r');
+        for (const digit of '4711') await byStrip(digit, digit);
+        await byStrip('RET', '↵');
+        await byTap('3');
+        const hexStrip = '0 1 2 3 4 5 6 7 8 9 A B C D E F ⌫ ↵ ESC';
+        for (const [i, answer] of answers.entries()) {
+            let labels = '';
+            for (let tries = 0; tries < 20 && labels !== hexStrip; ++tries) {
+                await sleep(0.1);
+                labels = await page.evaluate(`[...document.querySelectorAll('#strip-keys button')].map((b) => b.textContent).join(' ')`);
+            }
+            if (labels !== hexStrip) fail(`the answer's strip is ${labels}`);
+            for (const ch of answer) await byStrip(ch === ' ' ? 'SPACE' : ch, stripLabel(ch));
+            await byStrip('RET', '↵');
+            await byTap('RET');  // "nächste Aufgabe = beliebige Taste"
+            if (i === 0 && !sameAsReference((await frameAtNextAsk(page)).frame, reference(options, tokens))) {
+                fail('the second task differs from the keys');
+            }
+        }
+        // The time the round took (row 88) is the browser's own.
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, tokens), [86, 102])) {
+            fail('the result after a round by taps differs from the keys');
+        }
+        await byTap('L');
+        await byTap('RIGHT');
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, tokens))) {
+            fail('the second worked solution differs from the keys');
+        }
+        await byTap('ESC');  // back to the result
+        await byTap('ESC');  // the exercise menu
+        await byTap('RET');  // "<┘ = zum Menü": the caption
+        await byStrip('RET', '↵');
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, []))) {
+            fail('the taps did not lead back to the main menu');
+        }
+        if (page.errors.length) fail(`page errors: ${page.errors.join('; ')}`);
+    } catch (e) {
+        fail(e.message);
+    } finally {
+        await page.close();
+    }
+}
+
+// The strip under a finger: a swipe that starts on a key types nothing; a
+// tap while the text field has the focus leaves it there, so that the
+// system's keyboard stays open.
+async function checkStripTouch(browser, options, origin, failures) {
+    const page = await openPage(browser, `${origin}/index.html#test`, { width: 390, height: 844, ratio: 3, touch: true });
+    try {
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the menu');
+        await tapKey(page, code('u'), 'phone');
+        await tapKey(page, code('r'), 'phone');
+        await sleep(0.3);
+        const box = await page.evaluate(`(() => {
+            const r = [...document.querySelectorAll('#strip-keys button')].find((b) => b.textContent === '7').getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];
+        })()`);
+        const keys = await page.evaluate('digitransTest.keys');
+        await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: box[0], y: box[1] }] });
+        for (let dy = 10; dy <= 60; dy += 10) {
+            await page.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: box[0] + dy, y: box[1] - dy }] });
+        }
+        await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await sleep(0.5);
+        const typed = (await page.evaluate('digitransTest.keys')) - keys;
+        if (typed) failures.push(`phone: a swipe from the strip's 7 typed ${typed} keys`);
+
+        await page.evaluate(`document.getElementById('typing').focus()`);
+        await tapStripKey(page, '4');
+        const focused = await page.evaluate('document.activeElement && document.activeElement.id');
+        if (focused !== 'typing') failures.push(`phone: a strip tap moved the focus to ${focused}`);
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, ['u', 'r', '4']))) {
+            failures.push('phone: the strip\'s 4 after the swipe is not the runner\'s');
+        }
+    } catch (e) {
+        failures.push(`phone strip: ${e.message}`);
+    } finally {
+        await page.close();
+    }
+}
+
+// Links as browsers write them: percent escapes decoded before the preset
+// is read, a note about a refused one inside the screen however long the
+// link, and a fragment changed in the open page taken as the new preset.
+async function checkLinks(browser, options, origin, failures) {
+    const screen = { width: 1024, height: 768, ratio: 1 };
+    const open = async (fragment) => {
+        const page = await openPage(browser, `${origin}/index.html#test&${fragment}`, screen);
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, `the page for ${fragment.slice(0, 40)}`);
+        return page;
+    };
+    const frameOf = async (fragment) => {
+        const page = await open(fragment);
+        try {
+            return (await frameAtNextAsk(page)).frame;
+        } finally {
+            await page.close();
+        }
+    };
+    const round = ['--exercise', 'dual-dezimal', '--level', '2', '--round', '4711', '--tasks', '5'];
+    if (!sameAsReference(await frameOf('uebung=dual%2Ddezimal&stufe=2&runde=4711&aufgaben=5'), reference(options, [], round))) {
+        failures.push('link: dual%2Ddezimal does not open the round of dual-dezimal');
+    }
+    // "ä" as the address bar writes it is a letter of the note, not "%C3%A4".
+    const umlaut = await frameOf('uebung=%C3%A4');
+    const escapes = await frameOf('uebung=%25C3%25A4');
+    if (Buffer.compare(umlaut, escapes) === 0) failures.push('link: %C3%A4 is quoted as it stands');
+    // The note of a link of 200,000 characters: red ink only inside the screen.
+    const long = await frameOf(`uebung=${'a'.repeat(200000)}`);
+    let outside = 0;
+    for (let y = 420; y < 463; ++y) {
+        for (let x = 631; x < kWidth; ++x) {
+            const p = (y * kWidth + x) * 4;
+            if (long[p] > 0x80 && long[p + 1] < 0x80) outside++;
+        }
+    }
+    if (outside) failures.push(`link: the note of a long link has ${outside} pixels beyond x 630`);
+
+    const page = await open('uebung=pcm');
+    try {
+        page.reports = [];
+        await page.evaluate(`location.hash = '#test&uebung=dual-dezimal&stufe=2&runde=4711&aufgaben=5'`);
+        await page.report((r) => r.kind === 'ask' && r.keys === 0, 'the page after the link changed');
+        if (!sameAsReference((await frameAtNextAsk(page)).frame, reference(options, [], round))) {
+            failures.push('link: a changed fragment is not the new round');
+        }
     } finally {
         await page.close();
     }
@@ -294,6 +484,12 @@ async function main() {
     const server = await serve(options.site);
     try {
         await checkTablet(browser, options, server.origin, failures);
+        for (const screen of [{ name: 'tablet 1024 x 768 at 2', width: 1024, height: 768, ratio: 2, touch: true },
+                              { name: 'phone 390 x 844 at 3', width: 390, height: 844, ratio: 3, touch: true }]) {
+            await checkRoundByTaps(browser, options, server.origin, screen, failures);
+        }
+        await checkStripTouch(browser, options, server.origin, failures);
+        await checkLinks(browser, options, server.origin, failures);
         await checkScreens(browser, options, server.origin, failures);
         await checkFromDisk(browser, options, failures);
         await server.close();

@@ -8,7 +8,10 @@
 // server) nothing of this runs and the page behaves as ever.
 //
 // The program hands over a round as the JSON document of its result screen
-// (exercises/round_report); the page calls reportRound with it parsed.
+// (exercises/round_report) through roundShown, which reports it in a task
+// of its own once the program has gone on. No platform can stop the
+// program: every call is guarded, a throw or a refusal is logged once per
+// function, and the next call is tried anew.
 'use strict';
 
 window.digitransLms = (function () {
@@ -20,6 +23,8 @@ window.digitransLms = (function () {
     let api = null;
     let started = 0;                  // performance.now() at LMSInitialize
     let finished = false;
+    let name = '';                    // the learner's, as the platform gave it
+    let lastRefusal = '0';            // the error code of the last refused call
     let mastery = kDefaultMastery;
     let saved = { best: null, rounds: 0, taken: false };
 
@@ -96,23 +101,65 @@ window.digitransLms = (function () {
         return found;
     }
 
-    // Every call is checked; a refusal is logged, never raised.
-    function check(call, result) {
-        const code = String(api.LMSGetLastError());
-        if (code !== '0' && code !== '') {
-            console.warn(`Lernplattform: ${call} meldet Fehler ${code}: ${api.LMSGetErrorString(code)}`);
-            return false;
+    // Every call into the platform is guarded: a throw or a refusal is
+    // logged once per function and never raised, so that the program goes
+    // on whatever the platform does, and each later call is tried anew.
+    const logged = new Set();
+    function complain(fn, text) {
+        if (logged.has(fn)) return;
+        logged.add(fn);
+        console.warn(`Lernplattform: ${text}`);
+    }
+
+    // The platform's error code after a call, '0' when it has none to say.
+    function lastError() {
+        try {
+            const code = String(api.LMSGetLastError());
+            return code === '' ? '0' : code;
+        } catch (e) {
+            complain('LMSGetLastError', `LMSGetLastError scheitert: ${e && e.message}`);
+            return '0';
         }
-        return result !== 'false' && result !== false;
+    }
+
+    function errorText(code) {
+        try {
+            return String(api.LMSGetErrorString(code));
+        } catch (e) {
+            return '';
+        }
+    }
+
+    // Calls api[fn](...args): its result, or null after a throw or a
+    // refusal ("false", or an error code after it).
+    function call(fn, what, ...args) {
+        let result;
+        try {
+            result = api[fn](...args);
+        } catch (e) {
+            complain(fn, `${what} scheitert: ${e && e.message}`);
+            return null;
+        }
+        const code = lastError();
+        if (code !== '0' || result === 'false' || result === false) {
+            lastRefusal = code;
+            complain(fn, `${what} meldet Fehler ${code}: ${errorText(code)}`);
+            return null;
+        }
+        return result;
     }
 
     function get(name) {
-        const value = api.LMSGetValue(name);
-        return check(`LMSGetValue("${name}")`, true) ? String(value) : '';
+        const value = call('LMSGetValue', `LMSGetValue("${name}")`, name);
+        return value === null || value === undefined ? '' : String(value);
     }
 
     function set(name, value) {
-        return check(`LMSSetValue("${name}")`, api.LMSSetValue(name, String(value)));
+        return call('LMSSetValue', `LMSSetValue("${name}")`, name, String(value)) !== null;
+    }
+
+    function commit() {
+        return call('LMSCommit', 'LMSCommit', '') !== null;
     }
 
     // HHHH:MM:SS.SS, SCORM 1.2's time span.
@@ -156,39 +203,56 @@ window.digitransLms = (function () {
         if (text.length <= kSuspendLimit) set('cmi.suspend_data', text);
     }
 
+    // cmi.core.exit as SCORM 1.2 means it: "suspend" while the attempt
+    // has no finished round, so that the platform resumes it with the
+    // suspend data; "" once one is reported.
+    function setExit() {
+        set('cmi.core.exit', saved.best === null ? 'suspend' : '');
+    }
+
+    // Why this start reports nothing although a platform is there: its
+    // LMSInitialize threw or refused (101: the attempt was finished, as a
+    // restart of the page after the program's end finds it).
+    let refusedStart = null;
+
     function start() {
         api = find();
         if (!api) return;
-        if (!check('LMSInitialize', api.LMSInitialize(''))) {
+        if (call('LMSInitialize', 'LMSInitialize', '') === null) {
+            refusedStart = lastRefusal;
             api = null;
             return;
         }
         started = performance.now();
         const given = Number.parseFloat(get('cmi.student_data.mastery_score'));
         if (Number.isFinite(given) && given >= 0 && given <= 100) mastery = given;
+        name = displayName(get('cmi.core.student_name'));
         readSaved();
-        if (saved.best === null) {
-            set('cmi.core.lesson_status', 'incomplete');
-            api.LMSCommit('');
-            check('LMSCommit', true);
-        }
+        setExit();
+        if (saved.best === null) set('cmi.core.lesson_status', 'incomplete');
+        commit();
     }
 
     // One interaction per task, then the best score so far and its status.
     // A package for one round takes that round only, and of a test only
     // the first: a test taken again changes no mark.
+    // Each value is set on its own: one the platform refuses leaves the
+    // others reported.
     function reportRound(round) {
         if (!api || finished) return;
         if (assigned && (!isAssigned(round, assigned) || (assigned.test && saved.taken))) return;
         const tasks = Array.isArray(round.tasks) ? round.tasks : [];
         let next = Number.parseInt(get('cmi.interactions._count'), 10);
         if (!Number.isInteger(next) || next < 0) next = 0;
+        // The kind as the links name it (dual-dezimal); older reports had
+        // only the kind's short id.
+        const kind = round.exercise || round.kind;
         tasks.forEach((task, index) => {
             const prefix = `cmi.interactions.${next + index}.`;
             const trueFalse = task.type === 'true-false';
             const answer = (text) => (trueFalse ? (/^\s*j/i.test(text) ? 't' : 'f') : feedback(text));
             const group = round.test && round.group ? `-gruppe${round.group}` : '';
-            set(`${prefix}id`, identifier(`${round.kind}-stufe${round.level}-runde${round.round}${group}-aufgabe${index + 1}`));
+            set(`${prefix}id`, identifier(`${kind}-stufe${round.level}-runde${round.round}${group}-aufgabe${index + 1}`));
             set(`${prefix}type`, trueFalse ? 'true-false' : 'fill-in');
             set(`${prefix}student_response`, answer(task.answer));
             set(`${prefix}correct_responses.0.pattern`, answer(task.expected));
@@ -203,19 +267,36 @@ window.digitransLms = (function () {
         set('cmi.core.score.max', 100);
         set('cmi.core.score.raw', saved.best);
         set('cmi.core.lesson_status', saved.best >= mastery ? 'passed' : 'failed');
+        setExit();
         writeSaved();
-        check('LMSCommit', api.LMSCommit(''));
+        commit();
     }
 
     function finish() {
+        runPending();
         if (!api || finished) return;
         finished = true;
         set('cmi.core.session_time', timespan((performance.now() - started) / 1000));
-        check('LMSFinish', api.LMSFinish(''));
+        call('LMSFinish', 'LMSFinish', '');
     }
 
-    function learnerName() {
-        return api ? displayName(get('cmi.core.student_name')) : '';
+    // The program hands over its results from inside its own run; they
+    // reach the platform in a task of their own after it, so that nothing
+    // the platform does (a slow call, a throw) happens inside the program.
+    const pending = [];
+    function later(task) {
+        pending.push(task);
+        if (pending.length === 1) setTimeout(runPending, 0);
+    }
+    function runPending() {
+        while (pending.length) {
+            const task = pending.shift();
+            try {
+                task();
+            } catch (e) {
+                complain('report', `Meldung an die Lernplattform scheitert: ${e && e.message}`);
+            }
+        }
     }
 
     window.addEventListener('pagehide', finish);
@@ -223,8 +304,15 @@ window.digitransLms = (function () {
 
     return {
         connected: () => api !== null,
-        learnerName: learnerName,
+        // The name as the platform gave it at the start: asking again
+        // would call the platform from inside the program.
+        learnerName: () => name,
+        // A platform that is there but takes no results from this start:
+        // its LMSInitialize threw or refused; the code it gave, or null.
+        refusedStart: () => refusedStart,
         reportRound: reportRound,
+        roundShown: (json) => later(() => reportRound(JSON.parse(json))),
+        programEnded: () => later(finish),
         finish: finish,
         // For the tests of the page.
         timespan: timespan,

@@ -51,6 +51,9 @@ var Module = (function () {
         shotWanted: false,
         shot: null,       // the canvas at the ask after shotWanted was set
         viewNow: () => view.slice(),  // where the screen sits in the canvas now
+        // The screen's places to tap: [x1, y1, x2, y2, code] in surface pixels.
+        areas: () => Module.UTF8ToString(Module._digitransPointerAreaList()).split('\n')
+            .filter((line) => line).map((line) => line.trim().split(' ').map(Number)),
         // The shot's RGBA bytes in base64, for the test to compare.
         shotBase64() {
             const bytes = this.shot.data;
@@ -167,6 +170,7 @@ var Module = (function () {
 
     function pushInput(code) {
         if (ended) return;
+        dismissLmsNote();
         if (keys.length < kMaxQueuedKeys) keys.push(code);
         test.keys++;
         test.asksSinceKey = 0;
@@ -294,10 +298,26 @@ var Module = (function () {
     document.addEventListener('pointerdown', (event) => {
         startAudio();
         if (event.target !== bigFullScreen) dismissBigFullScreen();
-        if (event.target !== typing) canvas.focus();
+        // A tap on the strip leaves the focus where it was: in the text
+        // field, the system's keyboard stays open.
+        if (event.target !== typing && !strip.contains(event.target)) canvas.focus();
     });
     canvas.focus();
     showFocus();
+
+    // A platform that took no results from this start (a restart of the
+    // page after the program's end finds the platform's session closed):
+    // the learner hears so once, before working rounds that go nowhere.
+    const lmsNote = document.getElementById('lms-note');
+    if (window.digitransLms && window.digitransLms.refusedStart() !== null) {
+        lmsNote.textContent = 'Die Lernplattform nimmt von diesem Start keine Ergebnisse an: ' +
+            'Die Ergebnisse der Übungen werden nicht gesendet. Damit sie ankommen, öffnen Sie ' +
+            'die Seite bitte neu aus der Lernplattform.';
+        lmsNote.hidden = false;
+    }
+    function dismissLmsNote() {
+        lmsNote.hidden = true;
+    }
 
     // --- clicks and taps --------------------------------------------------------
 
@@ -400,16 +420,36 @@ var Module = (function () {
         }
     }
 
-    // The strip's buttons type on pointerdown: no delay, and the focus stays
-    // with the screen.
+    // The strip's buttons type as a mouse or pen goes down, with no delay;
+    // under a finger as it lifts where it touched, as on the screen, so
+    // that a swipe starting on a button types nothing. The focus stays
+    // where it was.
+    let stripDown = null;
     stripKeys.addEventListener('pointerdown', (event) => {
         const key = event.target.closest('button');
         if (!key) return;
         event.preventDefault();
         startAudio();
         dismissBigFullScreen();
-        pushInput(Number(key.dataset.code));
+        if (event.pointerType === 'touch') {
+            stripDown = { key: key, x: event.clientX, y: event.clientY, at: event.timeStamp };
+            key.classList.add('pressed');
+        } else {
+            pushInput(Number(key.dataset.code));
+        }
     });
+    function stripTouchEnded(event, cancelled) {
+        if (!stripDown || event.pointerType !== 'touch') return;
+        const down = stripDown;
+        stripDown = null;
+        down.key.classList.remove('pressed');
+        const still = Math.hypot(event.clientX - down.x, event.clientY - down.y) <= kTapSlopPx;
+        if (!cancelled && still && (event.timeStamp - down.at) / 1000 <= kTapSeconds) {
+            pushInput(Number(down.key.dataset.code));
+        }
+    }
+    stripKeys.addEventListener('pointerup', (event) => stripTouchEnded(event, false));
+    stripKeys.addEventListener('pointercancel', (event) => stripTouchEnded(event, true));
 
     // Letters typed into the strip's field go to the program one by one, as
     // typed keys would; the field stays empty.
@@ -617,7 +657,7 @@ var Module = (function () {
 
     function programEnded(status) {
         ended = true;
-        if (window.digitransLms) window.digitransLms.finish();
+        if (window.digitransLms) window.digitransLms.programEnded();
         test.ended = status;
         report('ended');
         if (document.fullscreenElement) document.exitFullscreen();
@@ -625,6 +665,7 @@ var Module = (function () {
         bar.hidden = true;
         strip.hidden = true;
         hint.hidden = true;
+        dismissLmsNote();
         dismissBigFullScreen();
         document.getElementById('ended').hidden = false;
         document.getElementById('restart').focus();
@@ -705,6 +746,11 @@ var Module = (function () {
         });
     }
 
+    // The program reads a teacher's preset at its start: a link changed in
+    // the open page (only its fragment, which loads nothing) starts it anew
+    // with that preset.
+    window.addEventListener('hashchange', () => location.reload());
+
     function started() {
         ready = true;
         showStrip();
@@ -732,7 +778,7 @@ var Module = (function () {
             // The school's learning platform, where there is one (lms.js).
             resultShown: (json) => {
                 resultJson = json || '';
-                if (json && window.digitransLms) window.digitransLms.reportRound(JSON.parse(json));
+                if (json && window.digitransLms) window.digitransLms.roundShown(json);
             },
             learnerName: () => (window.digitransLms ? window.digitransLms.learnerName() : ''),
             // A worksheet (print_page.js); the test reads the sheets instead

@@ -216,9 +216,12 @@ TEST(WorksheetPdf, TheMenuKeySavesItInThePictureFolderWithoutReplacingOne) {
     ASSERT_TRUE(fs::exists(first));
     ASSERT_TRUE(fs::exists(second));
     EXPECT_NE(textOf(first).find("01101000 (dual) = ? (dezimal)"), std::string::npos);
-    EXPECT_EQ(testing_support::timesDrawn(
-                  run.trace, cp437::fromUtf8("Arbeitsblatt gespeichert: " + second.string())),
-              1);
+    // The note under the link, in one line or, for a longer path, two.
+    std::string note;
+    for (const auto& r : testing_support::drawnTexts(run.trace))
+        if (r.x == 20 && (r.y == 436 || r.y == 448))
+            note = r.y == 436 ? r.text : note + " " + r.text;
+    EXPECT_EQ(note, cp437::fromUtf8("Arbeitsblatt gespeichert: " + second.string()));
 }
 
 }  // namespace
