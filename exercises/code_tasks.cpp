@@ -187,7 +187,7 @@ unsigned characterSurviving(unsigned flipped, TaskRandom& random) {
 // Two different data bits D0 ... D6.
 unsigned twoDataBits(TaskRandom& random) {
     const auto first = static_cast<unsigned>(random.between(0, 6));
-    const auto second = static_cast<unsigned>((first + random.between(1, 6)) % 7);
+    const auto second = (first + static_cast<unsigned>(random.between(1, 6))) % 7;
     return 1u << first | 1u << second;
 }
 

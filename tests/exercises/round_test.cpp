@@ -90,8 +90,10 @@ std::string typedForm(const Task& t) {
 }
 
 // The right answer typed with the keys its kind offers to tap; the
-// character of a parity frame comes from the system's keyboard.
+// character of a parity frame and the word "Überlauf" come from the
+// system's keyboard.
 bool typedWithItsKeys(const Task& t) {
+    if (t.answer.overflow) return true;
     std::string typed = typedForm(t);
     if (t.answer.form == AnswerForm::YesNoCharacter) typed = typed.substr(0, 1);
     return typed.find_first_not_of(infoOf(t.kind).answerKeys) == std::string::npos;

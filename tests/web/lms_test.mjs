@@ -229,7 +229,7 @@ async function checkAssignedRound(browser, origin, out, work) {
         expect(core.score.raw === '40' && core.lesson_status === 'failed', `the assigned test: ${JSON.stringify(core)}`);
         const interactions = await page.evaluate(cmi('.interactions'));
         expect(Object.keys(interactions).length === 10, `${Object.keys(interactions).length} interactions of the test`);
-        expect(interactions['0'].id === 'dec-dual-stufe2-runde4711-gruppeB-aufgabe1', `id ${interactions['0'].id}`);
+        expect(interactions['0'].id === 'dezimal-dual-stufe2-runde4711-gruppeB-aufgabe1', `id ${interactions['0'].id}`);
         expect(page.errors.length === 0, `page errors: ${page.errors.join('; ')}`);
     } finally {
         await page.close();
@@ -251,7 +251,7 @@ async function checkReports(browser, origin) {
         const interactions = await page.evaluate(cmi('.interactions'));
         expect(Object.keys(interactions).length === 10, `${Object.keys(interactions).length} interactions after the first round`);
         const first = interactions['0'], second = interactions['1'], last = interactions['9'];
-        expect(first.id === 'dec-dual-stufe2-runde4711-aufgabe1', `id ${first.id}`);
+        expect(first.id === 'dezimal-dual-stufe2-runde4711-aufgabe1', `id ${first.id}`);
         expect(first.type === 'true-false' && first.student_response === 't' &&
                first.correct_responses['0'].pattern === 't' && first.result === 'correct',
                `the yes/no task: ${JSON.stringify(first)}`);
