@@ -8,7 +8,7 @@ const char* const kPresetUsage =
     "  --exercise KIND      open straight in a round of the exercises; KIND is one of\n"
     "                       dezimal-dual dual-dezimal hexadezimal addieren-subtrahieren\n"
     "                       zweierkomplement multiplizieren-dividieren codes paritaet\n"
-    "                       abtastung pcm hamming\n"
+    "                       abtastung pcm leitungscodes hamming\n"
     "  --level N            its level, 1 to 3 (default 1)\n"
     "  --round N            its round number, 0 to 9999 (default: drawn)\n"
     "  --tasks N            its number of tasks, 1 to 20 (default 10)\n"

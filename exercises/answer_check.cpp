@@ -1,4 +1,5 @@
 #include "exercises/answer_check.h"
+#include "exercises/line_code_tasks.h"
 #include "exercises/task_text.h"
 
 #include <cctype>
@@ -191,6 +192,11 @@ Checked checkAnswer(const Answer& answer, std::string_view typed) {
         }
         case AnswerForm::QuotientRemainder: return checkQuotientRemainder(answer, text);
         case AnswerForm::YesNoCharacter: return checkYesNoCharacter(answer, text);
+        case AnswerForm::Pulses: {
+            const ParsedPulses p = parsePulses(text, answer.exactDigits);
+            if (!p.packed) return malformed(p.hint);
+            return verdict(*p.packed == answer.value);
+        }
         case AnswerForm::ErrorsAndPosition: return checkErrorsAndPosition(answer, text);
     }
     return malformed("Bitte eine Antwort eingeben.");

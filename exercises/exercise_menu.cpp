@@ -17,11 +17,10 @@ namespace exercises {
 
 namespace {
 
-constexpr int kListY = 44;
+// Room for twelve kinds above the settings, one row each.
+constexpr int kListY = 44, kListPitch = 14, kListRows = 12;
+static_assert(kKinds.size() <= kListRows);
 constexpr int kSettingsY = 218;
-// The kinds share the room above the settings, a row at most 16 pixels.
-constexpr int kListPitch =
-    std::min(16, (kSettingsY - 4 - kListY) / static_cast<int>(kKinds.size()));
 constexpr int kInputY = 330;
 constexpr int kNameLength = 30;
 
@@ -50,8 +49,8 @@ void drawSettings(screens::App& app, const ExerciseSettings& s) {
 
 void drawKindList(screens::App& app, const ExerciseSettings& s) {
     gfx::Machine& m = app.m;
-    m.line(1, kListY - 2, 638, kListY + kListPitch * static_cast<int>(kKinds.size()),
-           app.c.colBackground, gfx::LineKind::FilledBox);
+    m.line(1, kListY - 2, 638, kListY + kListPitch * kListRows - 3, app.c.colBackground,
+           gfx::LineKind::FilledBox);
     int y = kListY;
     for (Kind kind : kKinds) {
         const KindInfo& info = infoOf(kind);
@@ -65,7 +64,7 @@ void drawKindList(screens::App& app, const ExerciseSettings& s) {
 
 void drawMenuFooter(screens::App& app) {
     drawExerciseFooter(
-        app, {"Art = 0 ... 9, h", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl",
+        app, {"Art = 0 ... 9, l, h", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl",
               "r = Runde", "n = Name", app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
 }
 

@@ -14,9 +14,10 @@ Task randomTask(Kind kind, int level, TaskRandom& random) {
         case Kind::Parity: return randomParity(level, random);
         case Kind::Sampling: return randomSampling(level, random);
         case Kind::Hamming: return randomHamming(level, random);
-        case Kind::PcmWord: break;
+        case Kind::PcmWord: return randomPcmWord(level, random);
+        case Kind::LineCodes: break;
     }
-    return randomPcmWord(level, random);
+    return randomLineCodes(level, random);
 }
 
 std::vector<Task> edgeTasks(Kind kind, int level) {
@@ -31,9 +32,10 @@ std::vector<Task> edgeTasks(Kind kind, int level) {
         case Kind::Parity: return parityEdges(level);
         case Kind::Sampling: return samplingEdges(level);
         case Kind::Hamming: return hammingEdges(level);
-        case Kind::PcmWord: break;
+        case Kind::PcmWord: return pcmWordEdges(level);
+        case Kind::LineCodes: break;
     }
-    return pcmWordEdges(level);
+    return lineCodesEdges(level);
 }
 
 }  // namespace exercises

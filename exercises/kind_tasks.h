@@ -42,6 +42,8 @@ Task randomSampling(int level, TaskRandom& random);
 std::vector<Task> samplingEdges(int level);
 Task randomPcmWord(int level, TaskRandom& random);
 std::vector<Task> pcmWordEdges(int level);
+Task randomLineCodes(int level, TaskRandom& random);
+std::vector<Task> lineCodesEdges(int level);
 Task randomHamming(int level, TaskRandom& random);
 std::vector<Task> hammingEdges(int level);
 

@@ -50,6 +50,10 @@ const KindInfo kInfo[] = {
      .name = "PCM-Codewort"_cp,
      .key = '0',
      .levels = {"Abtastwert in Codewort"_cp, "Codewort in Spannung"_cp, "Abtastwert des Sinus"_cp}},
+    {.id = "line-codes",
+     .name = "Leitungscodes"_cp,
+     .key = 'l',
+     .levels = {"NRZ und RZ lesen"_cp, "Manchester lesen"_cp, "AMI und HDB3, Verletzung"_cp}},
     {.id = "hamming",
      .name = "Hamming-Code"_cp,
      .key = 'h',
@@ -69,9 +73,13 @@ std::optional<Kind> kindOfId(std::string_view id) {
     return std::nullopt;
 }
 
+// A letter chooses its kind in either case.
 std::optional<Kind> kindOfKey(char key) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     for (Kind kind : kKinds)
-        if (infoOf(kind).key == key) return kind;
+        if (infoOf(kind).key == lower(key)) return kind;
     return std::nullopt;
 }
 

@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, kKinds.size()> kLinkNames = {
     "paritaet",
     "abtastung",
     "pcm",
+    "leitungscodes",
     "hamming",
 };
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "screens/binary_codes.h"
+#include "screens/line_codes.h"
 
 namespace exercises {
 
@@ -27,13 +28,14 @@ enum class Kind {
     Parity,
     Sampling,
     PcmWord,
-    Hamming,  // check bits, the flipped bit, the correction; (8,4) too
+    LineCodes,  // NRZ, RZ, Manchester read; AMI, HDB3 written; a violation found
+    Hamming,    // check bits, the flipped bit, the correction; (8,4) too
 };
 
-inline constexpr std::array<Kind, 11> kKinds{
+inline constexpr std::array<Kind, 12> kKinds{
     Kind::DecimalToDual,  Kind::DualToDecimal,  Kind::Hexadecimal, Kind::AddSubtract,
     Kind::TwosComplement, Kind::MultiplyDivide, Kind::Codes,       Kind::Parity,
-    Kind::Sampling,       Kind::PcmWord,        Kind::Hamming,
+    Kind::Sampling,       Kind::PcmWord,        Kind::LineCodes,   Kind::Hamming,
 };
 
 inline constexpr int kLevelCount = 3;  // levels are 1 ... 3
@@ -80,6 +82,12 @@ enum class Variant {
     SampleToWord,       // sample of a tenths of a volt -> 5-bit word
     CodeWordToSample,   // 5-bit word of value a -> the value in volts
     SineToWord,         // lesson 9's sine at sampling instant `sample` -> 5-bit word
+    LineToBits,         // the `width` bits a of `lineCode`'s signal (Manchester: b = 1 for
+                        // the convention 1 = falling edge, 0 for IEEE 802.3)
+    IsIeeeManchester,   // bits a in Manchester of convention b: IEEE 802.3 (j/n)?
+    BitsToPulses,       // the `width` bits a in AMI or HDB3 -> one of + 0 - per bit
+    ViolationBit,       // AMI of the `width` bits a, pulse of bit `frame` turned over:
+                        // at which bit (1 ...) does the receiver see the violation?
     HammingWord,        // the (7,4) code word of data a (d1 d2 d3 d4)
     HammingPosition,    // received (7,4) word `frame`, at most one bit flipped -> its position
     HammingData,        // the same -> the corrected data bits
@@ -103,6 +111,7 @@ struct TaskData {
     float amplitude = 0;      // A, pixels (the peak-to-peak voltage in V)
     float phasePerPixel = 0;  // F, degrees
     int sample = 0;           // 1 ... 29
+    screens::linecode::Code lineCode = screens::linecode::Code::Nrz;
 };
 
 // The form an answer is typed in, and how it is compared.
@@ -113,6 +122,7 @@ enum class AnswerForm {
     YesNo,              // j or n
     QuotientRemainder,  // two dual numbers: "1101 R 10", "1101 r 10", "1101 10"
     YesNoCharacter,     // j or n, a blank, the character: "j K"
+    Pulses,             // one of + 0 - per bit, blanks allowed: "+0-0 +-"
     ErrorsAndPosition,  // the number of errors, for one error its position: "1 5", "2"
 };
 
@@ -128,6 +138,8 @@ struct Answer {
     // digits up to maxDigits, leading zeros allowed).
     int exactDigits = 0;
     int maxDigits = 0;  // the most digits (without blanks) an answer may have
+    // Pulses: exactDigits characters, two bits each from the last in the
+    // low bits of `value` (0 for 0, 1 for +, 2 for -).
 };
 
 struct Task {

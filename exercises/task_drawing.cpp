@@ -27,6 +27,7 @@ std::string_view formHint(const Answer& a) {
         case AnswerForm::QuotientRemainder: return "Quotient und Rest dual, z. B. 1101 R 10";
         case AnswerForm::YesNoCharacter:
             return "j oder n, ein Leerzeichen, dann das Zeichen, z. B. j K";
+        case AnswerForm::Pulses: return "je Bit ein Zeichen +, 0 oder -, z. B. +0-0 +-0+";
         case AnswerForm::ErrorsAndPosition:
             return "Zahl der Fehler, bei einem Fehler mit Stelle, z. B. 1 5 oder 2";
     }

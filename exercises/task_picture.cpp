@@ -6,6 +6,7 @@
 
 #include "exercises/hamming_picture.h"
 #include "exercises/kind_tasks.h"
+#include "exercises/line_code_picture.h"
 #include "exercises/task_text.h"
 #include "gfx/cp437.h"
 #include "gfx/figure.h"
@@ -292,6 +293,10 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
             drawCodeWordPicture(app, d.a);
             break;
         case Variant::SineToWord: drawSine(app, d); break;
+        case Variant::LineToBits:
+        case Variant::IsIeeeManchester:
+        case Variant::BitsToPulses:
+        case Variant::ViolationBit: drawLineCodePicture(app, task, withAnswer); break;
         case Variant::HammingWord:
         case Variant::HammingPosition:
         case Variant::HammingData:

@@ -345,6 +345,10 @@ WorkedSolution hammingSolution(const TaskData& d);
         case Variant::SampleToWord:
         case Variant::CodeWordToSample:
         case Variant::SineToWord: return pcmSolution(d);
+        case Variant::LineToBits:
+        case Variant::IsIeeeManchester:
+        case Variant::BitsToPulses:
+        case Variant::ViolationBit: return lineCodeSolution(d);
         case Variant::HammingWord:
         case Variant::HammingPosition:
         case Variant::HammingData:

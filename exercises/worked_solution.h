@@ -33,4 +33,7 @@ struct WorkedSolution {
 
 WorkedSolution workedSolution(const Task& task);
 
+// The worked solution of a line-code task (exercises/worked_line_codes.cpp).
+WorkedSolution lineCodeSolution(const TaskData& d);
+
 }  // namespace exercises

@@ -167,9 +167,14 @@ mono lesson11-miscorrected "$(key lesson11)" 3 5
 shot menu-white-distinct f b
 shot lesson6-white-distinct f b "$(key lesson6)" F5 a RIGHT RIGHT RIGHT SPACE
 shot lesson7-white-distinct f b "$(key lesson7)"
+shot lesson10-white-distinct f b "$(key lesson10)" RIGHT RIGHT RIGHT RIGHT RIGHT SPACE
 shot lesson11-white-distinct f b "$(key lesson11)" 3 5
 # shellcheck disable=SC2046
 shot lesson9-white-distinct f b "$(key lesson9)" $(repeat DOWN 10) $(repeat RIGHT 12)
+
+# A line-code task of level 3 (AMI of 1000 1110) answered wrongly, with its
+# worked solution drawn in the signal.
+shot exercises-line-codes "$(key exercises)" UP UP l + 0 0 0 + + + 0 RET
 
 # The exercises: a task answered wrongly with its worked solution, and the
 # result of a round of five (round 4711, typed as a teacher would give it).

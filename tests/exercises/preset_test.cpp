@@ -135,8 +135,8 @@ TEST(PresetOptions, RefusedInOneLine) {
     const Case cases[] = {
         {{"--exercise", "dual"},
          "--exercise needs one of dezimal-dual, dual-dezimal, hexadezimal, addieren-subtrahieren, "
-         "zweierkomplement, multiplizieren-dividieren, codes, paritaet, abtastung, pcm, hamming: "
-         "'dual'"},
+         "zweierkomplement, multiplizieren-dividieren, codes, paritaet, abtastung, pcm, "
+         "leitungscodes, hamming: 'dual'"},
         {{"--exercise", "pcm", "--level", "0"}, "--level needs a level from 1 to 3: '0'"},
         {{"--exercise", "pcm", "--round", "12345"},
          "--round needs a round number from 0 to 9999: '12345'"},

@@ -53,6 +53,17 @@ bool inRange(const Task& t) {
             if (l == 1) return within(d.a, -154, 154) && std::labs(d.a) % 10 != 5;
             if (l == 2) return within(d.a, -15, 15);
             return within(d.sample, 1, 29) && within(d.b, -15, 15);
+        case Kind::LineCodes: {
+            using screens::linecode::Code;
+            if (l == 1)
+                return d.variant == Variant::LineToBits &&
+                       (d.lineCode == Code::Nrz || d.lineCode == Code::Rz) && within(d.a, 0, 255);
+            if (l == 2) return d.lineCode == Code::Manchester && within(d.a, 0, 255);
+            if (d.variant == Variant::ViolationBit)  // a pulse, so a 1, turned over
+                return within(d.frame, 0, 7) && ((d.a >> (7 - d.frame)) & 1);
+            return d.variant == Variant::BitsToPulses &&
+                   within(d.a, 0, d.lineCode == Code::Hdb3 ? 4095 : 255);
+        }
         case Kind::Hamming: {
             namespace hm = screens::hamming;
             const auto data = static_cast<unsigned>(d.a);

@@ -31,7 +31,11 @@ const std::vector<MenuChoice>& menuChoices() {
                 return r.onMenu == row.id && !r.menu.keys.empty();
             });
             auto ways = testing_support::tokenWaysTo(row);
-            if (!ways.empty() && !leadsFurther) c.push_back({std::string(row.id.name), ways});
+            if (ways.empty() || leadsFurther) continue;
+            c.push_back({std::string(row.id.name), ways});
+            // Every exercise kind at every level is to be met: the exercises
+            // come up twice as often as a lesson.
+            if (row.id == screens::Screen{"exercises"}) c.push_back(c.back());
         }
         c.push_back({"", {{"F1"}}});
         c.push_back({"", {{"F2"}}});
@@ -163,6 +167,15 @@ void KeySequences::appendModeSession(std::vector<std::string>& keys, const std::
     if (chance(70)) keys.push_back("RET");
 }
 
+// The exercises take their kinds and levels in turn, so that every one of
+// them comes up however many kinds the table has; other screens pick theirs
+// at random.
+const std::string& KeySequences::modeKeyOf(const std::string& screen,
+                                           const std::vector<std::string>& modeKeys) {
+    if (screen != "exercises") return pick(modeKeys);
+    return modeKeys[exerciseTurn_++ % modeKeys.size()];
+}
+
 void KeySequences::appendVisit(std::vector<std::string>& keys) {
     const MenuChoice& choice = menuChoices()[below(static_cast<uint32_t>(menuChoices().size()))];
     const std::vector<std::string>& way = pick(choice.ways);
@@ -171,7 +184,8 @@ void KeySequences::appendVisit(std::vector<std::string>& keys) {
     for (uint32_t chunks = 2 + below(10); chunks > 0; --chunks) {
         const uint32_t kind = below(20);
         if (kind < 9 && screen != keysOfScreens().end())
-            appendModeSession(keys, pick(screen->second.modeKeys), screen->second.readsNumbers);
+            appendModeSession(keys, modeKeyOf(choice.screen, screen->second.modeKeys),
+                              screen->second.readsNumbers);
         else if (kind < 14)
             appendCursorRun(keys);
         else if (kind < 16)

@@ -44,7 +44,11 @@ private:
     void appendNumber(std::vector<std::string>& keys);
     void appendHexDigits(std::vector<std::string>& keys);
 
+    const std::string& modeKeyOf(const std::string& screen,
+                                 const std::vector<std::string>& modeKeys);
+
     uint32_t state_;
+    std::size_t exerciseTurn_ = 0;
 };
 
 // The tokens as a digitrans-script command line, to reproduce a run.

@@ -149,11 +149,11 @@ void checkRuns(uint32_t seed, int runs, const Typist& type, bool keysComeWhenAsk
     }
     // Every kind of exercise at every level, where keys come one at a time
     // (typed ahead, a burst may lose the kind's key in a full buffer).
-    const std::size_t kindsAndLevels = exercises::kKinds.size() * exercises::kLevelCount;
+    constexpr std::size_t kKindsAndLevels = exercises::kKinds.size() * exercises::kLevelCount;
     std::printf("  exercise kinds and levels met: %zu of %zu\n", exerciseTitles.size(),
-                kindsAndLevels);
+                kKindsAndLevels);
     if (holdToQuotas && keysComeWhenAsked) {
-        EXPECT_EQ(exerciseTitles.size(), kindsAndLevels);
+        EXPECT_EQ(exerciseTitles.size(), kKindsAndLevels);
     }
 }
 

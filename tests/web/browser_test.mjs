@@ -174,6 +174,7 @@ const kTypedAhead = [
     { name: 'typed-ahead-lesson9', tokens: ['9', 'UP', 'UP'] },
     { name: 'typed-ahead-lesson8', tokens: ['8', 'DOWN', 'RIGHT'] },
     { name: 'typed-ahead-lesson2', tokens: ['2', 'DOWN', 'LEFT'] },
+    { name: 'typed-ahead-lesson10', tokens: ['w', '1', 'RIGHT', 'SPACE'] },
     { name: 'typed-ahead-lesson11', tokens: ['w', '2', '3', '5'] },
 ];
 

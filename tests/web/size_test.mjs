@@ -1,5 +1,5 @@
 // The browser build stays small enough for a school's network and a USB
-// stick: the split build's script and program at most 220 KB gzip-compressed
+// stick: the split build's script and program at most 230 KB gzip-compressed
 // (as a web server sends them; 200 KB until the lessons of the menu of
 // further topics came), the single file at most 600 KB.
 //     node size_test.mjs OUTDIR
@@ -7,7 +7,7 @@ import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const kSplitGzipLimit = 220 * 1000;
+const kSplitGzipLimit = 230 * 1000;
 const kSingleLimit = 600 * 1000;
 
 const out = process.argv[2];

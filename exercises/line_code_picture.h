@@ -1,0 +1,13 @@
+// The picture of a line-code task, drawn as lesson 10 draws a code: the
+// bits over their cells where the task gives them (or the solution shows
+// them), the signal on its level axis, HDB3's V and B marked.
+#pragma once
+
+#include "exercises/task.h"
+#include "screens/app.h"
+
+namespace exercises {
+
+void drawLineCodePicture(screens::App& app, const Task& task, bool withAnswer);
+
+}  // namespace exercises
