@@ -49,21 +49,10 @@ std::string flippedText(const HammingLesson& s) {
 
 void drawChecks(screens::App& app, const HammingLesson& s, const hm::WordTable& t) {
     const screens::ColourScheme& c = app.c;
-    const unsigned received = s.received();
-    int y = kFirstGroupY;
-    for (const hm::Check& check : hm::checksOf(received)) {
-        text(app, kLabelX, y, "Gruppe p" + std::to_string(check.checkPosition), c.colWhite);
-        hm::drawGroupBits(app.m, t, y, received, check.checkPosition, c.colWhite, c.colDarkGray);
-        text(app, kCheckX, y, hm::checkText(check), check.right() ? c.colLightGreen : c.colRed);
-        y += kLineStep;
-    }
-    if (!s.extended) return;
-    const int ones = hm::overallOnes(received);
-    text(app, kLabelX, y, "alle 8", c.colWhite);
-    hm::drawGroupBits(app.m, t, y, received, hm::kOverallPosition, c.colWhite, c.colDarkGray);
-    text(app, kCheckX, y,
-         std::to_string(ones) + " Einsen: " + (ones % 2 == 0 ? "gerade" : "ungerade"),
-         ones % 2 == 0 ? c.colLightGreen : c.colRed);
+    hm::drawCheckRows(
+        app.m, t, {.labelX = kLabelX, .textX = kCheckX, .y = kFirstGroupY, .overall = s.extended},
+        s.received(),
+        {.text = c.colWhite, .dot = c.colDarkGray, .right = c.colLightGreen, .wrong = c.colRed});
 }
 
 void drawSyndrome(screens::App& app, const HammingLesson& s, const hm::WordTable& t) {

@@ -58,6 +58,15 @@ TEST(Lesson11Screen, TwoFlippedBitsAreMiscorrectedAndTheExtendedCodeRefuses) {
               "Syndrom 6, Gesamtparität gerade: zwei Fehler: nicht korrigierbar");
 }
 
+TEST(Lesson11Screen, AllEightBitsAreCountedInGoodGerman) {
+    // 0000 in the (8,4) code with position 1 flipped: one 1 among all eight.
+    auto keys = testing_support::typedLine("0", {"e", "d"});
+    keys.push_back("1");
+    const auto r = runLesson(keys);
+    EXPECT_EQ(shownAt(r, kCheckX, 130), "1 Eins: ungerade");
+    EXPECT_EQ(shownAt(r, kCheckX, 94), "1 Eins: ungerade, s1 = 1");
+}
+
 TEST(Lesson11Screen, TypedDataAreSentAndAWrongLineIsAskedAgain) {
     auto r = runLesson(testing_support::typedLine("0110", {"d"}));
     EXPECT_EQ(shownAt(r, 5, 22), "Daten d1 d2 d3 d4: 0110 (Hexziffer 6)");
