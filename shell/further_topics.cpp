@@ -35,10 +35,10 @@ void drawFurtherTopicsMenu(screens::App& app) {
     for (const screens::MenuEntry& entry : kOwnEntries) drawMenuEntry(app, entry);
     screens::drawParagraph(
         app, 30, 352,
-        {"Diese Lektionen führen über die neun Lektionen des Hauptmenüs hinaus. Sie setzen"_cp,
-         "voraus, was die Lektionen 8 (digitaler Übertragungsweg) und 9 (PCM) zeigen:"_cp,
-         "Wie kommen die Bits auf die Leitung, und wie erkennt und korrigiert der Empfänger"_cp,
-         "Fehler, die unterwegs entstehen?"_cp, ""_cp,
+        {"Diese Lektionen führen über die neun Lektionen des Hauptmenüs hinaus und bauen auf"_cp,
+         "den Lektionen 8 (digitaler Übertragungsweg) und 9 (PCM) auf. Sie fragen: Wie kommen"_cp,
+         "die Bits auf die Leitung, und wie erkennt und korrigiert der Empfänger Fehler, die"_cp,
+         "unterwegs entstehen?"_cp, ""_cp,
          "Wählen Sie ein Thema mit seiner Taste; jede andere Taste führt zum Hauptmenü zurück."_cp});
     m.setColour(app.c.colWhite, app.c.colBackground);
 }
