@@ -101,6 +101,10 @@ void drawWordPanel(screens::App& app, const HammingLesson& s) {
     text(app, kLabelX, kReceivedY, "empfangen", c.colWhite);
     hm::drawWordBits(m, t, kReceivedY, s.received(), s.flipped,
                      {.text = c.colWhite, .mark = c.colRed, .markText = c.colBackground});
+    // Each received bit is a place to click or tap for the key that flips it.
+    for (int p = 1; p <= t.positions; ++p)
+        m.addPointerArea(t.cellX(p), kReceivedY - 2, t.cellX(p + 1) - 1, kReceivedY + 11,
+                         std::to_string(p));
     text(app, kCheckX, kReceivedY, flippedText(s), s.flipped == 0 ? c.colWhite : c.colRed);
 
     drawChecks(app, s, t);
