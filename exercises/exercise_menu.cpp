@@ -82,8 +82,8 @@ void drawKindList(screens::App& app, const ExerciseSettings& s) {
 
 void drawMenuFooter(screens::App& app) {
     drawExerciseFooter(
-        app, {"Art = 0 ... 9, l, h", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl", "r = Runde",
-              "n = Name", app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
+        app, {"Art = 0 ... 9, l, h", std::string_view("Stufe = \x15\x16", 10), "a = Anzahl",
+              "r = Runde", "n = Name", app.lessonsHidden ? "<┘ = beenden"_cp : "<┘ = zum Menü"_cp});
 }
 
 void clearInputArea(screens::App& app) {

@@ -11,7 +11,7 @@ namespace {
 
 namespace hm = screens::hamming;
 
-constexpr int kHeadY = 76, kWordY = 102, kFirstGroupY = 118, kLineStep = 12;
+constexpr int kHeadY = 76, kWordY = 102, kFirstGroupY = 118;
 constexpr int kLabelX = 120, kNoteY = 180;
 
 void label(screens::App& app, int y, std::string_view text) {
@@ -39,25 +39,15 @@ void drawDataInPlaces(screens::App& app, const hm::WordTable& t, const Task& tas
 }
 
 void drawChecks(screens::App& app, const hm::WordTable& t, const Task& task) {
-    const unsigned received = task.data.frame;
-    const int textX = t.right() + 12;
-    int y = kFirstGroupY;
-    for (const hm::Check& check : hm::checksOf(received)) {
-        label(app, y, "Gruppe p" + std::to_string(check.checkPosition));
-        hm::drawGroupBits(app.m, t, y, received, check.checkPosition, app.c.colWhite,
-                          app.c.colDarkGray);
-        app.m.drawText(y, textX, check.right() ? app.c.colLightGreen : app.c.colRed, 35, 0,
-                       hm::checkText(check));
-        y += kLineStep;
-    }
-    if (task.data.variant != Variant::HammingExtended) return;
-    const int ones = hm::overallOnes(received);
-    label(app, y, "alle 8");
-    hm::drawGroupBits(app.m, t, y, received, hm::kOverallPosition, app.c.colWhite,
-                      app.c.colDarkGray);
-    app.m.drawText(
-        y, textX, ones % 2 == 0 ? app.c.colLightGreen : app.c.colRed, 35, 0,
-        std::to_string(ones) + (ones % 2 == 0 ? " Einsen: gerade" : " Einsen: ungerade"));
+    const screens::ColourScheme& c = app.c;
+    hm::drawCheckRows(
+        app.m, t,
+        {.labelX = kLabelX,
+         .textX = t.right() + 12,
+         .y = kFirstGroupY,
+         .overall = task.data.variant == Variant::HammingExtended},
+        task.data.frame,
+        {.text = c.colWhite, .dot = c.colDarkGray, .right = c.colLightGreen, .wrong = c.colRed});
 }
 
 }  // namespace

@@ -60,6 +60,30 @@ std::string checkText(const Check& check) {
                           : "ungerade, " + syndromeBit + " = 1");
 }
 
+std::string overallText(unsigned word) {
+    const int ones = overallOnes(word);
+    return std::to_string(ones) + (ones == 1 ? " Eins: " : " Einsen: ") +
+           (ones % 2 == 0 ? "gerade" : "ungerade");
+}
+
+void drawCheckRows(gfx::Machine& m, const WordTable& t, const CheckRows& rows, unsigned word,
+                   const CheckColours& colours) {
+    int y = rows.y;
+    for (const Check& check : checksOf(word)) {
+        m.drawText(y, rows.labelX, colours.text, kFont, 0,
+                   "Gruppe p" + std::to_string(check.checkPosition));
+        drawGroupBits(m, t, y, word, check.checkPosition, colours.text, colours.dot);
+        m.drawText(y, rows.textX, check.right() ? colours.right : colours.wrong, kFont, 0,
+                   checkText(check));
+        y += 12;
+    }
+    if (!rows.overall) return;
+    m.drawText(y, rows.labelX, colours.text, kFont, 0, "alle 8");
+    drawGroupBits(m, t, y, word, kOverallPosition, colours.text, colours.dot);
+    m.drawText(y, rows.textX, overallOnes(word) % 2 == 0 ? colours.right : colours.wrong, kFont, 0,
+               overallText(word));
+}
+
 std::string syndromeText(int syndrome) {
     std::string text = "s4 s2 s1 =";
     for (int bit : {4, 2, 1}) text += (syndrome & bit) != 0 ? " 1" : " 0";

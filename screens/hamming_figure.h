@@ -48,6 +48,23 @@ void drawGroupBits(gfx::Machine& m, const WordTable& t, int y, unsigned word, in
 // What a check finds: "3 Einsen: ungerade, s1 = 1".
 std::string checkText(const Check& check);
 
+// What the overall parity of an extended word finds: "5 Einsen: ungerade".
+std::string overallText(unsigned word);
+
+// The receiver's checks of a word, a row every 12 pixels from y: the label
+// ("Gruppe p1") at labelX, the group's bits in the table, what the check
+// finds at textX in the colour of right or wrong; with `overall` a last row
+// of all eight bits and their parity.
+struct CheckRows {
+    int labelX, textX, y;
+    bool overall = false;
+};
+struct CheckColours {
+    int text, dot, right, wrong;
+};
+void drawCheckRows(gfx::Machine& m, const WordTable& t, const CheckRows& rows, unsigned word,
+                   const CheckColours& colours);
+
 // The syndrome as bits and as the position it names:
 // "s4 s2 s1 = 1 0 1 = 5".
 std::string syndromeText(int syndrome);

@@ -65,20 +65,21 @@ void drawLesson11Notes(screens::App& app) {
 
 void drawLesson11Footer(screens::App& app, bool extended) {
     using namespace screens::footer;
-    // The keys of the code on show, and the other code that e switches to.
+    // The keys of the code on show, and the other code that e switches to;
+    // each hint names its key last, so that it is a place to click or tap.
     screens::drawFooter(app,
                         {
-                            text(5, extended ? "1...8 = Bit kippen"_cp : "1...7 = Bit kippen"_cp),
-                            separator(130),
-                            text(137, "0 = fehlerfrei"_cp),
-                            separator(232),
-                            text(239, "Daten: d"_cp),
-                            key(298, screens::glyph::kFont31ArrowUp),
-                            key(313, screens::glyph::kFont31ArrowDown),
-                            separator(330),
-                            text(337, extended ? "e = (7,4)"_cp : "e = (8,4)"_cp),
-                            separator(405),
-                            text(412, "<┘ = zum Menü"_cp),
+                            text(5, extended ? "Bit kippen = 1...8"_cp : "Bit kippen = 1...7"_cp),
+                            separator(134),
+                            text(141, "fehlerfrei = 0"_cp),
+                            separator(240),
+                            text(247, "Daten = d"_cp),
+                            key(313, screens::glyph::kFont31ArrowUp),
+                            key(328, screens::glyph::kFont31ArrowDown),
+                            separator(345),
+                            text(352, extended ? "(7,4) = e"_cp : "(8,4) = e"_cp),
+                            separator(420),
+                            text(427, "<┘ = zum Menü"_cp),
                             separator(545),
                         });
 }

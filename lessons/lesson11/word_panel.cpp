@@ -49,21 +49,10 @@ std::string flippedText(const HammingLesson& s) {
 
 void drawChecks(screens::App& app, const HammingLesson& s, const hm::WordTable& t) {
     const screens::ColourScheme& c = app.c;
-    const unsigned received = s.received();
-    int y = kFirstGroupY;
-    for (const hm::Check& check : hm::checksOf(received)) {
-        text(app, kLabelX, y, "Gruppe p" + std::to_string(check.checkPosition), c.colWhite);
-        hm::drawGroupBits(app.m, t, y, received, check.checkPosition, c.colWhite, c.colDarkGray);
-        text(app, kCheckX, y, hm::checkText(check), check.right() ? c.colLightGreen : c.colRed);
-        y += kLineStep;
-    }
-    if (!s.extended) return;
-    const int ones = hm::overallOnes(received);
-    text(app, kLabelX, y, "alle 8", c.colWhite);
-    hm::drawGroupBits(app.m, t, y, received, hm::kOverallPosition, c.colWhite, c.colDarkGray);
-    text(app, kCheckX, y,
-         std::to_string(ones) + " Einsen: " + (ones % 2 == 0 ? "gerade" : "ungerade"),
-         ones % 2 == 0 ? c.colLightGreen : c.colRed);
+    hm::drawCheckRows(
+        app.m, t, {.labelX = kLabelX, .textX = kCheckX, .y = kFirstGroupY, .overall = s.extended},
+        s.received(),
+        {.text = c.colWhite, .dot = c.colDarkGray, .right = c.colLightGreen, .wrong = c.colRed});
 }
 
 void drawSyndrome(screens::App& app, const HammingLesson& s, const hm::WordTable& t) {
@@ -112,6 +101,10 @@ void drawWordPanel(screens::App& app, const HammingLesson& s) {
     text(app, kLabelX, kReceivedY, "empfangen", c.colWhite);
     hm::drawWordBits(m, t, kReceivedY, s.received(), s.flipped,
                      {.text = c.colWhite, .mark = c.colRed, .markText = c.colBackground});
+    // Each received bit is a place to click or tap for the key that flips it.
+    for (int p = 1; p <= t.positions; ++p)
+        m.addPointerArea(t.cellX(p), kReceivedY - 2, t.cellX(p + 1) - 1, kReceivedY + 11,
+                         std::to_string(p));
     text(app, kCheckX, kReceivedY, flippedText(s), s.flipped == 0 ? c.colWhite : c.colRed);
 
     drawChecks(app, s, t);

@@ -10,6 +10,8 @@
 #include "exercises/round.h"
 #include "exercises/worked_solution.h"
 #include "gfx/cp437.h"
+#include "tests/support/screen_run.h"
+#include "tests/support/trace_query.h"
 
 namespace exercises {
 namespace {
@@ -100,6 +102,28 @@ TEST(HammingTasks, TheExtendedCodesTwoErrorsAreCountedNotPlaced) {
             named || cp437::toUtf8(line.text) ==
                          "Gesamtparität gerade, Syndrom nicht 0: zwei Fehler, nicht korrigierbar";
     EXPECT_TRUE(named);
+}
+
+}  // namespace
+}  // namespace exercises
+
+namespace exercises {
+namespace {
+
+// Before the answer the picture shows the word only: the checks, their ones
+// and the syndrome's bit would give it away (in a test above all).
+TEST(HammingTaskScreen, ChecksAppearWithTheAnswerOnly) {
+    const auto before = testing_support::runScreens(screens::Screen{"exercises"}, {"UP", "h"});
+    const auto after =
+        testing_support::runScreens(screens::Screen{"exercises"}, {"UP", "h", "9", "RET"});
+    const auto checksIn = [](const headless::ScriptResult& r) {
+        int found = 0;
+        for (const auto& t : testing_support::drawnTexts(r.trace))
+            if (t.text.starts_with("Gruppe p")) ++found;
+        return found;
+    };
+    EXPECT_EQ(checksIn(before), 0);
+    EXPECT_EQ(checksIn(after), 3);
 }
 
 }  // namespace

@@ -51,11 +51,29 @@ TEST(Lesson11Screen, TwoFlippedBitsAreMiscorrectedAndTheExtendedCodeRefuses) {
     r = runLesson({"e", "3", "5"});
     EXPECT_EQ(shownAt(r, kCheckX, 22), "erweiterter Code (8,4)");
     // The footer names the keys of this code, and the code e goes back to.
-    EXPECT_EQ(shownAt(r, 5, 466), "1...8 = Bit kippen");
-    EXPECT_EQ(shownAt(r, 337, 466), "e = (7,4)");
+    EXPECT_EQ(shownAt(r, 5, 466), "Bit kippen = 1...8");
+    EXPECT_EQ(shownAt(r, 352, 466), "(7,4) = e");
     EXPECT_EQ(shownAt(r, 94, 162), "nicht korrigierbar: Das Wort wird verworfen.");
     EXPECT_EQ(shownAt(r, kVerdictX, kVerdictY),
               "Syndrom 6, Gesamtparität gerade: zwei Fehler: nicht korrigierbar");
+}
+
+TEST(Lesson11Screen, AllEightBitsAreCountedInGoodGerman) {
+    // 0000 in the (8,4) code with position 1 flipped: one 1 among all eight.
+    auto keys = testing_support::typedLine("0", {"e", "d"});
+    keys.push_back("1");
+    const auto r = runLesson(keys);
+    EXPECT_EQ(shownAt(r, kCheckX, 130), "1 Eins: ungerade");
+    EXPECT_EQ(shownAt(r, kCheckX, 94), "1 Eins: ungerade, s1 = 1");
+}
+
+TEST(Lesson11Screen, AClickOnAReceivedBitFlipsItAndTheFooterSwitchesTheCode) {
+    auto r = runLesson({"click=150,82"});  // the cell of position 3
+    EXPECT_EQ(shownAt(r, kCheckX, 78), "gestört: Stelle 3");
+    r = runLesson({"click=380,470", "click=150,82"});  // "(8,4) = e", then position 3
+    EXPECT_EQ(shownAt(r, kCheckX, 22), "erweiterter Code (8,4)");
+    EXPECT_EQ(shownAt(r, kVerdictX, kVerdictY),
+              "Syndrom 3, Gesamtparität ungerade: Stelle 3 wird gekippt.");
 }
 
 TEST(Lesson11Screen, TypedDataAreSentAndAWrongLineIsAskedAgain) {

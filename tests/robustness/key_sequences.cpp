@@ -31,7 +31,11 @@ const std::vector<MenuChoice>& menuChoices() {
                 return r.onMenu == row.id && !r.menu.keys.empty();
             });
             auto ways = testing_support::tokenWaysTo(row);
-            if (!ways.empty() && !leadsFurther) c.push_back({std::string(row.id.name), ways});
+            if (ways.empty() || leadsFurther) continue;
+            c.push_back({std::string(row.id.name), ways});
+            // Every exercise kind at every level is to be met: the exercises
+            // come up twice as often as a lesson.
+            if (row.id == screens::Screen{"exercises"}) c.push_back(c.back());
         }
         c.push_back({"", {{"F1"}}});
         c.push_back({"", {{"F2"}}});
