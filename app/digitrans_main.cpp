@@ -24,7 +24,7 @@ namespace {
 void printUsage(std::FILE* out) {
     std::fputs(
         "usage: digitrans [--fullscreen] [--scale N] [--scheme KEY] [--picture-dir DIR]\n"
-        "                 [--picture-scale N]\n"
+        "                 [--picture-scale N] [--no-blink]\n"
         "       digitrans --help | --version\n"
         "A teaching program (in German) on the basics of digital signal transmission.\n"
         "\n"
@@ -38,6 +38,8 @@ void printUsage(std::FILE* out) {
         "  --picture-scale N    save screen pictures N times enlarged, N from 1 to 8\n"
         "  --seed N             start the random generator from N (default: the clock), so\n"
         "                       that the exercises' round numbers repeat\n"
+        "  --no-blink           show the blinking prompts steadily from the start\n"
+        "                       (F9 stops and starts the blinking at any time)\n"
         "\n"
         "The keys of each screen are named in its footer; a click on what the screen\n"
         "shows as a key does what the key does. Ctrl+S or Print saves the screen as a\n"
@@ -46,7 +48,8 @@ void printUsage(std::FILE* out) {
         "\n"
         "A school sets the scheme and the pictures folder for every start in\n"
         "/etc/digitrans.conf or $XDG_CONFIG_HOME/digitrans.conf (lines such as\n"
-        "'scheme = s' and 'picture-dir = /srv/bilder'); the options win over them.\n",
+        "'scheme = s', 'picture-dir = /srv/bilder' and 'blink = off'); the options win\n"
+        "over them.\n",
         out);
     std::fputs("\nA teacher's preset (the same as the browser page's link):\n", out);
     std::fputs(program::kPresetUsage, out);
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     try {
         sdl::SdlPlatform platform(options);
         gfx::Machine m(platform);
+        m.setBlinkingStopped(options.blinkingStopped || settings.blinking == false);
         m.seedRandom(line.options.seed ? *line.options.seed
                                        : static_cast<uint32_t>(std::time(nullptr)));
         // The window is open by now, so the start-up error shows in it as on

@@ -18,6 +18,7 @@ enum Option {
     kPictureDir,
     kScheme,
     kSeed,
+    kNoBlink,
     kHelp,
     kVersion
 };
@@ -29,6 +30,7 @@ const option kOptions[] = {
     {"picture-dir", required_argument, nullptr, kPictureDir},
     {"scheme", required_argument, nullptr, kScheme},
     {"seed", required_argument, nullptr, kSeed},
+    {"no-blink", no_argument, nullptr, kNoBlink},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -94,6 +96,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
         switch (c) {
             case kFullScreen: line.options.fullScreen = true; break;
+            case kNoBlink: line.options.blinkingStopped = true; break;
             case kScale:
             case kPictureScale: {
                 const int scale = scaleOf(optarg);
