@@ -82,6 +82,7 @@ std::string titleOf(Kind kind, int level) {
 
 void drawPrompt(screens::App& app, const Task& task) {
     drawFittedText(app, 20, 48, 600, app.c.colYellow, {34, 31, 35}, task.prompt);
+    app.m.noteScreen(gfx::ScreenNote::Task, cp437::toUtf8(task.prompt));
 }
 
 // The verdict row of an answered task, the right answer beside a wrong
@@ -100,6 +101,9 @@ void drawSolvedTask(screens::App& app, const TaskResult& t) {
                join({"deine Antwort: ", t.answer.empty() ? "(keine)" : t.answer}));
     if (!t.right)
         m.drawText(kVerdictY + 2, 400, app.c.colLightGreen, 31, 1, "richtig: " + t.task.rightText);
+    m.noteScreen(gfx::ScreenNote::Verdict,
+                 cp437::toUtf8(t.right ? std::string(verdict)
+                                       : join({verdict, ", richtig: ", t.task.rightText})));
     drawWorkedSolution(app, 20, kVerdictY + 22, workedSolution(t.task));
 }
 
@@ -120,6 +124,7 @@ void drawSolvedTask(screens::App& app, const TaskResult& t) {
     if (answered.right) {
         clearBelowAnswerLine(app);
         app.m.drawText(kVerdictY, 20, app.c.colGreen, 34, 1, "richtig");
+        app.m.noteScreen(gfx::ScreenNote::Verdict, "richtig");
         return;
     }
     drawSolvedTask(app, answered);

@@ -162,4 +162,19 @@ TEST(ScreenText, SpeaksThePictureGlyphsOfEachFontAsWords) {
     }
 }
 
+TEST(ScreenText, ScreensSayWhatTheirDiagramsShowAndWhatTheirAnswerFieldAsks) {
+    EXPECT_EQ(
+        itemsOf(documentAfter({"9"}), 'N'),
+        std::vector<std::string>{
+            "D\tSinus 25 Vss, 5,5 kHz; 29 Abtastwerte; Codewort von Abtastwert 1: 0 0 0 0 0"});
+    const std::vector<std::string> asked = itemsOf(documentAfter({"u", "4", "1", "0"}), 'N');
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].starts_with("Q\t")) << asked[0];
+    EXPECT_EQ(asked[1], "A\t10");
+    const std::vector<std::string> judged = itemsOf(
+        documentAfter({"u", "UP", "UP", "4", "0", "0", "0", "0", "0", "0", "0", "0", "RET"}), 'N');
+    ASSERT_EQ(judged.size(), 3u);
+    EXPECT_TRUE(judged[2].starts_with("V\tleider falsch, richtig: ")) << judged[2];
+}
+
 }  // namespace
