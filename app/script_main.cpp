@@ -1,7 +1,9 @@
 // digitrans-script: the program on the headless machine, driven by tokens.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +17,15 @@
 #include "platform/common/random_seed.h"
 #include "platform/headless/script.h"
 #include "platform/output/pdf_writer.h"
+#include "screens/screen_text.h"
 
 namespace {
 
 void printUsage(std::FILE* out) {
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
-        "                        [--type-ahead] [--picture-dir DIR] [--] TOKEN...\n"
+        "                        [--type-ahead] [--picture-dir DIR] [--screen-text FILE]\n"
+        "                        [--] TOKEN...\n"
         "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
         "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
@@ -29,6 +33,8 @@ void printUsage(std::FILE* out) {
         "--type-ahead types each key at its time, whether or not the program asks for one\n"
         "--picture-dir DIR is where the exercise menu's worksheet key (w) saves its PDF\n"
         "                  (without it the key is refused)\n"
+        "--screen-text FILE writes the last screen as the browser page's text version\n"
+        "                   has it (its texts in reading order, notes and keys)\n"
         "--list-screens prints the table of screens: each name with the tokens of the menu\n"
         "               keys that open it (- for none)\n",
         out);
@@ -56,6 +62,7 @@ struct Invocation {
     headless::ScriptOptions options;
     std::vector<std::string> tokens;
     uint32_t seed = 0;
+    std::string screenTextFile;
 };
 
 Invocation parseArguments(int argc, char** argv) {
@@ -96,6 +103,8 @@ Invocation parseArguments(int argc, char** argv) {
             std::string folder = value(arg);
             if (folder.empty()) throw Refusal{"--picture-dir needs a folder"};
             call.options.pictureFolder = std::move(folder);
+        } else if (arg == "--screen-text") {
+            call.screenTextFile = fileName(arg);
         } else if (arg == "--type-ahead") {
             call.options.typeAhead = true;
         } else if (arg == "--list-screens" || arg == "--help" || arg == "-h") {
@@ -107,6 +116,18 @@ Invocation parseArguments(int argc, char** argv) {
         }
     }
     return call;
+}
+
+// The screen's text document; a file that cannot be written fails the run.
+void writeScreenText(const std::string& file, const std::string& text) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    const int error = errno;
+    if (out && std::fclose(out) != 0) written = false;
+    if (!written) {
+        std::remove(file.c_str());
+        throw headless::ScriptError("cannot write " + file + ": " + std::strerror(error));
+    }
 }
 
 int refuse(const std::string& message) {
@@ -146,11 +167,28 @@ int main(int argc, char** argv) {
     // The trace goes to its file as it is made; nothing is held for later.
     call.options.keepTrace = false;
     try {
-        const auto program = [seed = call.seed, &opening](gfx::Machine& m) {
+        gfx::DrawnTexts texts;
+        std::string screenText;
+        const bool wantsText = !call.screenTextFile.empty();
+        const auto program = [&, seed = call.seed](gfx::Machine& m) {
             m.seedRandom(seed);
-            return program::runProgramWith(m, {}, "c", opening);
+            if (wantsText) m.collectTexts(&texts);
+            const auto keepText = [&] {
+                if (wantsText)
+                    screenText = screens::screenTextDocument(texts, &m.pointerAreaList());
+            };
+            try {
+                const int status = program::runProgramWith(m, {}, "c", opening);
+                keepText();
+                return status;
+            } catch (const gfx::ProgramEnd&) {
+                keepText();
+                throw;
+            }
         };
-        return headless::runScript(steps, call.options, program).exitStatus;
+        const int status = headless::runScript(steps, call.options, program).exitStatus;
+        if (wantsText) writeScreenText(call.screenTextFile, screenText);
+        return status;
     } catch (const headless::ScriptError& e) {
         std::fprintf(stderr, "digitrans-script: %s\n", program::printable(e.what()).c_str());
         return 1;

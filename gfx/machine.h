@@ -195,7 +195,7 @@ public:
     // F9 stops every blink of the screens (they show the blinking element
     // steadily) and starts it again; the key goes to no screen.
     static constexpr KeyPress kBlinkKey{.extended = true, .code = scan::F1 + 8};
-    bool blinkingStopped() const { return blinkingStopped_; }
+    bool blinkingStopped() const override { return blinkingStopped_; }
     void setBlinkingStopped(bool stopped);
     // waitKeyPress that also returns when the blinking is stopped or started.
     void waitKeyPressOrBlinkSwitch();

@@ -90,6 +90,10 @@ public:
     // that a backend with keys of its own offers digits.
     virtual bool readingLine() const { return false; }
 
+    // Whether the blinking of the screens is stopped (Machine::kBlinkKey),
+    // for a backend that shows it.
+    virtual bool blinkingStopped() const { return false; }
+
     // What the program has drawn so far, presented or not: what a
     // screenshot shows that is taken while the program asks for a key.
     // Null where there is no surface to show.

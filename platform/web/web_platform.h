@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/drawn_texts.h"
 #include "gfx/frame_rgb.h"
 #include "gfx/platform.h"
 #include "platform/common/changed_tiles.h"
@@ -58,6 +59,13 @@ public:
     // The keys of the page's strip for the screen as it is (key_strip.h).
     const std::string& stripKeys();
 
+    // The screen's text version: the machine's collected texts, written out
+    // by `format` (screens/screen_text.h) when the page asks.
+    using ScreenTextFormat = std::string (*)(const gfx::DrawnTexts&, const gfx::PointerAreas*);
+    void showScreenText(const gfx::DrawnTexts* texts, ScreenTextFormat format);
+    const std::string& screenText();
+    bool blinkingStopped() const { return sink_ && sink_->blinkingStopped(); }
+
 private:
     void show(const gfx::Surface& surface);
     void paintView(const gfx::FrameRect* first, const gfx::FrameRect* last);
@@ -79,6 +87,13 @@ private:
     uint32_t toldGeneration_ = UINT32_MAX;
     bool toldReadingLine_ = false;
     std::string stripKeys_;
+
+    const gfx::DrawnTexts* texts_ = nullptr;
+    ScreenTextFormat format_ = nullptr;
+    uint32_t toldTexts_ = UINT32_MAX;
+    uint32_t toldTextAreas_ = UINT32_MAX;
+    bool toldBlinking_ = false;
+    std::string screenText_;
 };
 
 }  // namespace web

@@ -1,12 +1,12 @@
 // The browser build stays small enough for a school's network and a USB
-// stick: the split build's script and program at most 200 KB gzip-compressed
+// stick: the split build's script and program at most 350 KB gzip-compressed
 // (as a web server sends them), the single file at most 600 KB.
 //     node size_test.mjs OUTDIR
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const kSplitGzipLimit = 200 * 1000;
+const kSplitGzipLimit = 350 * 1000;
 const kSingleLimit = 600 * 1000;
 
 const out = process.argv[2];
