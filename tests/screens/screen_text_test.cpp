@@ -16,31 +16,10 @@
 #include "platform/headless/script.h"
 #include "screens/glyphs.h"
 #include "screens/screen_text.h"
-#include "tests/support/command_run.h"
+#include "tests/support/gallery_shots.h"
 #include "tests/support/text_ink.h"
 
 namespace {
-
-struct Shot {
-    std::string name;
-    std::vector<std::string> tokens;
-};
-
-std::vector<Shot> galleryShots() {
-    const testing_support::CommandRun run =
-        testing_support::runCommand(std::string("bash '") + DIGITRANS_SOURCE_DIR +
-                                    "/tools/make-gallery.sh' --list '" DIGITRANS_SCRIPT_BINARY "'");
-    std::vector<Shot> shots;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        Shot shot;
-        words >> shot.name;
-        for (std::string token; words >> token;) shot.tokens.push_back(token);
-        if (!shot.name.empty()) shots.push_back(shot);
-    }
-    return shots;
-}
 
 double inkShown(const testing_support::InkedText& t, const gfx::Surface& surface) {
     const auto colour = static_cast<uint8_t>(t.record.colour & 15);
@@ -54,9 +33,9 @@ double inkShown(const testing_support::InkedText& t, const gfx::Surface& surface
 bool isWords(const gfx::TraceRecord& r) { return !screens::spokenText(r.font, r.text).empty(); }
 
 TEST(ScreenText, HoldsExactlyTheTextsEveryGalleryScreenShows) {
-    const std::vector<Shot> shots = galleryShots();
+    const auto shots = testing_support::galleryShots();
     ASSERT_GT(shots.size(), 20u);
-    for (const Shot& shot : shots) {
+    for (const auto& shot : shots) {
         SCOPED_TRACE(shot.name);
         gfx::DrawnTexts texts;
         const headless::ScriptResult result =
