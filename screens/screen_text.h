@@ -32,7 +32,8 @@ std::string spokenKey(gfx::KeyPress key);
 //     K <code> <name>           a key to press: its code as on the key strip
 //                               (the character, or 0x100 + scan code) and its
 //                               name with the texts on its place
-// Tabs and line breaks inside a text become spaces.
+// Tabs and line breaks inside a text become spaces. The browser platform
+// adds the scheme's colours after it (web_platform.cpp).
 std::string screenTextDocument(const gfx::DrawnTexts& texts, const gfx::PointerAreas* areas);
 
 }  // namespace screens
