@@ -150,8 +150,11 @@ std::string screenTextDocument(const gfx::DrawnTexts& texts, const gfx::PointerA
             if (area.contains(x, y)) appendWord(onIt, spokenText(t->font, t->text));
         }
         onIt = tidied(std::move(onIt));
-        // "Eingabe = zum Menü" names its key already; "* Farbauswahl = f" too,
-        // but a reader hears the key first.
+        // "Eingabe = zum Menü" names its key first already; "* Farbauswahl = f"
+        // becomes "f: Farbauswahl", the key first, without the bullet.
+        if (onIt.starts_with("* ")) onIt.erase(0, 2);
+        if (const std::string named = " = " + name; onIt.ends_with(named))
+            onIt.resize(onIt.size() - named.size());
         if (onIt.starts_with(name))
             name = onIt;
         else if (!onIt.empty())

@@ -108,9 +108,8 @@ TEST(ScreenText, NamesEveryKeyOfTheScreenWithWhatItsPlaceSays) {
     const std::string menu = documentAfter({});
     const std::vector<std::string> keys = itemsOf(menu, 'K');
     ASSERT_EQ(keys.size(), 14u);
-    EXPECT_EQ(keys.front(), "49\t1: * Unterschied zwischen analoger und digitaler Übertragung = 1");
-    EXPECT_NE(std::find(keys.begin(), keys.end(), "315\tF1: * allgemeine Hinweise = F1"),
-              keys.end());
+    EXPECT_EQ(keys.front(), "49\t1: Unterschied zwischen analoger und digitaler Übertragung");
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "315\tF1: allgemeine Hinweise"), keys.end());
     EXPECT_EQ(itemsOf(menu, 'T').front(),
               "34\t>>>> Programm zum Verständnis der digitalen Übertragungstechnik <<<<");
     // Key caps and the RETURN symbol are words; the blinking prompt is not there.

@@ -123,9 +123,9 @@ async function checkTreeAndAnswer(browser, url, runner, work, failures) {
         await sleep(kSettleSeconds);
         const menu = await accessibilityTree(page);
         const buttons = menu.filter((n) => n.role === 'button').map((n) => n.name);
-        for (const wanted of ['1: * Unterschied zwischen analoger und digitaler Übertragung = 1',
-                              '9: * Signale bei der PCM-Codierung als interaktive Demo = 9',
-                              'F1: * allgemeine Hinweise = F1', 'Text vergrößern', 'Blinken aus']) {
+        for (const wanted of ['1: Unterschied zwischen analoger und digitaler Übertragung',
+                              '9: Signale bei der PCM-Codierung als interaktive Demo',
+                              'F1: allgemeine Hinweise', 'Text vergrößern', 'Blinken aus']) {
             if (!buttons.includes(wanted)) failures.push(`menu: no button "${wanted}" in ${JSON.stringify(buttons)}`);
         }
         const live = (await textVersion(page)).live;
