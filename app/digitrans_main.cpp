@@ -24,7 +24,7 @@ namespace {
 void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset) {
     std::fputs(
         "usage: digitrans [--fullscreen] [--scale N] [--scheme KEY] [--picture-dir DIR]\n"
-        "                 [--picture-scale N] [--seed N]\n"
+        "                 [--picture-scale N] [--seed N] [--no-blink]\n"
         "       digitrans --help | --version\n"
         "A teaching program (in German) on the basics of digital signal transmission.\n"
         "An option's value follows it or an '=' (--scale 2, --scale=2).\n"
@@ -40,7 +40,8 @@ void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset)
         "\n"
         "A school sets the scheme and the pictures folder for every start in\n"
         "/etc/digitrans.conf or $XDG_CONFIG_HOME/digitrans.conf (lines such as\n"
-        "'scheme = s' and 'picture-dir = /srv/bilder'); the options win over them.\n",
+        "'scheme = s', 'picture-dir = /srv/bilder' and 'blink = off'); the options win\n"
+        "over them.\n",
         out);
     std::fputs("\nA teacher's preset (the same as the browser page's link):\n", out);
     std::fputs(cli::helpOf(preset).c_str(), out);
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     try {
         sdl::SdlPlatform platform(options);
         gfx::Machine m(platform);
+        m.setBlinkingStopped(options.blinkingStopped || settings.blinking == false);
         m.seedRandom(line.options.seed ? *line.options.seed
                                        : static_cast<uint32_t>(std::time(nullptr)));
         // The window is open by now, so the start-up error shows in it as on

@@ -17,6 +17,7 @@
 #include "platform/headless/script.h"
 #include "platform/output/file_output.h"
 #include "platform/output/pdf_writer.h"
+#include "screens/screen_text.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Invocation {
     headless::ScriptOptions options;
     std::vector<std::string> tokens;
     uint32_t seed = 0;
+    std::string screenTextFile;  // --screen-text: the last screen as text
 };
 
 // The runner's own options; its tokens are read by parseScript.
@@ -55,6 +57,10 @@ cli::Table runnerOptions(Invocation& call) {
              call.seed = *seed;
              return {};
          }},
+        {"screen-text", "FILE",
+         "write the last screen as the browser page's text version\n"
+         "has it (its texts in reading order, notes and keys)",
+         fileInto(call.screenTextFile, "screen-text")},
         {"type-ahead", "", "type each key at its time, whether or not the program asks for one",
          cli::sets(o.typeAhead, true)},
         {"picture-dir", "DIR",
@@ -84,7 +90,8 @@ cli::Table runnerOptions(Invocation& call) {
 void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset) {
     std::fputs(
         "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
-        "                        [--type-ahead] [--picture-dir DIR] [--] TOKEN...\n"
+        "                        [--type-ahead] [--picture-dir DIR] [--screen-text FILE]\n"
+        "                        [--] TOKEN...\n"
         "       digitrans-script --class-results DIR [--round N] [--output FILE.csv]\n"
         "       digitrans-script --list-screens | --help\n"
         "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
@@ -161,11 +168,38 @@ int main(int argc, char** argv) {
     // The trace goes to its file as it is made; nothing is held for later.
     call.options.keepTrace = false;
     try {
-        const auto program = [seed = call.seed, &opening](gfx::Machine& m) {
+        gfx::DrawnTexts texts;
+        std::string screenText;
+        const bool wantsText = !call.screenTextFile.empty();
+        const auto program = [&, seed = call.seed](gfx::Machine& m) {
             m.seedRandom(seed);
-            return program::runProgramWith(m, {}, "c", opening);
+            if (wantsText) m.collectTexts(&texts);
+            const auto keepText = [&] {
+                if (wantsText)
+                    screenText = screens::screenTextDocument(texts, &m.pointerAreaList());
+            };
+            try {
+                const int status = program::runProgramWith(m, {}, "c", opening);
+                keepText();
+                return status;
+            } catch (const gfx::ProgramEnd&) {
+                keepText();
+                throw;
+            }
         };
         const headless::ScriptResult result = headless::runScript(steps, call.options, program);
+        if (wantsText) {
+            try {
+                output::replaceFile(call.screenTextFile, screenText);
+            } catch (const output::FileError& e) {
+                std::fprintf(stderr, "digitrans-script: %s\n",
+                             program::printable("cannot write " +
+                                                platform::quoted(call.screenTextFile) + ": " +
+                                                e.reason)
+                                 .c_str());
+                return 1;
+            }
+        }
         if (const auto& unwritten = result.unwrittenDocuments; !unwritten.empty()) {
             std::string line = "a worksheet was not written: " + unwritten.front();
             if (unwritten.size() > 1)

@@ -81,8 +81,14 @@ void readSettingsText(std::string_view text, const std::string& name, StartSetti
                 settings.pictureFolder = std::filesystem::path(value);
                 settings.pictureFolderSetIn = where;
             }
+        } else if (key == "blink") {
+            if (value == "on" || value == "off")
+                settings.blinking = value == "on";
+            else
+                ignored("blink needs on or off, not " + platform::quoted(value));
         } else {
-            ignored("unknown setting " + platform::quoted(key) + " (known: scheme, picture-dir)");
+            ignored("unknown setting " + platform::quoted(key) +
+                    " (known: scheme, picture-dir, blink)");
         }
     }
     if (report && ignoredLines > kReported)

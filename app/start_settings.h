@@ -1,5 +1,6 @@
 // What a school sets once for every start of the desktop program: the
-// colour scheme it starts with and the folder the screen pictures go to.
+// colour scheme it starts with, the folder the screen pictures go to and
+// whether the prompts blink.
 // They come from small "key = value" files, the system's first, then the
 // user's; the command line wins over both. A file that is not there is no
 // fault; a line that is no setting is reported and ignored, never a reason
@@ -24,6 +25,8 @@ struct StartSettings {
     std::optional<std::filesystem::path> pictureFolder;
     // Where the folder was set ("/etc/digitrans.conf, line 2"), for messages.
     std::string pictureFolderSetIn;
+    // "blink = off": the prompts stand still from the start (F9 switches).
+    std::optional<bool> blinking;
 };
 
 // Receives one line of text for stderr per problem, without a line break.

@@ -9,9 +9,11 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WEB_PAGE_DIR}/shell.html -DCSS=${WEB_PAGE_DIR}/page.css
             -DJS=${WEB_PAGE_DIR}/page.js -DLMS_JS=${WEB_PAGE_DIR}/lms.js
             -DPRINT_JS=${WEB_PAGE_DIR}/print_page.js -DCLASS_JS=${WEB_PAGE_DIR}/class_table.js
+            -DSCREEN_TEXT_JS=${WEB_PAGE_DIR}/screen_text.js
             -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/inline_page.cmake
     DEPENDS ${WEB_PAGE_DIR}/shell.html ${WEB_PAGE_DIR}/page.css ${WEB_PAGE_DIR}/page.js
             ${WEB_PAGE_DIR}/lms.js ${WEB_PAGE_DIR}/print_page.js ${WEB_PAGE_DIR}/class_table.js
+            ${WEB_PAGE_DIR}/screen_text.js
             ${WEB_PAGE_DIR}/inline_page.cmake
     COMMENT "Putting the page's style and script into its shell")
 add_custom_target(digitrans_web_shell DEPENDS ${WEB_SHELL})
@@ -34,7 +36,7 @@ set(WEB_LINK_OPTIONS
     -sFILESYSTEM=0
     -sMINIFY_HTML=0
     -sALLOW_MEMORY_GROWTH=1
-    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown,_digitransSetRoom,_digitransPointerAreaAt,_digitransStripKeys,_digitransPointerAreaList,_digitransPictureName,_digitransClassFilesClear,_digitransClassFileAdd,_digitransClassTableCsv,_digitransClassTableSkipped,_digitransClassTablePrint,_malloc,_free
+    -sEXPORTED_FUNCTIONS=_main,_digitransKeyBuffer,_digitransKeyCapacity,_digitransKeyOfKeyDown,_digitransSetRoom,_digitransPointerAreaAt,_digitransStripKeys,_digitransPointerAreaList,_digitransPictureName,_digitransClassFilesClear,_digitransClassFileAdd,_digitransClassTableCsv,_digitransClassTableSkipped,_digitransClassTablePrint,_digitransScreenText,_digitransBlinkingStopped,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
     --shell-file ${WEB_SHELL})
 

@@ -1,5 +1,7 @@
 #include "exercises/answer_line.h"
 
+#include "gfx/cp437.h"
+
 namespace exercises {
 
 AnswerLine::Outcome AnswerLine::apply(std::string_view key) {
@@ -23,6 +25,7 @@ void drawAnswerLine(screens::App& app, const AnswerLineLook& look, const AnswerL
     m.drawText(look.y, look.x, app.c.colWhite, 31, 1, look.label);
     const int textX = look.x + m.kit().textWidth(31, 1, look.label) + 6;
     m.drawText(look.y, textX, app.c.colYellow, 31, 1, line.text);
+    m.noteScreen(gfx::ScreenNote::Answer, cp437::toUtf8(line.text));
     if (!cursor) return;
     const int cursorX = textX + m.kit().textWidth(31, 1, line.text);
     m.line(cursorX, look.y + 11, cursorX + 7, look.y + 12, app.c.colYellow,

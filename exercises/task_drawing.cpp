@@ -95,6 +95,7 @@ std::string titleOf(Kind kind, int level) {
 
 void drawPrompt(screens::App& app, const Task& task) {
     drawFittedText(app, 20, 48, 600, app.c.colYellow, {34, 31, 35}, task.prompt);
+    app.m.noteScreen(gfx::ScreenNote::Task, cp437::toUtf8(task.prompt));
 }
 
 // The pupil's answer and, beside a wrong one, the right answer: on the
@@ -131,6 +132,9 @@ void drawSolvedTask(screens::App& app, const TaskResult& t) {
                                                         : "leider falsch";
     m.drawText(kVerdictY, 20, t.right ? app.c.colGreen : app.c.colRed, 34, 1, verdict);
     const int below = drawAnswerBesideRight(app, t);
+    m.noteScreen(gfx::ScreenNote::Verdict,
+                 cp437::toUtf8(t.right ? std::string(verdict)
+                                       : join({verdict, ", richtig: ", t.task.rightText})));
     drawWorkedSolution(app, 20, below, workedSolution(t.task));
 }
 
@@ -151,6 +155,7 @@ void drawSolvedTask(screens::App& app, const TaskResult& t) {
     if (answered.right) {
         clearBelowAnswerLine(app);
         app.m.drawText(kVerdictY, 20, app.c.colGreen, 34, 1, "richtig");
+        app.m.noteScreen(gfx::ScreenNote::Verdict, "richtig");
         return;
     }
     drawSolvedTask(app, answered);

@@ -151,4 +151,14 @@ int FontKit::textWidth(int font, int spacing, std::string_view text) const {
     return static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max()));
 }
 
+int FontKit::textHeight(int font, std::string_view text) const {
+    const std::span<const fonts::GlyphRecord> glyphs = glyphsOf(font);
+    int height = 0;
+    for (const char ch : text) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code < glyphs.size()) height = std::max(height, glyphs[code].height);
+    }
+    return height;
+}
+
 }  // namespace gfx

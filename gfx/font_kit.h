@@ -51,6 +51,9 @@ public:
     // Advance width of text in pixels: the sum of glyph width + spacing.
     int textWidth(int font, int spacing, std::string_view text) const;
 
+    // Height of text in pixels: that of its tallest glyph.
+    int textHeight(int font, std::string_view text) const;
+
 private:
     // The glyph records of the font under id, by code; empty if there is none.
     std::span<const fonts::GlyphRecord> glyphsOf(int id) const;

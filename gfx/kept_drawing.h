@@ -28,6 +28,8 @@ struct KeptPicture {
     // and after it.
     DrawingState before, after;
     uint32_t fonts = 0;  // the font kit's registrations it was drawn with
+    // What it did to the texts of the screen, where they are collected.
+    std::vector<DrawnTexts::Change> texts;
     bool valid = false;
 };
 

@@ -36,6 +36,7 @@ void Machine::clearScreen() {
     surface_.pixels.fill(0);
     row_ = col_ = 1;
     areas_.clear();
+    if (texts_) texts_->clear();
     record({.op = "clearScreen"});
     if (resultShown_) {
         resultShown_ = false;
@@ -170,6 +171,7 @@ void Machine::filledBox(int ax, int ay, int bx, int by, int colour) {
     const int top = std::max(std::min(ay, by), 0);
     const int bottom = std::min(std::max(ay, by), kHeight - 1);
     areas_.removeOverlapping(ax, ay, bx, by);
+    if (texts_) texts_->erase(ax, ay, bx, by);
     if (left > right) return;  // wholly left or right of the surface
     for (int y = top; y <= bottom; ++y) {
         auto* row = &surface_.pixels[Surface::indexOf(0, y)];
@@ -181,7 +183,10 @@ void Machine::line(Coord x1, Coord y1, Coord x2, Coord y2, int colour, LineKind 
                    uint16_t style) {
     const int ax = x1, ay = y1, bx = x2, by = y2;
     switch (kind) {
-        case LineKind::Plain: plainLine(ax, ay, bx, by, colour, style); break;
+        case LineKind::Plain:
+            plainLine(ax, ay, bx, by, colour, style);
+            if (texts_ && ax == bx) texts_->addSeparator(ax, ay, by);
+            break;
         case LineKind::Box:
             plainLine(ax, ay, bx, ay, colour, 0xFFFF);
             plainLine(bx, ay, bx, by, colour, 0xFFFF);
@@ -277,6 +282,18 @@ void Machine::psetAll(std::span<const Point> points, int colour) {
 }
 
 void Machine::drawText(int y, int x, int colour, int font, int spacing, std::string_view text) {
+    if (texts_ && !text.empty()) {
+        const int w = kit_.textWidth(font, spacing, text), h = kit_.textHeight(font, text);
+        if (w > 0 && h > 0)
+            collectText({.x1 = x,
+                         .y1 = y,
+                         .x2 = x + w - 1,
+                         .y2 = y + h - 1,
+                         .font = font,
+                         .spacing = spacing,
+                         .colour = colour & 15,
+                         .text = std::string(text)});
+    }
     kit_.drawText(surface_, y, x, colour, font, spacing, text);
     if (tracing_) {
         record({.op = "drawText",
@@ -308,6 +325,23 @@ void Machine::waitForKeys(double seconds) {
 void Machine::presentIfDue() {
     if ((++drawCalls_ & 63) != 0) return;
     if (platform_.now() - lastPresent_ >= 0.016) present();
+}
+
+// A text drawn in the colour of what lies under it erases what was there
+// (the screens erase so); one that shows replaces what it covers.
+void Machine::collectText(DrawnText text) {
+    std::array<int, 16> count{};
+    for (int y = std::max(text.y1, 0); y <= std::min(text.y2, kHeight - 1); ++y)
+        for (int x = std::max(text.x1, 0); x <= std::min(text.x2, kWidth - 1); ++x)
+            ++count[surface_.at(x, y)];
+    const auto ground =
+        static_cast<std::size_t>(std::max_element(count.begin(), count.end()) - count.begin());
+    const auto ink = static_cast<std::size_t>(text.colour);
+    if (surface_.palette.reg[ink] == surface_.palette.reg[ground]) {
+        texts_->erase(text.x1, text.y1, text.x2, text.y2);
+        return;
+    }
+    texts_->add(std::move(text));
 }
 
 void Machine::record(TraceRecord r) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "gfx/cp437.h"
+#include "gfx/drawn_texts.h"
 #include "gfx/flood_fill.h"
 #include "gfx/font_kit.h"
 #include "gfx/numbers.h"
@@ -211,6 +212,15 @@ public:
     // Discards every waiting key.
     void flushKeys();
 
+    // --- blinking ------------------------------------------------------------
+    // F9 stops every blink of the screens (they show the blinking element
+    // steadily) and starts it again; the key goes to no screen.
+    static constexpr KeyPress kBlinkKey{.extended = true, .code = scan::F1 + 8};
+    bool blinkingStopped() const override { return blinkingStopped_; }
+    void setBlinkingStopped(bool stopped);
+    // waitKeyPress that also returns when the blinking is stopped or started.
+    void waitKeyPressOrBlinkSwitch();
+
     void keyTrapOn(int n);
     void keyTrapOff(int n);
     void onKey(int n, std::function<void()> handler);
@@ -253,6 +263,17 @@ public:
     const Surface& surface() const { return surface_; }
     const Palette& palette() const { return surface_.palette; }
 
+    // --- the screen as text (gfx/drawn_texts.h) ---------------------------
+    // Keeps `texts` up to date with what the screen shows from now on
+    // (null: no more).
+    void collectTexts(DrawnTexts* texts) { texts_ = texts; }
+    const DrawnTexts* drawnTexts() const { return texts_; }
+    // What the screen says of itself beside its texts, until it is cleared.
+    // Not within a kept drawing: such a note is not put back with it.
+    void noteScreen(ScreenNote kind, std::string utf8) {
+        if (texts_) texts_->setNote(kind, std::move(utf8));
+    }
+
     // Recording of drawn texts and tones for the headless runner and tests.
     void enableTrace(bool on) { tracing_ = on; }
     Trace& trace() { return trace_; }
@@ -275,6 +296,7 @@ private:
     static int trapNumberOf(KeyPress key);
     Trap* trapOf(int n);
     void takeTrappedKeys();
+    void waitForPress(bool orBlinkSwitch);
     void pumpKeys();
     std::optional<std::string> readLine(std::string_view prompt, int maxLength, bool escapeCancels);
     bool scriptedKeyArrived();
@@ -287,12 +309,14 @@ private:
     void setDrawingState(const DrawingState& state);             // what drawingState() gives
     void drawCell(int row, int col, unsigned char code);
     void record(TraceRecord r);
+    void collectText(DrawnText text);
 
     Platform& platform_;
     Surface surface_;
     FontKit kit_;
     Trace trace_;
     bool tracing_ = false;
+    DrawnTexts* texts_ = nullptr;
     PointerAreas areas_;
     LineKeys lineKeys_;
 
@@ -307,6 +331,8 @@ private:
     std::array<Trap, 32> traps_{};
     bool keyArrived_ = false;
     bool resultShown_ = false;
+    bool blinkingStopped_ = false;
+    bool blinkSwitched_ = false;
 
     FloodFill flood_;
 

@@ -64,8 +64,12 @@ void Machine::keep(KeptPicture& picture, int left, int top, int right, int botto
     const bool keeping = !tracing_ && onSurface(left, top, right, bottom);
     const DrawingState before = drawingState();
     const uint32_t areas = areas_.generation(), seed = seed_;
+    if (texts_) texts_->startRecording();
     drawing();
+    std::vector<DrawnTexts::Change> texts;
+    if (texts_) texts = texts_->stopRecording();
     if (!keeping || areas_.generation() != areas || seed_ != seed) return;
+    picture.texts = std::move(texts);
     const auto width = static_cast<std::size_t>(right - left + 1);
     picture.pixels.resize(width * static_cast<std::size_t>(bottom - top + 1));
     for (int y = top; y <= bottom; ++y)
@@ -85,6 +89,7 @@ bool Machine::restore(const KeptPicture& picture, int left, int top, int right, 
         return false;
     // What the fill does besides its pixels.
     areas_.removeOverlapping(left, top, right, bottom);
+    if (texts_) texts_->erase(left, top, right, bottom);
     lastX_ = right;
     lastY_ = bottom;
     if (drawingState() != picture.before) return false;
@@ -94,6 +99,7 @@ bool Machine::restore(const KeptPicture& picture, int left, int top, int right, 
         copyRow(surface_.pixels.data() + Surface::indexOf(left, y),
                 picture.pixels.data() + static_cast<std::size_t>(y - top) * width, width);
     setDrawingState(picture.after);
+    if (texts_) texts_->replay(picture.texts);
     presentIfDue();
     return true;
 }

@@ -46,6 +46,10 @@ Machine::Trap* Machine::trapOf(int n) {
 
 void Machine::keyPressed(KeyPress key) {
     keyArrived_ = true;
+    if (key.extended == kBlinkKey.extended && key.code == kBlinkKey.code) {
+        setBlinkingStopped(!blinkingStopped_);
+        return;
+    }
     if (keys_.size() >= kKeyBufferSize) return;  // a full buffer drops the key
     keys_.push_back(key);
 }
@@ -119,10 +123,22 @@ std::string Machine::readKey() {
     return k.extended ? key::extended(k.code) : std::string(1, static_cast<char>(k.code));
 }
 
-void Machine::waitKeyPress() {
+void Machine::setBlinkingStopped(bool stopped) {
+    if (stopped == blinkingStopped_) return;
+    blinkingStopped_ = stopped;
+    blinkSwitched_ = true;
+}
+
+void Machine::waitKeyPress() { waitForPress(false); }
+
+void Machine::waitKeyPressOrBlinkSwitch() { waitForPress(true); }
+
+void Machine::waitForPress(bool orBlinkSwitch) {
+    blinkSwitched_ = false;
     for (;;) {
         pumpKeys();
         if (runPendingHandlers() || !keys_.empty()) return;
+        if (orBlinkSwitch && blinkSwitched_) return;
         if (scriptedKeyArrived()) continue;
         present();
         waitForKeys(kKeyWaitSeconds);

@@ -38,6 +38,21 @@ void Machine::printText(std::string_view text, bool lineFeed) {
                 .col = col_,
                 .text = std::string(text)});
     }
+    // Cells are opaque: what they cover goes, and they show in the
+    // foreground colour on index 0.
+    if (texts_ && !text.empty()) {
+        const int last = std::min(kCols, col_ + static_cast<int>(text.size()) - 1);
+        const int x1 = 8 * (col_ - 1), y1 = 16 * (row_ - 1), x2 = 8 * last - 1, y2 = y1 + 15;
+        texts_->erase(x1, y1, x2, y2);
+        if (surface_.palette.reg[static_cast<std::size_t>(foreground_ & 15)] !=
+            surface_.palette.reg[0])
+            texts_->add({.x1 = x1,
+                         .y1 = y1,
+                         .x2 = x2,
+                         .y2 = y2,
+                         .colour = foreground_ & 15,
+                         .text = std::string(text)});
+    }
     for (const char ch : text) {
         if (col_ > kCols) {  // the row is full: go on at the start of the next one
             col_ = 1;

@@ -100,6 +100,10 @@ public:
     // The line the program is reading, if any (a number, an answer).
     virtual LineKeys lineKeys() const { return {}; }
 
+    // Whether the blinking of the screens is stopped (Machine::kBlinkKey),
+    // for a backend that shows it.
+    virtual bool blinkingStopped() const { return false; }
+
     // What the program has drawn so far, presented or not: what a
     // screenshot shows that is taken while the program asks for a key.
     // Null where there is no surface to show.

@@ -48,7 +48,9 @@ void blinkOnce(gfx::Machine& m, const BlinkingPrompt& prompt);
 // Reads keys without waiting, with one blink cycle after each read, until
 // a key is read that `accept` takes (any key when no test is given), and
 // returns that key. The blink that follows the read always finishes, so
-// the prompt is left showing "¿" or erased, as its style leaves it.
+// the prompt is left showing "¿" or erased, as its style leaves it. While
+// the machine's blinking is stopped the prompt shows "?" steadily and the
+// loop blocks until a key arrives or the blinking starts again.
 std::string readKeyBlinking(gfx::Machine& m, const BlinkingPrompt& prompt,
                             const std::function<bool(std::string_view key)>& accept = {});
 

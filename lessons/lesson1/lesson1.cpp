@@ -52,6 +52,7 @@ screens::Screen enterLesson1(screens::App& app) {
     drawFrame(app);
     drawAnalogHalf(app);
     drawDigitalHalf(app);
+    app.m.noteScreen(gfx::ScreenNote::Description, kPicturesDescription);
 
     app.m.line(1, screens::kFooterInsideTop, 554, screens::kFooterInsideBottom, app.c.colBackground,
                LineKind::FilledBox);

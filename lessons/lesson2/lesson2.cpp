@@ -3,6 +3,7 @@
 // worksheet or the code signal; any other key leaves the lesson.
 #include "lessons/lesson2/lesson2.h"
 
+#include "lessons/lesson2/binary_description.h"
 #include "lessons/lesson2/binary_explanation.h"
 #include "lessons/lesson2/binary_lesson.h"
 #include "lessons/lesson2/code_table.h"
@@ -47,6 +48,7 @@ void redraw(BinaryLesson& lesson) {
     showBinaryCheck(lesson);
     showBitSignal(lesson);
     showCodeSignal(lesson);
+    lesson.m.noteScreen(gfx::ScreenNote::Description, describeBinaryLesson(lesson));
 }
 
 }  // namespace

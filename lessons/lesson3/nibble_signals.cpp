@@ -52,6 +52,11 @@ void showNibbleSignals(screens::App& app, const HexLessonState& s, int startX, i
     app.m.draw(gfx::fig::moveTo(startX, kBaseLineY));
     drawNibbleSignal(app, s.highNibble, textX);
     drawNibbleSignal(app, s.lowNibble, textX + kSecondTextOffset);
+    // The signals in words, for the screen's text version.
+    if (s.highNibble >= 0 && s.highNibble <= 15 && s.lowNibble >= 0 && s.lowNibble <= 15)
+        app.m.noteScreen(gfx::ScreenNote::Description,
+                         "Signale der Hexadezimalzahl " + s.highHexDigit + s.lowHexDigit + ": " +
+                             nibbleBitText(s.highNibble) + " und " + nibbleBitText(s.lowNibble));
 }
 
 void showBinaryForm(screens::App& app, const HexLessonState& s, int startX) {

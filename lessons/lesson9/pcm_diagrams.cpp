@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/lesson9/pcm_description.h"
 #include "lessons/lesson9/pcm_diagram_parts.h"
 #include "lessons/lesson9/resolution_panel.h"
 #include "screens/screen_geometry.h"
@@ -35,6 +36,7 @@ void drawPcmDiagrams(screens::App& app, PcmLesson& s) {
     m.drawText(23, 460, c.colRed, 32, 1,
                "z.B. -> " + s.amplitudeText + "Vss / " + s.frequencyText + "kHz");
     if (s.showsResolution) drawResolutionPanel(app, s);
+    m.noteScreen(gfx::ScreenNote::Description, describePcm(s));
 }
 
 }  // namespace lesson9

@@ -25,8 +25,9 @@ struct PcmLesson {
     std::string amplitudeText;  // "##.#" of A
     std::string frequencyText;  // "##.#" of 2.5 * F
 
-    int frameIndex = 0;  // PCM frame being drawn, 1..29
-    int codeValue = 0;   // quantised sample of that frame, in steps
+    int frameIndex = 0;      // PCM frame being drawn, 1..29
+    int codeValue = 0;       // quantised sample of that frame, in steps
+    int firstCodeValue = 0;  // that of frame 1, for the screen's description
 
     // The frame of the diagrams, for each word length shown in this visit.
     screens::KeptFrame frame;

@@ -26,6 +26,7 @@ constexpr std::size_t kMostSignalPoints = 1239;  // t = 0, 0.5 .. 619
 void drawPcmFrame(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s, float v) {
     s.codeValue = quantisedCode(-v / 2.0f, s.bits);
     ++s.frameIndex;
+    if (s.frameIndex == 1) s.firstCodeValue = s.codeValue;
     m.draw(gfx::fig::colour(c.colWhite));
     m.draw(gfx::fig::moveTo(22 * s.frameIndex - 2, 294));
     screens::drawCodeWord(m, s.codeValue, s.bits);

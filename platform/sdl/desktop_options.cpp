@@ -58,6 +58,10 @@ cli::Table desktopOptions(CommandLine& into) {
              o.seed = platform::parseRandomSeed(v);
              return o.seed ? "" : cli::refusal("seed", "a whole number from 0 to 4294967295", v);
          }},
+        {"no-blink", "",
+         "show the blinking prompts steadily from the start\n"
+         "(F9 stops and starts the blinking at any time)",
+         cli::sets(o.blinkingStopped, true)},
         {"help", "", "print this help and end", cli::sets(into.action, CommandLine::Action::Help),
          'h'},
         {"version", "", "print the version and end",

@@ -20,6 +20,7 @@ struct DesktopOptions {
     int pictureScale = 1;
     std::filesystem::path pictureFolder;  // empty: the user's pictures folder
     std::string scheme;                   // --scheme as given, empty without it
+    bool blinkingStopped = false;         // --no-blink: the prompts stand still (F9 switches)
     // The random generator's seed; without one the program takes the clock,
     // so that each start draws other round numbers for the exercises.
     std::optional<uint32_t> seed;

@@ -24,6 +24,14 @@ EM_JS(void, webKeysChanged, (), {
     Module.digitransHost.keysChanged();
 });
 
+EM_JS(void, webScreenTextChanged, (), {
+    Module.digitransHost.screenTextChanged();
+});
+
+EM_JS(int, webMotionReduced, (), {
+    return Module.digitransHost.motionReduced() ? 1 : 0;
+});
+
 EM_JS(void, webRequestRoom, (), {
     Module.digitransHost.layOut();
 });
@@ -108,6 +116,10 @@ bool nextInput(Input& input) {
 }
 
 void keysChanged() { webKeysChanged(); }
+
+void screenTextChanged() { webScreenTextChanged(); }
+
+bool motionReduced() { return webMotionReduced() != 0; }
 
 void requestRoom() { webRequestRoom(); }
 

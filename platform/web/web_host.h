@@ -33,6 +33,13 @@ bool nextInput(Input& input);
 // The keys the screen offers, or whether it reads a number, have changed.
 void keysChanged();
 
+// The screen's text version or its blinking has changed.
+void screenTextChanged();
+
+// Whether the learner's system asks for reduced motion, or the page's
+// option stops the blinking.
+bool motionReduced();
+
 // Asks the page to give the screen its room now (digitransSetRoom).
 void requestRoom();
 

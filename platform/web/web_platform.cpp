@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <string>
@@ -158,12 +159,45 @@ const std::string& WebPlatform::pointerAreaList() {
     return pointerAreaList_;
 }
 
+void WebPlatform::showScreenText(const gfx::DrawnTexts* texts, ScreenTextFormat format) {
+    texts_ = texts;
+    format_ = format;
+}
+
+// The document with the scheme's colours after it (C, background, text):
+// the background's and that of most texts, for the page's large type.
+const std::string& WebPlatform::screenText() {
+    screenText_.clear();
+    if (!texts_ || !format_ || !sink_) return screenText_;
+    screenText_ = format_(*texts_, sink_->pointerAreas());
+    std::array<int, 16> uses{};
+    for (const gfx::DrawnText& t : texts_->all()) ++uses[static_cast<std::size_t>(t.colour & 15)];
+    const auto ink =
+        static_cast<std::size_t>(std::max_element(uses.begin(), uses.end()) - uses.begin());
+    const std::array<uint32_t, 16> argb = gfx::paletteArgb(shown_.palette);
+    const auto hex = [](uint32_t c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(c & 0xFFFFFFu));
+        return std::string(text);
+    };
+    screenText_ += "C\t" + hex(argb[0]) + "\t" + hex(argb[ink]) + "\n";
+    return screenText_;
+}
+
 // The page hears when the screen's keys have changed, so that its strip
-// and its cursor follow the screen.
+// and its cursor follow the screen, and when its texts or its blinking
+// have, so that its text version does.
 void WebPlatform::noticeSink(gfx::KeySink& sink) {
     sink_ = &sink;
     const gfx::PointerAreas* areas = sink.pointerAreas();
     const uint32_t generation = areas ? areas->generation() : 0;
+    if (texts_ && (texts_->generation() != toldTexts_ || generation != toldTextAreas_ ||
+                   sink.blinkingStopped() != toldBlinking_)) {
+        toldTexts_ = texts_->generation();
+        toldTextAreas_ = generation;
+        toldBlinking_ = sink.blinkingStopped();
+        host::screenTextChanged();
+    }
     gfx::LineKeys line = sink.lineKeys();
     if (generation == toldGeneration_ && line == toldLine_) return;
     toldGeneration_ = generation;

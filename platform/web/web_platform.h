@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/drawn_texts.h"
 #include "gfx/frame_rgb.h"
 #include "gfx/platform.h"
 #include "platform/common/changed_tiles.h"
@@ -60,6 +61,13 @@ public:
     // The screen's pointer areas as text, for the page's test (web_exports).
     const std::string& pointerAreaList();
 
+    // The screen's text version: the machine's collected texts, written out
+    // by `format` (screens/screen_text.h) when the page asks.
+    using ScreenTextFormat = std::string (*)(const gfx::DrawnTexts&, const gfx::PointerAreas*);
+    void showScreenText(const gfx::DrawnTexts* texts, ScreenTextFormat format);
+    const std::string& screenText();
+    bool blinkingStopped() const { return sink_ && sink_->blinkingStopped(); }
+
 private:
     void show(const gfx::Surface& surface);
     void paintView(const gfx::FrameRect* first, const gfx::FrameRect* last);
@@ -82,6 +90,13 @@ private:
     gfx::LineKeys toldLine_;
     std::string stripKeys_;
     std::string pointerAreaList_;
+
+    const gfx::DrawnTexts* texts_ = nullptr;
+    ScreenTextFormat format_ = nullptr;
+    uint32_t toldTexts_ = UINT32_MAX;
+    uint32_t toldTextAreas_ = UINT32_MAX;
+    bool toldBlinking_ = false;
+    std::string screenText_;
 };
 
 }  // namespace web

@@ -36,10 +36,12 @@ TEST(StartSettings, LinesAreKeyEqualsValueWithCommentsBlanksAndTheLastOneWinning
         "\n"
         "  scheme=f\n"
         "scheme =  RETURN \r\n"
-        "\tpicture-dir = /srv/Bilder der Klasse \n");
+        "\tpicture-dir = /srv/Bilder der Klasse \n"
+        "blink = off\n");
     EXPECT_EQ(r.settings.schemeKey, "\r");
     EXPECT_EQ(r.settings.pictureFolder, fs::path("/srv/Bilder der Klasse"));
     EXPECT_EQ(r.settings.pictureFolderSetIn, "f.conf, line 5");
+    EXPECT_EQ(r.settings.blinking, false);
     EXPECT_TRUE(r.reports.empty());
 }
 
@@ -48,7 +50,9 @@ TEST(StartSettings, ABadLineIsReportedOnceWithItsPlaceAndIgnored) {
         std::string line;
         std::string report;
     } cases[] = {
-        {"colour = s", "f.conf, line 2: unknown setting 'colour' (known: scheme, picture-dir)"},
+        {"colour = s",
+         "f.conf, line 2: unknown setting 'colour' (known: scheme, picture-dir, blink)"},
+        {"blink = aus", "f.conf, line 2: blink needs on or off, not 'aus'"},
         {"scheme = x", "f.conf, line 2: scheme needs one of c, f, s, w, b or RETURN, not 'x'"},
         {"scheme = C", "f.conf, line 2: scheme needs one of c, f, s, w, b or RETURN, not 'C'"},
         {"scheme =", "f.conf, line 2: scheme needs one of c, f, s, w, b or RETURN, not ''"},

@@ -10,33 +10,21 @@
 
 #include "gfx/cell_glyphs.h"
 #include "shell/colour_schemes.h"
-#include "tests/support/command_run.h"
+#include "tests/support/gallery_shots.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/text_ink.h"
 #include "tools/colour_vision/colour_vision.h"
 
 namespace {
 
-struct State {
-    std::string name;
-    std::vector<std::string> tokens;
-};
+using State = testing_support::GalleryShot;
 
 // The gallery's shots as the script lists them, each with the keys that
 // choose scheme b in front. Shots that choose a scheme of their own are
 // left out, and so are shots already taken in scheme b.
 std::vector<State> galleryStatesInSchemeB() {
-    const std::string script = std::string(DIGITRANS_SOURCE_DIR) + "/tools/make-gallery.sh";
-    const auto run = testing_support::runCommand("bash '" + script + "' --list '" +
-                                                 DIGITRANS_SCRIPT_BINARY + "'");
-    EXPECT_EQ(run.status, 0);
     std::vector<State> states;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        State s;
-        words >> s.name;
-        for (std::string token; words >> token;) s.tokens.push_back(token);
+    for (State s : testing_support::galleryShots()) {
         if (s.tokens.size() >= 2 && s.tokens[0] == "f") continue;
         s.tokens.insert(s.tokens.begin(), {"f", "b"});
         states.push_back(std::move(s));

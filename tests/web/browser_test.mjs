@@ -18,25 +18,17 @@ import { Chromium } from './chromium.mjs';
 import { pressKey } from './keys.mjs';
 import { readPng } from './png.mjs';
 import { serve } from './static_server.mjs';
-import { newTestPage, parseArguments } from './test_page.mjs';
+import {
+    foreignRequests, galleryShots, kGapSeconds, listen, openProgram, sleep, typeTokens,
+} from './program_page.mjs';
+import { parseArguments } from './test_page.mjs';
 
 const kWidth = 640, kHeight = 480;
-// Virtual seconds between keys for digitrans-script, real seconds here.
-const kGapSeconds = 0.2;
 const kIdleSeconds = 4;
 const kIdleBudgetPercent = 5;
 // The pages mostly wait (the gaps between keys, the program's own pauses),
 // so many run at once even on two cores.
 const kPagesAtOnce = 20;
-
-// The gallery's shots as { name, tokens }.
-function galleryShots(gallery, runner) {
-    const listing = execFileSync('bash', [gallery, '--list', runner], { encoding: 'utf8' });
-    return listing.trim().split('\n').map((line) => {
-        const [name, ...tokens] = line.split(' ').filter((t) => t !== '');
-        return { name, tokens };
-    });
-}
 
 async function writeReferences(runner, shots, dir) {
     const run = promisify(execFile);
@@ -48,50 +40,6 @@ async function writeReferences(runner, shots, dir) {
         }
     };
     await Promise.all([worker(), worker(), worker(), worker()]);
-}
-
-const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-
-// A page of the program; its events come through `listen`.
-async function openProgram(browser, url) {
-    const page = await newTestPage(browser);
-    browserPages.set(page.sessionId, page);
-    await page.send('Runtime.enable');
-    await page.send('Runtime.addBinding', { name: 'digitransTestReport' });
-    await page.send('Network.enable');
-    await page.send('Page.navigate', { url });
-    return page;
-}
-
-const browserPages = new Map();
-const foreignRequests = [];
-
-function listen(browser, allowedOrigin) {
-    browser.onEvent((method, params, sessionId) => {
-        const page = browserPages.get(sessionId);
-        if (method === 'Network.requestWillBeSent') {
-            const url = params.request.url;
-            const local = url.startsWith(`${allowedOrigin}/`) || /^(file|data|blob):/.test(url);
-            if (!local) foreignRequests.push(url);
-        }
-        if (page) page.takeEvent(method, params);
-    });
-}
-
-// Types the tokens the way digitrans-script hands them over: each key once
-// the program has asked for one and the gap has passed since the last key.
-// A measurement that compares no screen may type each key as soon as the
-// program asks (gap 0).
-async function typeTokens(page, tokens, gap = kGapSeconds) {
-    let lastKey = Date.now() - gap * 1000;
-    for (let i = 0; i < tokens.length; ++i) {
-        await page.report((r) => r.kind === 'ask' && r.keys === i, `ask after key ${i}`);
-        await sleep(Math.max(0, gap - (Date.now() - lastKey) / 1000));
-        lastKey = Date.now();
-        await pressKey(page, tokens[i]);
-    }
-    await page.report((r) => r.kind === 'ask' && r.keys === tokens.length, 'ask after the last key');
-    await sleep(gap);
 }
 
 // The screen at the program's next ask for a key, as RGBA bytes.

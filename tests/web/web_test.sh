@@ -8,6 +8,7 @@
 #     web_test.sh touch   OUTDIR DIGITRANS-SCRIPT  taps, screen sizes and offline use
 #     web_test.sh lms     OUTDIR DIGITRANS-SCRIPT  its SCORM package in a learning platform
 #     web_test.sh class   OUTDIR DIGITRANS-SCRIPT  the class table of picked result files
+#     web_test.sh access  OUTDIR DIGITRANS-SCRIPT  its text version, live region and blinking
 # Without emscripten, node or chromium (tools/install-deps.sh installs them)
 # they report themselves skipped (exit status 77).
 set -euo pipefail
@@ -18,7 +19,7 @@ out=$2
 
 chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
 needed=(emcmake em++ node)
-case $mode in browser | touch | class) needed+=("${chromium:-chromium}") ;; esac
+case $mode in browser | touch | class | access) needed+=("${chromium:-chromium}") ;; esac
 [ "$mode" = lms ] && needed+=("${chromium:-chromium}" npm unzip xmllint)
 for tool in "${needed[@]}"; do
     if ! command -v "$tool" >/dev/null; then
@@ -44,6 +45,10 @@ case $mode in
     lms)
         exec node "$here/lms_test.mjs" --out "$out" --chromium "$chromium" --runner "$3" \
             --work "$out/lms-test" ;;
+    access)
+        exec node "$here/access_test.mjs" --site "$out/site" --runner "$3" \
+            --gallery "$source_dir/tools/make-gallery.sh" --chromium "$chromium" \
+            --work "$out/access-test" ;;
     touch)
         exec node "$here/touch_test.mjs" --site "$out/site" --runner "$3" --chromium "$chromium" \
             --work "$out/touch-test" ;;

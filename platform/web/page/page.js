@@ -90,7 +90,9 @@ var Module = (function () {
         const height = visible ? visible.height : window.innerHeight;
         const below = (document.fullscreenElement ? 0 : bar.offsetHeight) +
                       (strip.hidden ? 0 : strip.offsetHeight);
-        const w = Math.max(0, Math.round(width * ratio));
+        // "Text vergrößern" puts the text beside the screen where there is room.
+        const beside = window.digitransScreenText.besideWidth(width);
+        const w = Math.max(0, Math.round((width - beside) * ratio));
         const h = Math.max(0, Math.round(Math.max(0, height - below) * ratio));
         canvas.style.width = w / ratio + 'px';
         canvas.style.height = h / ratio + 'px';
@@ -200,7 +202,7 @@ var Module = (function () {
     function onKeyDown(event) {
         startAudio();
         dismissBigFullScreen();
-        if (event.isComposing || ended) return;
+        if (event.isComposing || ended || window.digitransScreenText.ownsKey(event)) return;
         if (!ready) {
             keepEarly(event);
             return;
@@ -300,7 +302,10 @@ var Module = (function () {
         if (event.target !== bigFullScreen) dismissBigFullScreen();
         // A tap on the strip leaves the focus where it was: in the text
         // field, the system's keyboard stays open.
-        if (event.target !== typing && !strip.contains(event.target)) canvas.focus();
+        if (event.target !== typing && !strip.contains(event.target) &&
+            !window.digitransScreenText.contains(event.target)) {
+            canvas.focus();
+        }
     });
     canvas.focus();
     showFocus();
@@ -756,6 +761,11 @@ var Module = (function () {
         showStrip();
         layOut();
         takeEarlyKeys();
+        window.digitransScreenText.attach({
+            read: () => Module.UTF8ToString(Module._digitransScreenText()),
+            blinkingStopped: () => Module._digitransBlinkingStopped() === 1,
+            press: (code) => pushInput(code),
+        });
     }
 
     return {
@@ -768,6 +778,8 @@ var Module = (function () {
             putView: putView,
             nextInput: nextInput,
             keysChanged: keysChanged,
+            screenTextChanged: () => window.digitransScreenText.changed(),
+            motionReduced: () => window.digitransScreenText.motionReduced(),
             layOut: layOut,
             waitForKey: waitForKey,
             yieldToBrowser: yieldToBrowser,

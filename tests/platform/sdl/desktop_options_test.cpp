@@ -28,8 +28,9 @@ TEST(DesktopOptions, NoneOpenTheFittingWindowWithPicturesInThePicturesFolder) {
 }
 
 TEST(DesktopOptions, EveryOptionInBothSpellings) {
-    const sdl::CommandLine line = parse({"--fullscreen", "--scale", "3", "--picture-dir=/tmp/x y",
-                                         "--picture-scale=8", "--scheme", "RETURN", "--seed=0"});
+    const sdl::CommandLine line =
+        parse({"--fullscreen", "--scale", "3", "--picture-dir=/tmp/x y", "--picture-scale=8",
+               "--scheme", "RETURN", "--seed=0", "--no-blink"});
     ASSERT_EQ(line.action, sdl::CommandLine::Action::Run) << line.error;
     EXPECT_TRUE(line.options.fullScreen);
     EXPECT_EQ(line.options.scale, 3);
@@ -37,6 +38,7 @@ TEST(DesktopOptions, EveryOptionInBothSpellings) {
     EXPECT_EQ(line.options.pictureFolder, "/tmp/x y");
     EXPECT_EQ(line.options.scheme, "RETURN");
     EXPECT_EQ(line.options.seed, 0u);
+    EXPECT_TRUE(line.options.blinkingStopped);
 
     const sdl::CommandLine other = parse(
         {"--scale=1", "--picture-dir", "Bilder", "--picture-scale", "2", "--seed", "4294967295"});
