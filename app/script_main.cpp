@@ -192,11 +192,11 @@ int main(int argc, char** argv) {
             try {
                 output::replaceFile(call.screenTextFile, screenText);
             } catch (const output::FileError& e) {
-                std::fprintf(stderr, "digitrans-script: %s\n",
-                             program::printable("cannot write " +
-                                                platform::quoted(call.screenTextFile) + ": " +
-                                                e.reason)
-                                 .c_str());
+                std::fprintf(
+                    stderr, "digitrans-script: %s\n",
+                    program::printable("cannot write " + platform::quoted(call.screenTextFile) +
+                                       ": " + e.reason)
+                        .c_str());
                 return 1;
             }
         }

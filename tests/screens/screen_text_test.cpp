@@ -107,7 +107,7 @@ std::vector<std::string> itemsOf(const std::string& document, char kind) {
 TEST(ScreenText, NamesEveryKeyOfTheScreenWithWhatItsPlaceSays) {
     const std::string menu = documentAfter({});
     const std::vector<std::string> keys = itemsOf(menu, 'K');
-    ASSERT_EQ(keys.size(), 14u);
+    ASSERT_EQ(keys.size(), 15u);  // the nine lessons, w, u, f, 0, F1 and F2
     EXPECT_EQ(keys.front(), "49\t1: Unterschied zwischen analoger und digitaler Übertragung");
     EXPECT_NE(std::find(keys.begin(), keys.end(), "315\tF1: allgemeine Hinweise"), keys.end());
     EXPECT_EQ(itemsOf(menu, 'T').front(),
