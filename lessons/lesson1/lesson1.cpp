@@ -3,6 +3,7 @@
 #include "lessons/lesson1/lesson1.h"
 
 #include "lessons/lesson1/analog_pictures.h"
+#include "lessons/lesson1/lesson1_description.h"
 #include "lessons/lesson1/lesson1_texts.h"
 #include "lessons/lesson1/pcm_example.h"
 #include "screens/lesson_ending.h"

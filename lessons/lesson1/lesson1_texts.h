@@ -20,14 +20,6 @@ extern const screens::TextBlock kDigitalIntro;
 // font 32, which font 35 lacks.
 extern const screens::TextBlock kDigitalSummary;
 
-// The screen's pictures in words, for its text version.
-inline constexpr const char* kPicturesDescription =
-    "Links ein Oszilloskop mit drei Signalen übereinander: einem unregelmäßigen Audiosignal, "
-    "einem Sinus und einem Dreieck; darunter ein Zeigerinstrument mit der Skala 0 bis 10, der "
-    "Zeiger etwa bei 2, und ein Flüssigkeitsthermometer von -30° bis +60°, dessen Säule bei "
-    "+20° steht. Rechts ein Sinussignal, seine Abtastimpulse (PAM) und die "
-    "5-Bit-Codewörter der Abtastwerte (PCM).";
-
 struct MicroSign {
     int line;                 // line of kDigitalSummary
     std::string_view number;  // the number the sign follows
