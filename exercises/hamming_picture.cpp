@@ -12,7 +12,7 @@ namespace {
 namespace hm = screens::hamming;
 
 constexpr int kHeadY = 76, kWordY = 102, kFirstGroupY = 118;
-constexpr int kLabelX = 120, kNoteY = 180;
+constexpr int kLabelX = 120;
 
 void label(screens::App& app, int y, std::string_view text) {
     app.m.drawText(y, kLabelX, app.c.colWhite, 35, 0, text);
@@ -60,9 +60,6 @@ void drawHammingPicture(screens::App& app, const Task& task, bool withAnswer) {
     hm::drawWordHead(app.m, t, kHeadY, app.c.colWhite, app.c.colLightBlue);
     if (d.variant == Variant::HammingWord) {
         drawDataInPlaces(app, t, task, withAnswer);
-        app.m.drawText(kNoteY, 20, app.c.colLightBlue, 35, 0,
-                       "Gruppen: p1 = Stellen 1, 3, 5, 7; p2 = 2, 3, 6, 7; p4 = 4, 5, 6, 7; "
-                       "jede Gruppe mit gerader Anzahl Einsen"_cp);
         return;
     }
     label(app, kWordY, "empfangen");
@@ -76,15 +73,7 @@ void drawHammingPicture(screens::App& app, const Task& task, bool withAnswer) {
     hm::drawWordBits(
         app.m, t, kWordY, d.frame, marked,
         {.text = app.c.colWhite, .mark = app.c.colGreen, .markText = app.c.colBackground});
-    if (withAnswer) {
-        drawChecks(app, t, task);
-        return;
-    }
-    app.m.drawText(kNoteY, 20, app.c.colLightBlue, 35, 0,
-                   d.variant == Variant::HammingExtended
-                       ? "Stelle 8 ist das Bit P der Gesamtparität über alle 8 Bits."_cp
-                       : "Gruppen: p1 = Stellen 1, 3, 5, 7; p2 = 2, 3, 6, 7; p4 = 4, 5, 6, 7; "
-                         "gerade Parität"_cp);
+    if (withAnswer) drawChecks(app, t, task);
 }
 
 }  // namespace exercises

@@ -12,10 +12,9 @@ namespace {
 
 using screens::linecode::Code;
 
-constexpr int kBitsY = 76;
 constexpr int kZeroY = 146;
 constexpr int kLevelStep = 22;
-constexpr int kNoteY = 190;
+constexpr int kBitsY = kZeroY - kLevelStep - 20;  // just above the signal's top level
 
 screens::LineCodeAxes axesFor(const TaskData& d) {
     const int bitWidth = d.width > 8 ? 30 : 40;
@@ -37,13 +36,36 @@ void drawBits(screens::App& app, const screens::LineCodeAxes& a, const TaskData&
     }
 }
 
-void drawGrid(screens::App& app, const screens::LineCodeAxes& a) {
+// The bit cells' borders, from the bits' row where it is drawn, else from
+// the signal's top level.
+void drawGrid(screens::App& app, const screens::LineCodeAxes& a, bool withBits) {
+    const int top = withBits ? kBitsY + 12 : kZeroY - kLevelStep - 4;
     for (int i = 0; i <= a.bits; ++i)
-        app.m.line(screens::bitX(a, i), kBitsY + 12, screens::bitX(a, i), kZeroY + kLevelStep + 4,
+        app.m.line(screens::bitX(a, i), top, screens::bitX(a, i), kZeroY + kLevelStep + 4,
                    app.c.colX17, gfx::LineKind::Plain, 0x8888);
 }
 
-std::string_view noteOf(const TaskData& d) {
+}  // namespace
+
+void drawLineCodePicture(screens::App& app, const Task& task, bool withAnswer) {
+    const TaskData& d = task.data;
+    const screens::LineCodeAxes a = axesFor(d);
+    // The bits stand above the signal where the task gives them, and in
+    // the solution of a task that asks for them.
+    const bool bitsGiven =
+        d.variant == Variant::IsIeeeManchester || d.variant == Variant::BitsToPulses;
+    drawGrid(app, a, bitsGiven || withAnswer);
+    if (bitsGiven || withAnswer) drawBits(app, a, d, bitsGiven ? app.c.colWhite : app.c.colYellow);
+    screens::drawLineCodeAxes(app.m, a, app.c.colWhite);
+    // The pulses of an AMI or HDB3 task are the answer.
+    if (d.variant != Variant::BitsToPulses || withAnswer) {
+        const auto signal = lineSignalOf(d);
+        screens::drawLineCodeTrace(app.m, a, signal, app.c.colLightBlue);
+        if (withAnswer) screens::drawLineCodeMarks(app.m, a, signal, app.c.colYellow);
+    }
+}
+
+std::string_view lineCodeNote(const TaskData& d) {
     switch (d.variant) {
         case Variant::LineToBits:
             if (d.lineCode == Code::Nrz) return "NRZ: 1 = +U für das ganze Bit, 0 = 0 V."_cp;
@@ -59,27 +81,6 @@ std::string_view noteOf(const TaskData& d) {
         default:
             return "Gesendet ab einem letzten Impuls -U; ein Impuls wurde unterwegs umgepolt."_cp;
     }
-}
-
-}  // namespace
-
-void drawLineCodePicture(screens::App& app, const Task& task, bool withAnswer) {
-    const TaskData& d = task.data;
-    const screens::LineCodeAxes a = axesFor(d);
-    drawGrid(app, a);
-    // The bits stand above the signal where the task gives them, and in
-    // the solution of a task that asks for them.
-    const bool bitsGiven =
-        d.variant == Variant::IsIeeeManchester || d.variant == Variant::BitsToPulses;
-    if (bitsGiven || withAnswer) drawBits(app, a, d, bitsGiven ? app.c.colWhite : app.c.colYellow);
-    screens::drawLineCodeAxes(app.m, a, app.c.colWhite);
-    // The pulses of an AMI or HDB3 task are the answer.
-    if (d.variant != Variant::BitsToPulses || withAnswer) {
-        const auto signal = lineSignalOf(d);
-        screens::drawLineCodeTrace(app.m, a, signal, app.c.colLightBlue);
-        if (withAnswer) screens::drawLineCodeMarks(app.m, a, signal, app.c.colYellow);
-    }
-    app.m.drawText(kNoteY, 20, app.c.colLightBlue, 35, 0, noteOf(d));
 }
 
 }  // namespace exercises

@@ -3,11 +3,17 @@
 // them), the signal on its level axis, HDB3's V and B marked.
 #pragma once
 
+#include <string_view>
+
 #include "exercises/task.h"
 #include "screens/app.h"
 
 namespace exercises {
 
 void drawLineCodePicture(screens::App& app, const Task& task, bool withAnswer);
+
+// The convention the task's picture follows, in one line under it (code
+// page 437).
+std::string_view lineCodeNote(const TaskData& d);
 
 }  // namespace exercises

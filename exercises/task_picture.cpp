@@ -328,6 +328,19 @@ std::string_view taskNote(const Task& task) {
         case Variant::SignalToNoise: return "Jedes Bit mehr halbiert die Quantisierungsstufe."_cp;
         case Variant::SampleToWord:
             return "Erst auf ganze Volt runden, dann das 5-Bit-Zweierkomplement (-15 ... 15 V)."_cp;
+        case Variant::HammingWord:
+            return "Gruppen: p1 = Stellen 1, 3, 5, 7; p2 = 2, 3, 6, 7; p4 = 4, 5, 6, 7; "
+                   "jede Gruppe mit gerader Anzahl Einsen"_cp;
+        case Variant::HammingPosition:
+        case Variant::HammingData:
+            return "Gruppen: p1 = Stellen 1, 3, 5, 7; p2 = 2, 3, 6, 7; p4 = 4, 5, 6, 7; "
+                   "gerade Parität"_cp;
+        case Variant::HammingExtended:
+            return "Stelle 8 ist das Bit P der Gesamtparität über alle 8 Bits."_cp;
+        case Variant::LineToBits:
+        case Variant::IsIeeeManchester:
+        case Variant::BitsToPulses:
+        case Variant::ViolationBit: return lineCodeNote(task.data);
         default: return {};
     }
 }

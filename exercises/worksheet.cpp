@@ -122,9 +122,10 @@ public:
     }
 
     // The picture at the current place, and below it.
-    void picture(std::optional<gfx::PrintImage> p) {
+    // At `scale` mm a pixel, or as large as pictureScale allows.
+    void picture(std::optional<gfx::PrintImage> p, double scale = 0) {
         if (!p) return;
-        const double scale = pictureScale(*p);
+        if (scale <= 0) scale = pictureScale(*p);
         p->x = kIndent;
         p->y = y_;
         p->width = p->pixelsWide * scale;
@@ -238,6 +239,7 @@ struct TaskFigure {
     std::optional<ColumnSum> sum{};
     std::vector<Span> frameBoxes{};  // the places' boxes on the sheet, mm
     double width = 0, height = 0;
+    double scale = 0;  // mm a picture pixel
 };
 
 constexpr double kSumHeight = 28;
@@ -261,6 +263,7 @@ TaskFigure figureOf(PaperCanvas& canvas, const Task& task) {
     f.picture = canvas.cut(kPictureTop, bottom);
     if (!f.picture) return f;
     const double scale = pictureScale(*f.picture);
+    f.scale = scale;
     f.width = f.picture->pixelsWide * scale;
     f.height = f.picture->pixelsHigh * scale;
     const auto onSheet = [&](int screenX) { return kIndent + (screenX - f.picture->x) * scale; };
@@ -276,7 +279,7 @@ TaskFigure figureOf(PaperCanvas& canvas, const Task& task) {
 void drawFigure(SheetLayout& sheet, TaskFigure figure, const Task& task, double top) {
     if (figure.sum) drawColumnSum(sheet.page(), kIndent, top, *figure.sum);
     const double pictureBottom = top + heightOf(figure.picture);
-    sheet.picture(std::move(figure.picture));
+    sheet.picture(std::move(figure.picture), figure.scale);
     if (!figure.frameBoxes.empty())
         drawPcmFrame(sheet.page(), figure.frameBoxes, pictureBottom + 1,
                      dualText(static_cast<unsigned long>(task.data.a) & 0x1Fu, 5));
@@ -300,9 +303,20 @@ void layTask(SheetLayout& sheet, PaperCanvas& canvas, const Task& task, int numb
         squaresX = kIndent;
         columns = static_cast<int>((kRight - kIndent) / kSquareMm);
     }
+    // A picture a little too wide for its one answer line beside it is
+    // set smaller, by a quarter at most, so that the line fits.
+    constexpr double kBesideLine = 70;
+    const double roomForPicture = kRight - kIndent - 6 - kBesideLine;
+    if (lines.size() == 1 && figure.picture && figure.frameBoxes.empty() && rows == 0 &&
+        figure.width > roomForPicture && roomForPicture >= 0.75 * figure.width) {
+        const double shrink = roomForPicture / figure.width;
+        figure.scale *= shrink;
+        figure.width *= shrink;
+        figure.height *= shrink;
+    }
     const double lineBesideX = kIndent + figure.width + 6;
     const bool lineBeside =
-        lines.size() == 1 && figure.picture && rows == 0 && kRight - lineBesideX >= 70;
+        lines.size() == 1 && figure.picture && rows == 0 && kRight - lineBesideX >= kBesideLine;
     const auto lineRows = std::count_if(lines.begin(), lines.end(),
                                         [](const WritingLine& l) { return !l.besidePrevious; });
     const double leftHeight = figure.height +
@@ -329,7 +343,7 @@ void layTask(SheetLayout& sheet, PaperCanvas& canvas, const Task& task, int numb
     const double lineEnd = squaresBeside ? squaresX - 4 : kRight;
     if (lineBeside) {
         sheet.writingLineAt(lineBesideX, top + figureHeight - 1.5, lines.front().label,
-                            std::min(lineBesideX + 70, lineEnd));
+                            std::min(lineBesideX + kBesideLine, lineEnd));
     } else {
         double previousEnd = kIndent;
         for (const WritingLine& l : lines) {
