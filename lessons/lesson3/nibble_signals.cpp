@@ -62,7 +62,9 @@ void showNibbleSignals(screens::App& app, const HexLessonState& s, int startX, i
 void showBinaryForm(screens::App& app, const HexLessonState& s, int startX) {
     gfx::Machine& m = app.m;
     showNibbleSignals(app, s, startX, startX + 3);
-    m.line(startX + 40, 374, startX + 40, 448, app.c.colYellow, gfx::LineKind::Plain,
+    // Between the nibbles' digits and pulses; it ends above the row of
+    // bits, whose digits do not keep to the pulses' cells.
+    m.line(startX + 40, 374, startX + 40, kBitTextY - 2, app.c.colYellow, gfx::LineKind::Plain,
            gfx::kDottedLine);
     m.drawText(375, startX + 17, app.c.colBlue, 31, 1, s.highHexDigit);
     m.drawText(375, startX + 60, app.c.colBlue, 31, 1, s.lowHexDigit);

@@ -1,5 +1,6 @@
 #include "lessons/lesson8/path_signals.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -32,6 +33,8 @@ constexpr Diagram kB{129, 155, 155, 130, 150, 325, 133, 35, "B"};
 constexpr Diagram kC{160, 264, 212, 162, 262, 325, 177, 32, "C"};
 constexpr Diagram kD{281, 320, 320, 290, 310, 325, 292, 32, "D"};
 constexpr Diagram kEF{337, 442, 390, 340, 440, 325, 357, 32, "E"};
+// The lowest row of C's stairs: the upper row of values starts at 262.
+constexpr float kStairsBottom = 260;
 
 void drawAxes(Lesson8& l, const Diagram& d, int labelColour) {
     gfx::Machine& m = l.m;
@@ -100,7 +103,8 @@ void drawStaircasePass(Lesson8& l) {
     float previous = 212;
     for (int k = 0; static_cast<float>(k * delta) <= kAxisLength; ++k) {
         const float w = sampleValue(l.p, k);
-        const float level = 212 + w;
+        // An overdriven signal's stairs stop above the values below C.
+        const float level = std::clamp(212 + w, static_cast<float>(kC.top), kStairsBottom);
         const int x = kAxisX + k * delta;
         m.line(x, level, x + delta, level, magenta);
         m.line(x, previous, x, level, magenta);

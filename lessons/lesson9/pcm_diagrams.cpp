@@ -24,9 +24,9 @@ void drawPcmDiagrams(screens::App& app, PcmLesson& s) {
         // restoring the edge keeps earlier curves from leaving their last
         // points behind.
         m.line(screens::kLastX, 17, screens::kLastX, 310, c.colWhite);
-        drawPcmFrameBorders(m, c);
+        drawPcmFrameBorders(m, c, s.bits);
         m.setColour(c.colDarkGray);
-        drawPcmAxes(m);
+        drawPcmAxes(m, s.bits);
         drawPcmLabels(m, c, s.bits);
         drawPcmPulseGrid(m, c, s.bits);
     });

@@ -10,6 +10,7 @@
 #include "lessons/lesson9/quantisation.h"
 #include "screens/code_word.h"
 #include "screens/pcm_pass.h"
+#include "screens/pulse_figure.h"
 
 namespace lesson9 {
 
@@ -20,6 +21,15 @@ constexpr float kAnalogZero = 63.0f;
 constexpr float kPamZero = 196.0f;
 constexpr std::size_t kMostSignalPoints = 1239;  // t = 0, 0.5 .. 619
 
+// A code word over two frames, from x on the base line.
+void drawWideCodeWord(gfx::Machine& m, const screens::ColourScheme& c, int x, int value, int bits) {
+    const int width = pcmBitWidth(bits);
+    const screens::PulseShape shape{width, 40, 44 - bits * width};
+    m.draw(gfx::fig::colour(c.colWhite));
+    m.draw(gfx::fig::moveTo(x, 294));
+    m.draw(screens::pulseFigure(static_cast<unsigned>(value) & ((1u << bits) - 1u), bits, shape));
+}
+
 // The code word of the sample and its value in steps under it (in volts
 // with the 1 V steps of 5 bits). A pixel of height is 0.5 V, and y grows
 // downwards, so the voltage is -v / 2.
@@ -27,10 +37,14 @@ void drawPcmFrame(gfx::Machine& m, const screens::ColourScheme& c, PcmLesson& s,
     s.codeValue = quantisedCode(-v / 2.0f, s.bits);
     ++s.frameIndex;
     if (s.frameIndex == 1) s.firstCodeValue = s.codeValue;
-    m.draw(gfx::fig::colour(c.colWhite));
-    m.draw(gfx::fig::moveTo(22 * s.frameIndex - 2, 294));
-    screens::drawCodeWord(m, s.codeValue, s.bits);
     const bool printed = everyValuePrinted(s.bits) || s.frameIndex % 2 == 1;
+    if (framesPerWord(s.bits) == 1) {
+        m.draw(gfx::fig::colour(c.colWhite));
+        m.draw(gfx::fig::moveTo(22 * s.frameIndex - 2, 294));
+        screens::drawCodeWord(m, s.codeValue, s.bits);
+    } else if (printed && s.frameIndex != kLastFrame) {
+        drawWideCodeWord(m, c, 22 * s.frameIndex - 2, s.codeValue, s.bits);
+    }
     if (s.frameIndex != kLastFrame && printed)
         m.drawText(300, 22 * s.frameIndex + 1, c.colLightBlue, 32, 1,
                    gfx::numberToString(static_cast<float>(s.codeValue)));

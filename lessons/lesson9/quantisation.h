@@ -60,6 +60,12 @@ double largestUnclippedSineDb(int bits);
 // need more room than a frame has, and only every second one is printed.
 constexpr bool everyValuePrinted(int bits) { return bits <= 5; }
 
+// The frames a code word spans in the PCM diagram: from 7 bits on a bit
+// of a one-frame word would be two pixels wide, too narrow to count, so
+// only the words of the samples with a printed value are drawn, each over
+// its own frame and the next one.
+constexpr int framesPerWord(int bits) { return bits >= 7 ? 2 : 1; }
+
 // fs * n in kbit/s.
 double bitRateKbits(int bits);
 

@@ -40,7 +40,9 @@ void drawValueCaption(screens::App& app, const PcmLesson& s) {
     }
     std::string caption = everyValuePrinted(s.bits)
                               ? "Codewerte der quantisierten Abtastwerte in Stufen"
-                              : "Codewerte (jeder zweite) der quantisierten Abtastwerte in Stufen";
+                          : framesPerWord(s.bits) == 1
+                              ? "Codewerte (jeder zweite) der quantisierten Abtastwerte in Stufen"
+                              : "Jeder zweite Abtastwert als Codewort und als Codewert in Stufen";
     caption += ":  Spannung = Codewert ∙ "_cp;
     caption += volts(quantisationStep(s.bits));
     // Longer than the 5-bit caption: from where the diagram captions start.

@@ -3,41 +3,18 @@
 // 640 x 480 surface or the frame at x 639.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/command_run.h"
+#include "tests/support/gallery_shots.h"
 #include "tests/support/screen_run.h"
 #include "tests/support/started_app.h"
 #include "tests/support/text_boxes.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Shot {
-    std::string name;
-    std::vector<std::string> tokens;
-};
-
-std::vector<Shot> galleryShots() {
-    const fs::path script = fs::path(DIGITRANS_SOURCE_DIR) / "tools" / "make-gallery.sh";
-    const auto run = testing_support::runCommand("bash '" + script.string() + "' --list '" +
-                                                 DIGITRANS_SCRIPT_BINARY + "'");
-    EXPECT_EQ(run.status, 0);
-    std::vector<Shot> shots;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        Shot shot;
-        words >> shot.name;
-        for (std::string token; words >> token;) shot.tokens.push_back(token);
-        shots.push_back(std::move(shot));
-    }
-    return shots;
-}
+using testing_support::galleryShots;
+using Shot = testing_support::GalleryShot;
 
 TEST(GalleryFit, NoTextOfAShotLeavesTheScreen) {
     const testing_support::StartedApp fonts;  // the program's fonts, to measure with

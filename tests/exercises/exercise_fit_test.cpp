@@ -1,6 +1,7 @@
 // Every text of the exercise screens is readable: drawn for every kind and
 // level over many rounds, with the longest answers and the longest name,
-// no text leaves the screen or runs into another one.
+// no text leaves the screen, runs into another one or has a line or
+// figure running through it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "screens/glyphs.h"
 #include "tests/support/started_app.h"
 #include "tests/support/text_boxes.h"
+#include "tests/support/text_ink.h"
 
 namespace exercises {
 namespace {
@@ -67,6 +69,10 @@ protected:
 
     void expectFits(const std::string& where) {
         for (const std::string& p : problems()) ADD_FAILURE() << where << ": " << p;
+        const auto texts = testing_support::textsOnShow(s.m.trace(), s.m.surface());
+        for (const auto& c : testing_support::textsCrossedByDrawings(texts, s.m.surface()))
+            ADD_FAILURE() << where << ": " << testing_support::describe(c.text) << " crossed by "
+                          << c.pixels << " pixels of a drawing, one at " << c.x << "," << c.y;
         s.m.trace().clear();
     }
 };

@@ -304,9 +304,13 @@ TEST(Lesson9Screen, NotesFitTheirArea) {
 
 // --- the resolution experiment: + and - change the bits per sample -------
 
+// The pixels of a bit: 20 pixels shared out in a frame, and from 7 bits on,
+// where that would leave two, 42 pixels over the frame and the next one.
+int bitWidth(int bits) { return bits >= 7 ? 42 / bits : 20 / bits; }
+
 // The code word of a frame of n-bit words, read back from the screen.
 std::string codeWordOnScreen(const gfx::Surface& s, int frame, int bits) {
-    const int width = 20 / bits;
+    const int width = bitWidth(bits);
     return testing_support::pulseLevels(s, kWhite, 22 * frame - 2 + width / 2, width, bits, 254,
                                         294);
 }
@@ -377,8 +381,9 @@ TEST(Lesson9Screen, TheExperimentShowsTheFiguresOfTheWordLength) {
           "gemessen an den 29 Abtastwerten: 47,5 dB;  Faustregel bei Vollaussteuerung 6,02 * n + "
           "1,76 dB = 49,9 dB",
           "fs * n = 40,9 kHz * 8 Bit = 327,3 kbit/s",
-          "Codewerte (jeder zweite) der quantisierten Abtastwerte in Stufen:  Spannung = "
+          "Jeder zweite Abtastwert als Codewort und als Codewert in Stufen:  Spannung = "
           "Codewert "}},
+        {{"+"}, {"Codewerte (jeder zweite) der quantisierten Abtastwerte in Stufen:  Spannung"}},
         {joined(times(10, "UP"), times(9, "+")), {"gemessen an den 29 Abtastwerten: 48,4 dB"}},
         {times(3, "-"),
          {"n = 2 Bit", " = 8,0 V", "gemessen an den 29 Abtastwerten: 9,8 dB",
@@ -437,20 +442,21 @@ TEST(Lesson9Screen, TheStaircaseHoldsTheQuantisedSample) {
 
 namespace {
 
-// From 7 bits on a bit is two pixels wide: the dotted cells between the
-// bits would grey over the pulses, so only the ends of a word are marked.
-// Inside the words there are pulses and background, nothing else (in the
-// full-colour scheme, f RETURN, where the grid has a colour of its own).
+// From 7 bits on only every second sample's word is drawn, over its frame
+// and the next one: within the cells of its bits there are pulses and
+// background, nothing else (in the full-colour scheme, f RETURN, where the
+// grid has a colour of its own).
 TEST(Lesson9Screen, LongWordsKeepTheirPulsesClear) {
-    for (const int presses : {2, 3}) {  // 7 and 8 bits
-        SCOPED_TRACE(presses);
+    for (const int bits : {7, 8}) {
+        SCOPED_TRACE(bits);
         const auto run =
-            testing_support::runProgram(joined({"f", "RET", "9"}, times(presses, "+")));
+            testing_support::runProgram(joined({"f", "RET", "9"}, times(bits - 5, "+")));
+        const int width = bitWidth(bits);
         std::set<int> colours;
-        // From the second frame on: the first one begins at the axis.
-        for (int frameStart = 42; frameStart <= 600; frameStart += 22)
-            for (int x = frameStart + 1; x < frameStart + 14; ++x)
-                for (int y = 256; y < 294; ++y) colours.insert(run.surface.at(x, y));
+        for (int wordStart = 20; wordStart + 44 <= 640; wordStart += 44)
+            for (int cell = 0; cell < bits; ++cell)
+                for (int x = wordStart + cell * width + 1; x < wordStart + (cell + 1) * width; ++x)
+                    for (int y = 256; y < 294; ++y) colours.insert(run.surface.at(x, y));
         EXPECT_EQ(colours.size(), 2u) << ::testing::PrintToString(colours);
     }
 }

@@ -66,16 +66,15 @@ std::vector<std::string> fitProblems(const std::vector<TextBox>& boxes,
     return problems;
 }
 
-std::vector<InkedText> inkOf(const gfx::FontKit& kit,
-                             const std::vector<gfx::TraceRecord>& records) {
+std::vector<InkedBox> inkOf(const gfx::FontKit& kit, const std::vector<gfx::TraceRecord>& records) {
     auto scratch = std::make_unique<gfx::Surface>();
-    std::vector<InkedText> out;
+    std::vector<InkedBox> out;
     for (const gfx::TraceRecord& r : records) {
         if (r.op != "drawText") continue;
         kit.drawText(*scratch, r.y, r.x, 1, r.font, r.spacing, r.text);
         // A glyph stays within its advance and 16 rows (font 34) of its top.
         const int right = std::min(gfx::kWidth, r.x + kit.textWidth(r.font, r.spacing, r.text) + 2);
-        InkedText t{{gfx::kWidth, gfx::kHeight, -1, -1, r.text}, {}};
+        InkedBox t{{gfx::kWidth, gfx::kHeight, -1, -1, r.text}, {}};
         for (int y = std::max(0, r.y - 2); y < std::min(gfx::kHeight, r.y + 20); ++y)
             for (int x = std::max(0, r.x - 2); x < right; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y * gfx::kWidth + x);
@@ -90,7 +89,7 @@ std::vector<InkedText> inkOf(const gfx::FontKit& kit,
     return out;
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> inkClashes(const std::vector<InkedText>& texts) {
+std::vector<std::pair<std::size_t, std::size_t>> inkClashes(const std::vector<InkedBox>& texts) {
     std::vector<std::pair<std::size_t, std::size_t>> clashes;
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {

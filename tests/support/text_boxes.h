@@ -33,15 +33,15 @@ std::vector<std::string> fitProblems(const std::vector<TextBox>& boxes,
 
 // The pixels a drawText record inks, each as y * 640 + x, in order; its box
 // is the bounds of that ink.
-struct InkedText {
+struct InkedBox {
     TextBox box;
     std::vector<int> pixels;
 };
 
 // The texts of `records` that ink anything, measured by drawing each alone.
-std::vector<InkedText> inkOf(const gfx::FontKit& kit, const std::vector<gfx::TraceRecord>& records);
+std::vector<InkedBox> inkOf(const gfx::FontKit& kit, const std::vector<gfx::TraceRecord>& records);
 
 // The pairs of texts that ink one pixel both.
-std::vector<std::pair<std::size_t, std::size_t>> inkClashes(const std::vector<InkedText>& texts);
+std::vector<std::pair<std::size_t, std::size_t>> inkClashes(const std::vector<InkedBox>& texts);
 
 }  // namespace testing_support

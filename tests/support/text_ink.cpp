@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "gfx/cp437.h"
@@ -18,6 +19,11 @@ constexpr double kShownShare = 0.95;  // of a text's ink still in its colour
 // space at all: about a word space of font 35 and of bold font 31.
 constexpr int kWordGap = 3;
 constexpr int kWordGapOf31 = 4;
+
+// A drawing runs through a text where its ink has the text's ink this near
+// on all four sides: an underline, an axis or a frame beside a text has
+// not, as it lies below or beside the glyphs.
+constexpr int kCrossingReach = 3;
 
 bool onShow(const InkedText& t, const gfx::Surface& surface) {
     if (t.pixels.empty()) return false;
@@ -164,6 +170,57 @@ std::vector<TextOnDrawing> textsTouchingDrawings(const std::vector<InkedText>& t
                     }
         }
         if (hit.contacts > 0) found.push_back(hit);
+    }
+    return found;
+}
+
+std::vector<TextCrossing> textsCrossedByDrawings(const std::vector<InkedText>& texts,
+                                                 const gfx::Surface& surface) {
+    // Which text inks each pixel (texts.size() for none).
+    const std::size_t none = texts.size();
+    std::vector<std::size_t> owner(gfx::kWidth * gfx::kHeight, none);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (const std::size_t p : texts[i].pixels) owner[p] = i;
+    std::vector<TextCrossing> found;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const InkedText& t = texts[i];
+        if (isSymbol(t) || t.pixels.empty()) continue;
+        // The colour around the text: the commonest one between its glyphs.
+        std::map<int, int> count;
+        for (int y = t.top; y <= t.bottom; ++y)
+            for (int x = t.left; x <= t.right; ++x)
+                if (owner[gfx::Surface::indexOf(x, y)] == none) ++count[surface.at(x, y)];
+        const auto commonest = std::max_element(
+            count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        const uint32_t around =
+            surface.palette.rgbOfIndex(commonest == count.end() ? 0 : commonest->first);
+        const uint32_t colour = surface.palette.rgbOfIndex(t.record.colour);
+        TextCrossing hit{t};
+        const auto note = [&](std::size_t p) {
+            if (hit.pixels++ == 0) std::tie(hit.x, hit.y) = pointOf(p);
+        };
+        // Ink of this text within reach of (x, y), stepping by (dx, dy).
+        const auto inkToward = [&](int x, int y, int dx, int dy) {
+            for (int k = 1; k <= kCrossingReach; ++k) {
+                const int px = x + k * dx, py = y + k * dy;
+                if (gfx::Surface::inside(px, py) && owner[gfx::Surface::indexOf(px, py)] == i)
+                    return true;
+            }
+            return false;
+        };
+        for (int y = t.top; y <= t.bottom; ++y)
+            for (int x = t.left; x <= t.right; ++x) {
+                const std::size_t p = gfx::Surface::indexOf(x, y);
+                // Compared as shown: two palette registers may hold one colour.
+                const uint32_t shown = surface.palette.rgbOfIndex(surface.pixels[p]);
+                if (shown == around) continue;
+                if (owner[p] == i
+                        ? shown != colour
+                        : owner[p] == none && inkToward(x, y, -1, 0) && inkToward(x, y, 1, 0) &&
+                              inkToward(x, y, 0, -1) && inkToward(x, y, 0, 1))
+                    note(p);
+            }
+        if (hit.pixels > 0) found.push_back(hit);
     }
     return found;
 }

@@ -59,6 +59,21 @@ std::vector<TextOnDrawing> textsTouchingDrawings(const std::vector<InkedText>& t
                                                  const gfx::Surface& surface,
                                                  const std::vector<int>& background);
 
+// A text that a line or curve runs through: ink that belongs to no text
+// within the bounds of the text's own ink, in a colour other than the one
+// around the text, or drawn over the text's ink. Lines that only touch the
+// text's box from outside, as axes and frames beside their labels do, are
+// no crossing.
+struct TextCrossing {
+    InkedText text;
+    int pixels = 0;    // such pixels
+    int x = 0, y = 0;  // one of them
+};
+
+// The texts on show that a drawing crosses.
+std::vector<TextCrossing> textsCrossedByDrawings(const std::vector<InkedText>& texts,
+                                                 const gfx::Surface& surface);
+
 // A line of a report: "text" at x,y.
 std::string describe(const InkedText& text);
 
