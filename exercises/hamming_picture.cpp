@@ -32,7 +32,7 @@ void drawDataInPlaces(screens::App& app, const hm::WordTable& t, const Task& tas
             continue;
         }
         const int x = t.cellX(p);
-        m.line(x + 6, kWordY - 3, x + t.cellWidth - 6, kWordY + 12, app.c.colDarkGray,
+        m.line(x + 6, kWordY - 2, x + t.cellWidth - 6, kWordY + 12, app.c.colDarkGray,
                gfx::LineKind::Box);
         if (withAnswer) hm::drawInCell(m, t, p, kWordY, bit, app.c.colYellow);
     }

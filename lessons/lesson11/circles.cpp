@@ -19,19 +19,20 @@ constexpr int kCx = kAx + 33, kCy = kAy + 57;
 constexpr int kLeft = 438, kTop = 19, kRight = 638, kBottom = 186;
 
 struct Place {
-    int x, y;  // the middle of the bit
+    int x, y;                 // the middle of the bit
+    bool labelBelow = false;  // its number under it, not beside it
 };
 
 // Where each position stands: in the region of exactly the circles of the
 // check bits its number is made of (5 = 4 + 1: in p4's and p1's circle).
 constexpr std::array<Place, hm::kPositions> kPlaces{{
-    {kAx - 20, kAy - 8},   // 1: p1 only
-    {kBx + 20, kBy - 8},   // 2: p2 only
-    {kAx + 33, kAy - 18},  // 3: p1 and p2
-    {kCx, kCy + 22},       // 4: p4 only
-    {kAx + 6, kAy + 36},   // 5: p1 and p4
-    {kBx - 6, kBy + 36},   // 6: p2 and p4
-    {kAx + 33, kAy + 20},  // 7: all three
+    {kAx - 20, kAy - 8},         // 1: p1 only
+    {kBx + 20, kBy - 8},         // 2: p2 only
+    {kAx + 33, kAy - 18, true},  // 3: p1 and p2, where the two arcs leave no room beside
+    {kCx, kCy + 22},             // 4: p4 only
+    {kAx + 6, kAy + 36},         // 5: p1 and p4
+    {kBx - 6, kBy + 36},         // 6: p2 and p4
+    {kAx + 33, kAy + 20},        // 7: all three
 }};
 
 struct CircleOf {
@@ -72,7 +73,10 @@ void drawCircles(screens::App& app, const HammingLesson& s) {
         } else {
             m.drawText(place.y - 5, place.x - 2, c.colWhite, 31, 0, bit);
         }
-        m.drawText(place.y - 1, place.x + 6, c.colLightBlue, 32, 0, std::to_string(p));
+        if (place.labelBelow)
+            m.drawText(place.y + 7, place.x - 2, c.colLightBlue, 32, 0, std::to_string(p));
+        else
+            m.drawText(place.y - 1, place.x + 6, c.colLightBlue, 32, 0, std::to_string(p));
     }
     if (s.extended) {
         const int bit = hm::bitAt(received, hm::kOverallPosition);
