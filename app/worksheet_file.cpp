@@ -6,13 +6,15 @@
 #include "app/console_text.h"
 
 #include "exercises/worksheet.h"
+#include "platform/common/translation.h"
 #include "platform/output/file_output.h"
 #include "platform/output/pdf_writer.h"
 
 namespace program {
 
 std::string writeWorksheetFile(const exercises::Preset& p, const std::string& file) {
-    const std::string failed = "cannot write the worksheet " + platform::quoted(file) + ": ";
+    const std::string failed =
+        platform::filled(_("cannot write the worksheet %s: "), {platform::quoted(file)});
     try {
         output::replaceFile(
             file, output::pdfOf(exercises::makeWorksheet({.kind = p.kind,
@@ -25,7 +27,7 @@ std::string writeWorksheetFile(const exercises::Preset& p, const std::string& fi
     } catch (const output::PdfError& e) {
         return failed + e.what();
     } catch (const std::bad_alloc&) {
-        return failed + "out of memory";
+        return failed + _("out of memory");
     }
 }
 
