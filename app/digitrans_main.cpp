@@ -13,6 +13,7 @@
 #include "app/start_settings.h"
 #include "app/worksheet_file.h"
 #include "gfx/machine.h"
+#include "platform/common/translation.h"
 #include "platform/output/pdf_writer.h"
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/picture_folder.h"
@@ -22,33 +23,31 @@
 namespace {
 
 void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset) {
-    std::fputs(
-        "usage: digitrans [--fullscreen] [--scale N] [--scheme KEY] [--picture-dir DIR]\n"
-        "                 [--picture-scale N] [--seed N] [--no-blink]\n"
-        "       digitrans --help | --version\n"
-        "A teaching program (in German) on the basics of digital signal transmission.\n"
-        "An option's value follows it or an '=' (--scale 2, --scale=2).\n"
-        "\n",
-        out);
+    std::fputs(_("usage: digitrans [--fullscreen] [--scale N] [--scheme KEY] [--picture-dir DIR]\n"
+                 "                 [--picture-scale N] [--seed N] [--no-blink]\n"
+                 "       digitrans --help | --version\n"
+                 "A teaching program (in German) on the basics of digital signal transmission.\n"
+                 "An option's value follows it or an '=' (--scale 2, --scale=2).\n"
+                 "\n"),
+               out);
     std::fputs(cli::helpOf(own).c_str(), out);
-    std::fputs(
-        "\n"
-        "The keys of each screen are named in its footer; a click on what the screen\n"
-        "shows as a key does what the key does. Ctrl+S or Print saves the screen as a\n"
-        "PNG picture, Ctrl+G switches between a filling and a whole-number picture,\n"
-        "Alt+Enter between window and full screen; closing the window ends the program.\n"
-        "\n"
-        "A school sets the scheme and the pictures folder for every start in\n"
-        "/etc/digitrans.conf or $XDG_CONFIG_HOME/digitrans.conf (lines such as\n"
-        "'scheme = s', 'picture-dir = /srv/bilder' and 'blink = off'); the options win\n"
-        "over them.\n",
-        out);
-    std::fputs("\nA teacher's preset (the same as the browser page's link):\n", out);
+    std::fputs(_("\n"
+                 "The keys of each screen are named in its footer; a click on what the screen\n"
+                 "shows as a key does what the key does. Ctrl+S or Print saves the screen as a\n"
+                 "PNG picture, Ctrl+G switches between a filling and a whole-number picture,\n"
+                 "Alt+Enter between window and full screen; closing the window ends the program.\n"
+                 "\n"
+                 "A school sets the scheme and the pictures folder for every start in\n"
+                 "/etc/digitrans.conf or $XDG_CONFIG_HOME/digitrans.conf (lines such as\n"
+                 "'scheme = s', 'picture-dir = /srv/bilder' and 'blink = off'); the options win\n"
+                 "over them.\n"),
+               out);
+    std::fputs(_("\nA teacher's preset (the same as the browser page's link):\n"), out);
     std::fputs(cli::helpOf(preset).c_str(), out);
 }
 
 int refuse(const std::string& message) {
-    std::fprintf(stderr, "digitrans: %s (digitrans --help lists the options)\n",
+    std::fprintf(stderr, _("digitrans: %s (digitrans --help lists the options)\n"),
                  program::printable(message).c_str());
     return 2;
 }
@@ -56,6 +55,7 @@ int refuse(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::startTranslation();
     const output::PdfLibraries pdfLibraries;
     program::PresetArguments presetArguments;
     const cli::Table presetTable = program::presetOptions(presetArguments);
@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     if (!options.scheme.empty()) {
         const std::optional<std::string> key = program::schemeKeyOf(options.scheme);
         if (!key) {
-            return refuse(cli::refusal("scheme", "one of c, f, s, w, b or RETURN", options.scheme));
+            return refuse(
+                cli::refusal("scheme", _("one of c, f, s, w, b or RETURN"), options.scheme));
         }
         schemeKey = *key;
     }
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     if (!options.pictureFolder.empty()) {
         const std::string problem = sdl::pictureFolderProblem(options.pictureFolder);
         if (!problem.empty()) {
-            std::fprintf(stderr, "digitrans: --picture-dir: %s\n",
+            std::fprintf(stderr, _("digitrans: --picture-dir: %s\n"),
                          program::printable(problem).c_str());
             return 2;
         }
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
             options.pictureFolder = *settings.pictureFolder;
         } else {
             std::fprintf(stderr,
-                         "digitrans: %s: picture-dir: %s; pictures go to the usual folder\n",
+                         _("digitrans: %s: picture-dir: %s; pictures go to the usual folder\n"),
                          program::printable(settings.pictureFolderSetIn).c_str(),
                          program::printable(problem).c_str());
         }

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/common/printable_text.h"
+#include "platform/common/translation.h"
+
 namespace program {
 
 namespace {
@@ -29,67 +31,69 @@ bool isPresetOption(std::string_view name) {
 cli::Table presetOptions(PresetArguments& into) {
     exercises::Preset& p = into.read;
     return {
-        {"exercise", "KIND",
-         "open straight in a round of the exercises; KIND is one of\n"
-         "dezimal-dual dual-dezimal hexadezimal addieren-subtrahieren\n"
-         "zweierkomplement multiplizieren-dividieren codes paritaet\n"
-         "abtastung pcm leitungscodes hamming",
+        {"exercise", N_("KIND"),
+         N_("open straight in a round of the exercises; KIND is one of\n"
+            "dezimal-dual dual-dezimal hexadezimal addieren-subtrahieren\n"
+            "zweierkomplement multiplizieren-dividieren codes paritaet\n"
+            "abtastung pcm leitungscodes hamming"),
          [&into, &p](const std::string& v) -> std::string {
              const auto kind = exercises::kindOfLinkName(v);
-             if (!kind) return cli::refusal("exercise", "one of " + kindNames(), v);
+             if (!kind)
+                 return cli::refusal("exercise", platform::filled(_("one of %s"), {kindNames()}),
+                                     v);
              p.kind = *kind;
              into.kindGiven = true;
              return {};
          }},
-        {"level", "N", "its level, 1 to 3 (default 1)",
+        {"level", "N", N_("its level, 1 to 3 (default 1)"),
          [&p](const std::string& v) -> std::string {
              const auto level = exercises::presetLevel(v);
-             if (!level) return cli::refusal("level", "a level from 1 to 3", v);
+             if (!level) return cli::refusal("level", _("a level from 1 to 3"), v);
              p.level = *level;
              return {};
          }},
-        {"round", "N", "its round number, 0 to 9999 (default: drawn)",
+        {"round", "N", N_("its round number, 0 to 9999 (default: drawn)"),
          [&p](const std::string& v) -> std::string {
              const auto number = exercises::presetRoundNumber(v);
-             if (!number) return cli::refusal("round", "a round number from 0 to 9999", v);
+             if (!number) return cli::refusal("round", _("a round number from 0 to 9999"), v);
              p.roundNumber = *number;
              return {};
          }},
-        {"tasks", "N", "its number of tasks, 1 to 20 (default 10)",
+        {"tasks", "N", N_("its number of tasks, 1 to 20 (default 10)"),
          [&p](const std::string& v) -> std::string {
              const auto count = exercises::presetTaskCount(v);
-             if (!count) return cli::refusal("tasks", "a number of tasks from 1 to 20", v);
+             if (!count) return cli::refusal("tasks", _("a number of tasks from 1 to 20"), v);
              p.count = *count;
              return {};
          }},
-        {"test-mode", "", "a test: no verdict and no solution until the round ends",
+        {"test-mode", "", N_("a test: no verdict and no solution until the round ends"),
          cli::sets(p.testMode, true)},
-        {"group", "G",
-         "the test's group, A to D (default A): each group has\n"
-         "tasks of its own; needs --test-mode",
+        {"group", N_("G"),
+         N_("the test's group, A to D (default A): each group has\n"
+            "tasks of its own; needs --test-mode"),
          [&p](const std::string& v) -> std::string {
              const auto group = exercises::presetGroup(v);
-             if (!group) return cli::refusal("group", "a group from A to D", v);
+             if (!group) return cli::refusal("group", _("a group from A to D"), v);
              p.group = *group;
              return {};
          }},
-        {"no-lessons", "", "keep the lessons closed for the whole run",
+        {"no-lessons", "", N_("keep the lessons closed for the whole run"),
          cli::sets(p.lessonsHidden, true)},
-        {"worksheet", "FILE",
-         "write the worksheet of the round (--exercise, --level,\n"
-         "--round, --tasks) with its answer key to FILE as a PDF\n"
-         "and end; needs --round. Task pages and key pages are\n"
-         "numbered each on their own",
+        {"worksheet", N_("FILE"),
+         N_("write the worksheet of the round (--exercise, --level,\n"
+            "--round, --tasks) with its answer key to FILE as a PDF\n"
+            "and end; needs --round. Task pages and key pages are\n"
+            "numbered each on their own"),
          [&into](const std::string& v) -> std::string {
-             if (v.empty()) return "--worksheet needs a file name";
+             if (v.empty()) return _("--worksheet needs a file name");
              into.worksheetFile = v;
              return {};
          }},
-        {"answer-key", "FILE",
-         "write the answer key to FILE on its own (with --worksheet,\n"
-         "that file then holds only the tasks); needs --round",
+        {"answer-key", N_("FILE"),
+         N_("write the answer key to FILE on its own (with --worksheet,\n"
+            "that file then holds only the tasks); needs --round"),
          [&into](const std::string& v) -> std::string {
-             if (v.empty()) return "--answer-key needs a file name";
+             if (v.empty()) return _("--answer-key needs a file name");
              into.answerKeyFile = v;
              return {};
          }},
@@ -100,7 +104,8 @@ std::string finishPresetArguments(PresetArguments& arguments, const cli::Reading
     const exercises::Preset& preset = arguments.read;
     if (!arguments.kindGiven) {
         for (const std::string& name : reading.given)
-            if (isPresetOption(name)) return "--" + name + " needs --exercise KIND";
+            if (isPresetOption(name))
+                return platform::filled(_("--%s needs --exercise KIND"), {name});
         return {};
     }
     if (!preset.testMode &&
@@ -110,18 +115,20 @@ std::string finishPresetArguments(PresetArguments& arguments, const cli::Reading
         // A sheet is written, not a round run: it needs the number it prints.
         const std::string paper = arguments.worksheetFile.empty() ? "--answer-key" : "--worksheet";
         if (!preset.roundNumber)
-            return paper + " needs --round N, the round number printed on the sheet";
+            return platform::filled(_("%s needs --round N, the round number printed on the sheet"),
+                                    {paper});
         if (preset.testMode || preset.lessonsHidden)
-            return std::string(preset.testMode ? "--test-mode" : "--no-lessons") +
-                   " does not go with " + paper + ", which runs no round";
+            return platform::filled(_("%s does not go with %s, which runs no round"),
+                                    {preset.testMode ? "--test-mode" : "--no-lessons", paper});
         if (arguments.worksheetFile == arguments.answerKeyFile)
-            return "--answer-key needs a file of its own, not the worksheet's";
+            return _("--answer-key needs a file of its own, not the worksheet's");
         for (const std::string& name : reading.given)
             if (!isPresetOption(name))
-                return paper + " takes only the options of the round, not '--" + name + "'";
+                return platform::filled(_("%s takes only the options of the round, not %s"),
+                                        {paper, platform::quoted("--" + name)});
         if (!reading.rest.empty())
-            return paper + " takes only the options of the round, not " +
-                   platform::quoted(reading.rest[0]);
+            return platform::filled(_("%s takes only the options of the round, not %s"),
+                                    {paper, platform::quoted(reading.rest[0])});
     }
     arguments.preset = preset;
     return {};

@@ -14,12 +14,15 @@
 #include "app/screen_table.h"
 #include "app/worksheet_file.h"
 #include "platform/common/random_seed.h"
+#include "platform/common/translation.h"
 #include "platform/headless/script.h"
 #include "platform/output/file_output.h"
 #include "platform/output/pdf_writer.h"
 #include "screens/screen_text.h"
 
 namespace {
+
+using platform::filled;
 
 struct Invocation {
     enum class Action { Run, ListScreens, Help } action = Action::Run;
@@ -34,71 +37,71 @@ cli::Table runnerOptions(Invocation& call) {
     headless::ScriptOptions& o = call.options;
     const auto fileInto = [](std::string& file, const char* name) {
         return [&file, name](const std::string& v) -> std::string {
-            if (v.empty()) return "--" + std::string(name) + " needs a file name";
+            if (v.empty()) return filled(_("--%s needs a file name"), {name});
             file = v;
             return {};
         };
     };
     return {
-        {"png", "FILE", "write a PNG of the screen at the end to FILE", fileInto(o.pngFile, "png")},
-        {"trace", "FILE", "write the trace to FILE, one JSON object a line",
+        {"png", N_("FILE"), N_("write a PNG of the screen at the end to FILE"),
+         fileInto(o.pngFile, "png")},
+        {"trace", N_("FILE"), N_("write the trace to FILE, one JSON object a line"),
          fileInto(o.traceFile, "trace")},
-        {"gap", "SECONDS", "virtual seconds between two keys (default 0.5)",
+        {"gap", N_("SECONDS"), N_("virtual seconds between two keys (default 0.5)"),
          [&o](const std::string& v) -> std::string {
              const std::optional<double> gap = headless::parseSeconds(v);
-             if (!gap) return cli::refusal("gap", "a number of seconds from 0 to 1000000", v);
+             if (!gap) return cli::refusal("gap", _("a number of seconds from 0 to 1000000"), v);
              o.gapSeconds = *gap;
              return {};
          }},
-        {"seed", "N", "start the random generator from N (0 ... 4294967295; default 0)",
+        {"seed", "N", N_("start the random generator from N (0 ... 4294967295; default 0)"),
          [&call](const std::string& v) -> std::string {
              const std::optional<uint32_t> seed = platform::parseRandomSeed(v);
-             if (!seed) return cli::refusal("seed", "a whole number from 0 to 4294967295", v);
+             if (!seed) return cli::refusal("seed", _("a whole number from 0 to 4294967295"), v);
              call.seed = *seed;
              return {};
          }},
-        {"screen-text", "FILE",
-         "write the last screen as the browser page's text version\n"
-         "has it (its texts in reading order, notes and keys)",
+        {"screen-text", N_("FILE"),
+         N_("write the last screen as the browser page's text version\n"
+            "has it (its texts in reading order, notes and keys)"),
          fileInto(call.screenTextFile, "screen-text")},
-        {"type-ahead", "", "type each key at its time, whether or not the program asks for one",
+        {"type-ahead", "", N_("type each key at its time, whether or not the program asks for one"),
          cli::sets(o.typeAhead, true)},
-        {"picture-dir", "DIR",
-         "where the exercise menu's worksheet key (w) saves its PDF\n"
-         "(without it the key is refused, and the run fails)",
+        {"picture-dir", N_("DIR"),
+         N_("where the exercise menu's worksheet key (w) saves its PDF\n"
+            "(without it the key is refused, and the run fails)"),
          [&o](const std::string& v) -> std::string {
-             if (v.empty()) return "--picture-dir needs a folder";
+             if (v.empty()) return _("--picture-dir needs a folder");
              // Checked now, as the desktop program does, not when the key
              // comes at the end of a long script.
              try {
                  output::checkFolderTakesFiles(v);
              } catch (const output::FileError& e) {
-                 return "--picture-dir: " + e.reason;
+                 return filled(_("--picture-dir: %s"), {e.reason});
              }
              o.pictureFolder = v;
              return {};
          }},
         {"list-screens", "",
-         "print the table of screens: each name with the tokens of the menu\n"
-         "keys that open it (- for none)",
+         N_("print the table of screens: each name with the tokens of the menu\n"
+            "keys that open it (- for none)"),
          cli::sets(call.action, Invocation::Action::ListScreens)},
-        {"help", "", "print this help and end", cli::sets(call.action, Invocation::Action::Help),
-         'h'},
+        {"help", "", N_("print this help and end"),
+         cli::sets(call.action, Invocation::Action::Help), 'h'},
     };
 }
 
 void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset) {
-    std::fputs(
-        "usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
-        "                        [--type-ahead] [--picture-dir DIR] [--screen-text FILE]\n"
-        "                        [--] TOKEN...\n"
-        "       digitrans-script --class-results DIR [--round N] [--output FILE.csv]\n"
-        "       digitrans-script --list-screens | --help\n"
-        "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
-        "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
-        "An option's value follows it or an '=' (--gap 1, --gap=1).\n"
-        "\n",
-        out);
+    std::fputs(_("usage: digitrans-script [--png FILE] [--trace FILE] [--gap SECONDS] [--seed N]\n"
+                 "                        [--type-ahead] [--picture-dir DIR] [--screen-text FILE]\n"
+                 "                        [--] TOKEN...\n"
+                 "       digitrans-script --class-results DIR [--round N] [--output FILE.csv]\n"
+                 "       digitrans-script --list-screens | --help\n"
+                 "tokens: a single character, RET ESC BS TAB SPACE UP DOWN LEFT RIGHT F1..F12,\n"
+                 "        click=X,Y (a click on screen pixel X,Y), wait=SECONDS, shot=FILE\n"
+                 "An option's value follows it or an '=' (--gap 1, --gap=1).\n"
+                 "\n"),
+               out);
     std::fputs(cli::helpOf(own).c_str(), out);
     std::fputs(cli::helpOf(preset).c_str(), out);
     std::fputs(program::kClassResultsUsage, out);
@@ -121,7 +124,7 @@ void printScreenTable() {
 }
 
 int refuse(const std::string& message) {
-    std::fprintf(stderr, "digitrans-script: %s (--help lists the options and tokens)\n",
+    std::fprintf(stderr, _("digitrans-script: %s (--help lists the options and tokens)\n"),
                  program::printable(message).c_str());
     return 2;
 }
@@ -129,6 +132,7 @@ int refuse(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::startTranslation();
     const output::PdfLibraries pdfLibraries;
     if (const auto status = program::writeClassResultsIfAsked(argc, argv, "digitrans-script"))
         return *status;
@@ -142,8 +146,8 @@ int main(int argc, char** argv) {
     if (!reading.refusal.empty()) return refuse(reading.refusal);
     if (call.action != Invocation::Action::Run && argc != 2)
         return refuse(
-            std::string(call.action == Invocation::Action::Help ? "--help" : "--list-screens") +
-            " stands alone");
+            filled(_("%s stands alone"),
+                   {call.action == Invocation::Action::Help ? "--help" : "--list-screens"}));
     if (const std::string refusal = program::finishPresetArguments(presetArguments, reading);
         !refusal.empty())
         return refuse(refusal);
@@ -201,9 +205,9 @@ int main(int argc, char** argv) {
             }
         }
         if (const auto& unwritten = result.unwrittenDocuments; !unwritten.empty()) {
-            std::string line = "a worksheet was not written: " + unwritten.front();
+            std::string line = filled(_("a worksheet was not written: %s"), {unwritten.front()});
             if (unwritten.size() > 1)
-                line += " (and " + std::to_string(unwritten.size() - 1) + " more)";
+                line += filled(_(" (and %s more)"), {std::to_string(unwritten.size() - 1)});
             std::fprintf(stderr, "digitrans-script: %s\n", program::printable(line).c_str());
             return 1;
         }

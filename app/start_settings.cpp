@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/console_text.h"
+#include "platform/common/translation.h"
 #include "shell/colour_schemes.h"
 
 namespace program {
@@ -55,14 +56,16 @@ void readSettingsText(std::string_view text, const std::string& name, StartSetti
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
         if (line.empty() || line.front() == '#') continue;
-        const std::string where = name + ", line " + std::to_string(number);
+        const std::string where =
+            platform::filled(_("%s, line %s"), {name, std::to_string(number)});
         const auto ignored = [&](const std::string& why) {
             if (report && ++ignoredLines <= kReported)
-                report(printable(where + ": " + why) + "; the line is ignored");
+                report(platform::filled(_("%s; the line is ignored"),
+                                        {printable(where + ": " + why)}));
         };
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            ignored("no setting (key = value): " + platform::quoted(line));
+            ignored(platform::filled(_("no setting (key = value): %s"), {platform::quoted(line)}));
             continue;
         }
         const std::string_view key = trimmed(line.substr(0, equals));
@@ -71,12 +74,12 @@ void readSettingsText(std::string_view text, const std::string& name, StartSetti
             if (const auto scheme = schemeKeyOf(value)) {
                 settings.schemeKey = *scheme;
             } else {
-                ignored("scheme needs one of c, f, s, w, b or RETURN, not " +
-                        platform::quoted(value));
+                ignored(platform::filled(_("scheme needs one of c, f, s, w, b or RETURN, not %s"),
+                                         {platform::quoted(value)}));
             }
         } else if (key == "picture-dir") {
             if (value.empty()) {
-                ignored("picture-dir needs a folder");
+                ignored(_("picture-dir needs a folder"));
             } else {
                 settings.pictureFolder = std::filesystem::path(value);
                 settings.pictureFolderSetIn = where;
@@ -85,15 +88,18 @@ void readSettingsText(std::string_view text, const std::string& name, StartSetti
             if (value == "on" || value == "off")
                 settings.blinking = value == "on";
             else
-                ignored("blink needs on or off, not " + platform::quoted(value));
+                ignored(platform::filled(_("blink needs on or off, not %s"),
+                                         {platform::quoted(value)}));
         } else {
-            ignored("unknown setting " + platform::quoted(key) +
-                    " (known: scheme, picture-dir, blink)");
+            ignored(platform::filled(_("unknown setting %s (known: scheme, picture-dir, blink)"),
+                                     {platform::quoted(key)}));
         }
     }
     if (report && ignoredLines > kReported)
-        report(printable(name) + ": " + std::to_string(ignoredLines - kReported) +
-               " more lines are ignored");
+        report(platform::filled(
+            ngettext("%s: %s more line is ignored", "%s: %s more lines are ignored",
+                     static_cast<unsigned long>(ignoredLines - kReported)),
+            {printable(name), std::to_string(ignoredLines - kReported)}));
 }
 
 StartSettings readStartSettings(const std::vector<std::filesystem::path>& files,
@@ -104,14 +110,16 @@ StartSettings readStartSettings(const std::vector<std::filesystem::path>& files,
         const auto status = std::filesystem::status(file, error);
         if (!std::filesystem::exists(status)) continue;
         const auto problem = [&](const std::string& why) {
-            if (report) report(printable(file.string()) + ": " + why + "; the file is ignored");
+            if (report)
+                report(platform::filled(_("%s: %s; the file is ignored"),
+                                        {printable(file.string()), why}));
         };
         if (!std::filesystem::is_regular_file(status)) {
-            problem("not a file");
+            problem(_("not a file"));
             continue;
         }
         if (std::filesystem::file_size(file, error) > kLargestFile) {
-            problem("larger than 64 KiB");
+            problem(_("larger than 64 KiB"));
             continue;
         }
         std::ifstream in(file, std::ios::binary);

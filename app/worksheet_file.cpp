@@ -6,6 +6,7 @@
 #include "app/console_text.h"
 
 #include "exercises/worksheet.h"
+#include "platform/common/translation.h"
 #include "platform/output/file_output.h"
 #include "platform/output/pdf_writer.h"
 
@@ -13,10 +14,10 @@ namespace program {
 
 std::string writeWorksheetFile(const exercises::Preset& p, exercises::SheetParts parts,
                                const std::string& file) {
-    const std::string failed =
-        std::string(parts == exercises::SheetParts::Key ? "cannot write the answer key "
-                                                        : "cannot write the worksheet ") +
-        platform::quoted(file) + ": ";
+    const std::string failed = platform::filled(parts == exercises::SheetParts::Key
+                                                    ? _("cannot write the answer key %s: ")
+                                                    : _("cannot write the worksheet %s: "),
+                                                {platform::quoted(file)});
     try {
         output::replaceFile(
             file, output::pdfOf(exercises::makeWorksheet({.kind = p.kind,
@@ -30,7 +31,7 @@ std::string writeWorksheetFile(const exercises::Preset& p, exercises::SheetParts
     } catch (const output::PdfError& e) {
         return failed + e.what();
     } catch (const std::bad_alloc&) {
-        return failed + "out of memory";
+        return failed + _("out of memory");
     }
 }
 

@@ -12,6 +12,9 @@ PACKAGES=(
     libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
+    # The terminal messages' catalogues (xgettext, msgfmt) and the German
+    # locale their test makes where it is missing.
+    gettext locales
     dpkg-dev desktop-file-utils appstream lintian man-db devscripts
     # The fuzz targets: clang 16 with its sanitizer and libFuzzer runtimes.
     clang-16 libclang-rt-16-dev

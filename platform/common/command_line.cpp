@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "platform/common/printable_text.h"
+#include "platform/common/translation.h"
+
 namespace cli {
+
+using platform::filled;
 
 namespace {
 
@@ -38,9 +42,10 @@ public:
             } else if (others_ == Others::Kept) {
                 out_.rest.push_back(arg);
             } else {
-                out_.refusal = arg.size() > 1 && arg[0] == '-'
-                                   ? "unknown option " + platform::quoted(arg.substr(0, 2))
-                                   : "unknown argument " + platform::quoted(arg);
+                out_.refusal =
+                    arg.size() > 1 && arg[0] == '-'
+                        ? filled(_("unknown option %s"), {platform::quoted(arg.substr(0, 2))})
+                        : filled(_("unknown argument %s"), {platform::quoted(arg)});
             }
         }
         return std::move(out_);
@@ -55,13 +60,13 @@ private:
             if (others_ == Others::Kept)
                 out_.rest.push_back(arg);
             else
-                out_.refusal = "unknown option " + platform::quoted("--" + name);
+                out_.refusal = filled(_("unknown option %s"), {platform::quoted("--" + name)});
             return;
         }
         std::string value;
         if (option->value.empty()) {
             if (equals != std::string::npos) {
-                out_.refusal = "--" + name + " takes no value";
+                out_.refusal = filled(_("--%s takes no value"), {name});
                 return;
             }
         } else if (equals != std::string::npos) {
@@ -69,7 +74,7 @@ private:
         } else if (i_ + 1 < args_.size()) {
             value = args_[++i_];
         } else {
-            out_.refusal = "--" + name + " needs a value";
+            out_.refusal = filled(_("--%s needs a value"), {name});
             return;
         }
         take(*option, value);
@@ -80,7 +85,8 @@ private:
         for (std::size_t k = 1; k < arg.size() && out_.refusal.empty(); ++k) {
             const Option* option = byLetter(table_, arg[k]);
             if (!option || !option->value.empty())
-                out_.refusal = "unknown option " + platform::quoted("-" + std::string(1, arg[k]));
+                out_.refusal = filled(_("unknown option %s"),
+                                      {platform::quoted("-" + std::string(1, arg[k]))});
             else
                 take(*option, {});
         }
@@ -89,7 +95,7 @@ private:
     void take(const Option& option, const std::string& value) {
         const std::string name(option.name);
         if (std::find(out_.given.begin(), out_.given.end(), name) != out_.given.end()) {
-            out_.refusal = "--" + name + " is given twice";
+            out_.refusal = filled(_("--%s is given twice"), {name});
             return;
         }
         out_.given.push_back(name);
@@ -110,9 +116,8 @@ Reading read(const std::vector<std::string>& args, const Table& table, Others ot
 }
 
 std::string refusal(std::string_view option, std::string_view needs, std::string_view value) {
-    std::string line = "--" + std::string(option) + " needs " + std::string(needs);
-    if (!value.empty()) line += ", not " + platform::quoted(value);
-    return line;
+    if (value.empty()) return filled(_("--%s needs %s"), {option, needs});
+    return filled(_("--%s needs %s, not %s"), {option, needs, platform::quoted(value)});
 }
 
 std::string helpOf(const Table& table) {
@@ -120,9 +125,10 @@ std::string helpOf(const Table& table) {
     std::string text;
     for (const Option& option : table) {
         std::string head = "  --" + std::string(option.name);
-        if (!option.value.empty()) head += " " + std::string(option.value);
+        if (!option.value.empty()) head += " " + platform::translated(option.value);
         head += head.size() < kColumn ? std::string(kColumn - head.size(), ' ') : " ";
-        std::string_view help = option.help;
+        const std::string helpText = platform::translated(option.help);
+        std::string_view help = helpText;
         for (bool first = true; first || !help.empty(); first = false) {
             const std::size_t end = help.find('\n');
             text += (first ? head : std::string(kColumn, ' ')) + std::string(help.substr(0, end)) +

@@ -16,6 +16,7 @@ struct Option {
     std::string_view name;   // without the dashes: "picture-dir"
     std::string_view value;  // its value in the help ("DIR"); empty for a switch
     std::string_view help;   // what it does, for --help (lines may follow with '\n')
+    // (the value and the help are marked for the catalogue and translated there)
     // Takes the value (empty for a switch); returns why it was refused,
     // in one line (refusal() makes one), or nothing.
     std::function<std::string(const std::string& value)> take;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/common/translation.h"
+
 namespace headless {
 
 namespace {
@@ -15,8 +17,8 @@ HeadlessPlatform::HeadlessPlatform(const std::vector<ScriptStep>& steps, double 
 
 void HeadlessPlatform::step() {
     if (stepLimit_ > 0 && ++stepsTaken_ > stepLimit_)
-        throw ScriptError("the run took more than " + std::to_string(stepLimit_) +
-                          " steps without ending");
+        throw ScriptError(platform::filled(_("the run took more than %s steps without ending"),
+                                           {std::to_string(stepLimit_)}));
 }
 
 void HeadlessPlatform::waitKeys(gfx::KeySink&, double seconds) {

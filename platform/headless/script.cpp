@@ -11,6 +11,7 @@
 
 #include "gfx/cp437.h"
 #include "platform/common/printable_text.h"
+#include "platform/common/translation.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/trace_json.h"
 #include "platform/headless/type_ahead_platform.h"
@@ -57,8 +58,9 @@ ScriptStep parseToken(const std::string& token) {
     if (token.rfind("wait=", 0) == 0) {
         const std::optional<double> seconds = parseSeconds(std::string_view(token).substr(5));
         if (!seconds)
-            throw ScriptError("wait= needs a number of seconds from 0 to 1000000: " +
-                              platform::quoted(token));
+            throw ScriptError(
+                platform::filled(_("wait= needs a number of seconds from 0 to 1000000: %s"),
+                                 {platform::quoted(token)}));
         step.seconds = *seconds;
         step.kind = ScriptStep::Kind::Wait;
         return step;
@@ -69,15 +71,16 @@ ScriptStep parseToken(const std::string& token) {
         const bool parsed = std::sscanf(value.c_str(), "%d,%d%n", &step.x, &step.y, &used) == 2 &&
                             used == static_cast<int>(value.size());
         if (!parsed || !gfx::Surface::inside(step.x, step.y))
-            throw ScriptError("click= needs a pixel X,Y of the screen (0-639,0-479): " +
-                              platform::quoted(token));
+            throw ScriptError(
+                platform::filled(_("click= needs a pixel X,Y of the screen (0-639,0-479): %s"),
+                                 {platform::quoted(token)}));
         step.kind = ScriptStep::Kind::Click;
         step.token = token;
         return step;
     }
     if (token.rfind("shot=", 0) == 0) {
         step.file = token.substr(5);
-        if (step.file.empty()) throw ScriptError("shot= needs a file name");
+        if (step.file.empty()) throw ScriptError(_("shot= needs a file name"));
         step.kind = ScriptStep::Kind::Shot;
         return step;
     }
@@ -87,7 +90,8 @@ ScriptStep parseToken(const std::string& token) {
         return step;
     }
     const int code = singleCharacter(token);
-    if (code < 32) throw ScriptError("unknown token " + platform::quoted(token));
+    if (code < 32)
+        throw ScriptError(platform::filled(_("unknown token %s"), {platform::quoted(token)}));
     step.key = {false, static_cast<unsigned char>(code)};
     return step;
 }
@@ -148,15 +152,15 @@ public:
 private:
     void add(const gfx::TraceRecord& r) {
         if (keep_ && ++kept_ > kMaxKeptRecords)
-            throw ScriptError("the trace holds more than " + std::to_string(kMaxKeptRecords) +
-                              " records");
+            throw ScriptError(platform::filled(_("the trace holds more than %s records"),
+                                               {std::to_string(kMaxKeptRecords)}));
         if (!file_) return;
         const std::string line = traceRecordJson(r) + '\n';
         bytes_ += static_cast<long long>(line.size());
         if (bytes_ > kMaxTraceFileBytes)
-            throw ScriptError("cannot write the trace " + platform::quoted(name_) +
-                              ": it grows past " + std::to_string(kMaxTraceFileBytes >> 20) +
-                              " MiB");
+            throw ScriptError(platform::filled(
+                _("cannot write the trace %s: it grows past %s MiB"),
+                {platform::quoted(name_), std::to_string(kMaxTraceFileBytes >> 20)}));
         guarded([&] { file_->write(line); });
     }
 
@@ -165,8 +169,8 @@ private:
         try {
             write();
         } catch (const output::FileError& e) {
-            throw ScriptError("cannot write the trace " + platform::quoted(name_) + ": " +
-                              e.reason);
+            throw ScriptError(platform::filled(_("cannot write the trace %s: %s"),
+                                               {platform::quoted(name_), e.reason}));
         }
     }
 
@@ -240,11 +244,11 @@ void writePng(const gfx::Surface& surface, const std::string& file) {
         const std::vector<unsigned char> png = output::encodePng(output::imageOfSurface(surface));
         output::replaceFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
     } catch (const output::FileError& e) {
-        throw ScriptError("cannot write the screenshot " + platform::quoted(file) + ": " +
-                          e.reason);
+        throw ScriptError(platform::filled(_("cannot write the screenshot %s: %s"),
+                                           {platform::quoted(file), e.reason}));
     } catch (const output::PngError& e) {
-        throw ScriptError("cannot write the screenshot " + platform::quoted(file) + ": " +
-                          e.what());
+        throw ScriptError(platform::filled(_("cannot write the screenshot %s: %s"),
+                                           {platform::quoted(file), e.what()}));
     }
 }
 

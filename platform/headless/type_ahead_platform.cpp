@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/common/translation.h"
+
 namespace headless {
 
 namespace {
@@ -29,8 +31,8 @@ TypeAheadPlatform::TypeAheadPlatform(const std::vector<ScriptStep>& steps, doubl
 
 void TypeAheadPlatform::step() {
     if (stepLimit_ > 0 && ++stepsTaken_ > stepLimit_)
-        throw ScriptError("the run took more than " + std::to_string(stepLimit_) +
-                          " steps without ending");
+        throw ScriptError(platform::filled(_("the run took more than %s steps without ending"),
+                                           {std::to_string(stepLimit_)}));
 }
 
 // Hands over every key that is due by now and takes the shots among them.

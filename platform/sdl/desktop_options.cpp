@@ -4,6 +4,7 @@
 
 #include "platform/common/printable_text.h"
 #include "platform/common/random_seed.h"
+#include "platform/common/translation.h"
 
 namespace sdl {
 
@@ -15,56 +16,58 @@ int scaleOf(std::string_view text) {
     return text[0] - '0';
 }
 
-const std::string kScales = "a whole number from 1 to " + std::to_string(kMaxScale);
+std::string scales() {
+    return platform::filled(_("a whole number from 1 to %s"), {std::to_string(kMaxScale)});
+}
 
 }  // namespace
 
 cli::Table desktopOptions(CommandLine& into) {
     DesktopOptions& o = into.options;
     return {
-        {"fullscreen", "", "start in full screen (Alt+Enter switches back)",
+        {"fullscreen", "", N_("start in full screen (Alt+Enter switches back)"),
          cli::sets(o.fullScreen, true)},
         {"scale", "N",
-         "open the window N times enlarged, N from 1 to 8, and\n"
-         "enlarge by whole numbers only (default: the largest\n"
-         "window that fits the desktop, the picture filling it)",
+         N_("open the window N times enlarged, N from 1 to 8, and\n"
+            "enlarge by whole numbers only (default: the largest\n"
+            "window that fits the desktop, the picture filling it)"),
          [&o](const std::string& v) -> std::string {
              o.scale = scaleOf(v);
-             return o.scale == 0 ? cli::refusal("scale", kScales, v) : "";
+             return o.scale == 0 ? cli::refusal("scale", scales(), v) : "";
          }},
-        {"scheme", "KEY",
-         "start with the colour scheme of KEY in the colour selection:\n"
-         "c (default), f, s, w, b or RETURN",
+        {"scheme", N_("KEY"),
+         N_("start with the colour scheme of KEY in the colour selection:\n"
+            "c (default), f, s, w, b or RETURN"),
          [&o](const std::string& v) -> std::string {
-             if (v.empty()) return "--scheme needs a colour scheme";
+             if (v.empty()) return _("--scheme needs a colour scheme");
              o.scheme = v;
              return {};
          }},
-        {"picture-dir", "DIR", "save screen pictures in DIR (default: the pictures folder)",
+        {"picture-dir", N_("DIR"), N_("save screen pictures in DIR (default: the pictures folder)"),
          [&o](const std::string& v) -> std::string {
-             if (v.empty()) return "--picture-dir needs a folder";
+             if (v.empty()) return _("--picture-dir needs a folder");
              o.pictureFolder = v;
              return {};
          }},
-        {"picture-scale", "N", "save screen pictures N times enlarged, N from 1 to 8",
+        {"picture-scale", "N", N_("save screen pictures N times enlarged, N from 1 to 8"),
          [&o](const std::string& v) -> std::string {
              o.pictureScale = scaleOf(v);
-             return o.pictureScale == 0 ? cli::refusal("picture-scale", kScales, v) : "";
+             return o.pictureScale == 0 ? cli::refusal("picture-scale", scales(), v) : "";
          }},
         {"seed", "N",
-         "start the random generator from N (default: the clock), so\n"
-         "that the exercises' round numbers repeat",
+         N_("start the random generator from N (default: the clock), so\n"
+            "that the exercises' round numbers repeat"),
          [&o](const std::string& v) -> std::string {
              o.seed = platform::parseRandomSeed(v);
-             return o.seed ? "" : cli::refusal("seed", "a whole number from 0 to 4294967295", v);
+             return o.seed ? "" : cli::refusal("seed", _("a whole number from 0 to 4294967295"), v);
          }},
         {"no-blink", "",
-         "show the blinking prompts steadily from the start\n"
-         "(F9 stops and starts the blinking at any time)",
+         N_("show the blinking prompts steadily from the start\n"
+            "(F9 stops and starts the blinking at any time)"),
          cli::sets(o.blinkingStopped, true)},
-        {"help", "", "print this help and end", cli::sets(into.action, CommandLine::Action::Help),
-         'h'},
-        {"version", "", "print the version and end",
+        {"help", "", N_("print this help and end"),
+         cli::sets(into.action, CommandLine::Action::Help), 'h'},
+        {"version", "", N_("print the version and end"),
          cli::sets(into.action, CommandLine::Action::Version)},
     };
 }
@@ -82,10 +85,11 @@ CommandLine parseCommandLine(int argc, char** argv, const cli::Table& more) {
     };
     if (!reading.refusal.empty()) return refuse(reading.refusal);
     if (!reading.rest.empty())
-        return refuse("unknown argument " + platform::quoted(reading.rest[0]));
+        return refuse(
+            platform::filled(_("unknown argument %s"), {platform::quoted(reading.rest[0])}));
     if (line.action != CommandLine::Action::Run && args.size() != 1) {
         const char* name = line.action == CommandLine::Action::Help ? "--help" : "--version";
-        return refuse(std::string(name) + " stands alone");
+        return refuse(platform::filled(_("%s stands alone"), {name}));
     }
     return line;
 }

@@ -12,6 +12,7 @@
 
 #include "gfx/frame_rgb.h"
 #include "platform/common/app_icon.h"
+#include "platform/common/translation.h"
 #include "platform/common/view_scaler.h"
 #include "platform/common/viewport.h"
 #include "platform/sdl/window_pictures.h"
@@ -76,8 +77,8 @@ platform::Size initialSize(int scale) {
     const platform::Size fits =
         platform::windowSizeFor(roomWidth, roomHeight, platform::Fit::WholeNumber);
     std::fprintf(stderr,
-                 "digitrans: --scale %d would not fit the desktop (%d x %d); the window opens "
-                 "at %d x %d\n",
+                 _("digitrans: --scale %d would not fit the desktop (%d x %d); the window opens "
+                   "at %d x %d\n"),
                  scale, usable.w, usable.h, fits.w, fits.h);
     return fits;
 }

@@ -9,7 +9,7 @@ status=0
 for program in "$@"; do
     name=$(basename "$program")
     page=$source_dir/packaging/$name.1
-    from_table=$("$program" --help | sed -nE 's/^  --([a-z-]+)( [A-Z]+)?( .*)?$/\1\2/p' | sort)
+    from_table=$(LC_ALL=C LANGUAGE= "$program" --help | sed -nE 's/^  --([a-z-]+)( [A-Z]+)?( .*)?$/\1\2/p' | sort)
     # The line after each .TP of the OPTIONS section names an option:
     # .B \-\-switch, .BI \-\-option " VALUE", .BR \-h ", " \-\-help.
     from_page=$(awk '

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/command_run.h"
+#include "tests/support/german_locale.h"
 
 namespace {
 
@@ -60,6 +61,28 @@ TEST(DesktopProgram, ABadCommandLineIsOneLineWithTheRealCauseAndStatusTwo) {
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_EQ(r.output, "digitrans: " + c.line + "\n") << c.args;
     }
+}
+
+// German in a German locale, English in the C locale: the help, with the
+// rows of both option tables, and a refusal.
+TEST(DesktopProgram, SpeaksTheLocalesLanguage) {
+    if (const std::string why = testing_support::germanLocaleMissing(); !why.empty())
+        GTEST_SKIP() << why;
+    const testing_support::CommandRun german = run("--help", testing_support::kGermanTerminal);
+    EXPECT_EQ(german.status, 0);
+    for (const char* line :
+         {"Aufruf: digitrans [--fullscreen]", "  --fullscreen         im Vollbild beginnen",
+          "  --worksheet DATEI    das Arbeitsblatt der Runde", "Vorgaben der Lehrkraft"})
+        EXPECT_NE(german.output.find(line), std::string::npos) << line << "\n" << german.output;
+    EXPECT_EQ(german.output.find("usage"), std::string::npos) << german.output;
+
+    const testing_support::CommandRun english = run("--help", testing_support::kEnglishTerminal);
+    EXPECT_NE(english.output.find("  --fullscreen         start in full screen"), std::string::npos)
+        << english.output;
+
+    EXPECT_EQ(run("--scale 9", testing_support::kGermanTerminal).output,
+              "digitrans: --scale braucht eine ganze Zahl von 1 bis 8, nicht '9' "
+              "(digitrans --help nennt die Optionen)\n");
 }
 
 TEST(DesktopProgram, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
