@@ -14,10 +14,10 @@ namespace program {
 
 std::string writeWorksheetFile(const exercises::Preset& p, exercises::SheetParts parts,
                                const std::string& file) {
-    const std::string failed = platform::filled(parts == exercises::SheetParts::Key
-                                                    ? _("cannot write the answer key %s: ")
-                                                    : _("cannot write the worksheet %s: "),
-                                                {platform::quoted(file)});
+    const std::string failed =
+        platform::filled(parts == exercises::SheetParts::Key ? _("cannot write the answer key %s: ")
+                                                             : _("cannot write the worksheet %s: "),
+                         {platform::quoted(file)});
     try {
         output::replaceFile(
             file, output::pdfOf(exercises::makeWorksheet({.kind = p.kind,
