@@ -1,5 +1,6 @@
 #include "exercises/exercise_frame.h"
 
+#include "exercises/task_text.h"
 #include "screens/glyphs.h"
 #include "screens/key_areas.h"
 #include "screens/lesson_frame.h"
@@ -63,6 +64,20 @@ int drawFittedText(screens::App& app, int x, int y, int width, int colour,
         }
     app.m.drawText(y, x, colour, font, 1, text);
     return font;
+}
+
+void drawYesOrNoKeys(screens::App& app, int x, int y, std::string_view yes, std::string_view no) {
+    gfx::Machine& m = app.m;
+    const struct {
+        std::string_view key, label, answer;
+    } hints[] = {{"j", "j = ", yes}, {"n", "n = ", no}, {gfx::key::Escape, "ESC = ", no}};
+    for (const auto& hint : hints) {
+        const std::string text = join({hint.label, hint.answer});
+        const int width = m.kit().textWidth(31, 1, text);
+        m.drawText(y, x, app.c.colWhite, 31, 1, text);
+        m.addPointerArea(x - 2, y - 2, x + width + 2, y + 14, hint.key);
+        x += width + 30;
+    }
 }
 
 bool waitForYesOrNo(gfx::Machine& m) {

@@ -28,6 +28,10 @@ int drawFittedText(screens::App& app, int x, int y, int width, int colour,
 // false after n or ESC; other keys are passed over.
 bool waitForYesOrNo(gfx::Machine& m);
 
+// The answers to a yes-or-no question in one row from (x, y), each a place
+// to tap: "j = yes", "n = no" and ESC, which answers as n does.
+void drawYesOrNoKeys(screens::App& app, int x, int y, std::string_view yes, std::string_view no);
+
 // The key caps of the cursor keys in a hint: "Stufe = \x15\x16" style texts
 // are drawn by drawExerciseFooter with these glyph codes as key caps.
 inline constexpr char kUpKeyGlyph = '\x15';

@@ -182,9 +182,7 @@ bool confirmOnMenu(screens::App& app, std::string_view question,
         y += 12;
     }
     y += 6;
-    m.drawText(y, 20, app.c.colWhite, 31, 1, join({"j = ", yes, "      n = abbrechen"}));
-    m.addPointerArea(18, y - 2, 130, y + 14, "j");
-    m.addPointerArea(180, y - 2, 310, y + 14, "n");
+    drawYesOrNoKeys(app, 20, y, yes, "abbrechen");
     return waitForYesOrNo(m);
 }
 

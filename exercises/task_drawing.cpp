@@ -197,9 +197,7 @@ void drawLeaveTestQuestion(screens::App& app) {
     m.drawText(kVerdictY, 20, app.c.colRed, 31, 1, "Prüfung jetzt beenden?"_cp);
     m.drawText(kVerdictY + 18, 20, app.c.colWhite, 35, 0,
                "Die noch nicht beantworteten Aufgaben zählen dann als falsch."_cp);
-    m.drawText(kVerdictY + 36, 20, app.c.colWhite, 31, 1, "j = beenden      n = weiterrechnen");
-    m.addPointerArea(18, kVerdictY + 34, 100, kVerdictY + 50, "j");
-    m.addPointerArea(150, kVerdictY + 34, 290, kVerdictY + 50, "n");
+    drawYesOrNoKeys(app, 20, kVerdictY + 36, "beenden", "weiterrechnen");
 }
 
 }  // namespace exercises
