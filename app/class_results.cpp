@@ -12,21 +12,23 @@
 #include "app/result_file.h"
 #include "exercises/preset.h"
 #include "platform/common/command_line.h"
+#include "platform/common/translation.h"
 #include "platform/output/file_output.h"
 #include "platform/output/pdf_writer.h"
 
 namespace program {
 
 const char* const kClassResultsUsage =
-    "--class-results DIR puts the result files (*.json) in DIR together in one table:\n"
-    "                    a CSV file (UTF-8, semicolons) and a PDF beside it, by default\n"
-    "                    DIR/klassenergebnis.csv and .pdf; --round N takes only round N\n"
-    "                    (files klassenergebnis-runde-NNNN.*); --output FILE.csv names\n"
-    "                    the CSV file, the PDF is FILE.pdf\n";
+    N_("--class-results DIR puts the result files (*.json) in DIR together in one table:\n"
+       "                    a CSV file (UTF-8, semicolons) and a PDF beside it, by default\n"
+       "                    DIR/klassenergebnis.csv and .pdf; --round N takes only round N\n"
+       "                    (files klassenergebnis-runde-NNNN.*); --output FILE.csv names\n"
+       "                    the CSV file, the PDF is FILE.pdf\n");
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::filled;
 
 struct Request {
     fs::path folder;
@@ -45,21 +47,21 @@ Request requestOf(int argc, char** argv) {
     const cli::Table table = {
         {"class-results", "DIR", "",
          [&r](const std::string& v) -> std::string {
-             if (v.empty()) return "--class-results needs a folder";
+             if (v.empty()) return _("--class-results needs a folder");
              r.folder = v;
              return {};
          }},
         {"round", "N", "",
          [&r](const std::string& v) -> std::string {
              r.onlyRound = exercises::presetRoundNumber(v);
-             if (!r.onlyRound) return cli::refusal("round", "a round number from 0 to 9999", v);
+             if (!r.onlyRound) return cli::refusal("round", _("a round number from 0 to 9999"), v);
              return {};
          }},
         {"output", "FILE.csv", "",
          [&r](const std::string& v) -> std::string {
              r.csv = v;
              if (r.csv.extension() != ".csv" || r.csv.stem().empty())
-                 return cli::refusal("output", "a file name ending in .csv", v);
+                 return cli::refusal("output", _("a file name ending in .csv"), v);
              return {};
          }},
     };
@@ -123,18 +125,19 @@ std::optional<int> writeClassResultsIfAsked(int argc, char** argv, std::string_v
     try {
         request = requestOf(argc, argv);
     } catch (const Refusal& r) {
-        report(programName, r.message + " (--help lists the options)");
+        report(programName, r.message + _(" (--help lists the options)"));
         return 2;
     }
     exercises::ClassTable table;
     try {
         table = readClassResults(request.folder, request.onlyRound);
     } catch (const fs::filesystem_error& e) {
-        return report(programName, "cannot read the folder '" + request.folder.string() +
-                                       "': " + e.code().message());
+        return report(programName,
+                      filled(_("cannot read the folder %s: %s"),
+                             {platform::quoted(request.folder.string()), e.code().message()}));
     }
     for (const exercises::SkippedFile& s : table.skipped)
-        report(programName, "skipped '" + s.file + "': " + s.reason);
+        report(programName, filled(_("skipped %s: %s"), {platform::quoted(s.file), s.reason}));
     const fs::path csv = request.csv.empty()
                              ? request.folder / (exercises::classTableName(table) + ".csv")
                              : request.csv;
@@ -144,20 +147,22 @@ std::optional<int> writeClassResultsIfAsked(int argc, char** argv, std::string_v
         output::replaceFile(csv, exercises::classCsv(table));
         output::replaceFile(pdf, output::pdfOf(exercises::classTableDocument(table)));
     } catch (const output::FileError& e) {
-        return report(programName,
-                      "cannot write the class table '" + e.path.string() + "': " + e.reason);
+        return report(programName, filled(_("cannot write the class table %s: %s"),
+                                          {platform::quoted(e.path.string()), e.reason}));
     } catch (const output::PdfError& e) {
-        return report(programName,
-                      "cannot write the class table '" + pdf.string() + "': " + e.what());
+        return report(programName, filled(_("cannot write the class table %s: %s"),
+                                          {platform::quoted(pdf.string()), e.what()}));
     } catch (const std::bad_alloc&) {
-        return report(programName, "cannot write the class table: out of memory");
+        return report(programName, filled(_("cannot write the class table %s: %s"),
+                                          {platform::quoted(csv.string()), _("out of memory")}));
     }
-    const std::size_t skipped = table.skipped.size();
-    std::printf("%s\n",
-                printable("class table of " + std::to_string(table.rows.size()) + " results (" +
-                          std::to_string(skipped) + (skipped == 1 ? " file" : " files") +
-                          " skipped): " + csv.string() + ", " + pdf.string())
-                    .c_str());
+    const std::size_t rows = table.rows.size(), skipped = table.skipped.size();
+    const std::string done =
+        filled(ngettext("class table of %s result", "class table of %s results", rows),
+               {std::to_string(rows)}) +
+        filled(ngettext(" (%s file skipped): %s, %s", " (%s files skipped): %s, %s", skipped),
+               {std::to_string(skipped), csv.string(), pdf.string()});
+    std::printf("%s\n", printable(done).c_str());
     return 0;
 }
 

@@ -110,7 +110,7 @@ std::string finishPresetArguments(PresetArguments& arguments, const cli::Reading
     }
     if (!preset.testMode &&
         std::find(reading.given.begin(), reading.given.end(), "group") != reading.given.end())
-        return "--group needs --test-mode: only a test has groups";
+        return _("--group needs --test-mode: only a test has groups");
     if (arguments.writesPaper()) {
         // A sheet is written, not a round run: it needs the number it prints.
         const std::string paper = arguments.worksheetFile.empty() ? "--answer-key" : "--worksheet";

@@ -104,7 +104,7 @@ void printUsage(std::FILE* out, const cli::Table& own, const cli::Table& preset)
                out);
     std::fputs(cli::helpOf(own).c_str(), out);
     std::fputs(cli::helpOf(preset).c_str(), out);
-    std::fputs(program::kClassResultsUsage, out);
+    std::fputs(_(program::kClassResultsUsage), out);
 }
 
 // One line per screen: its name and the tokens of the first way to open it
@@ -198,8 +198,8 @@ int main(int argc, char** argv) {
             } catch (const output::FileError& e) {
                 std::fprintf(
                     stderr, "digitrans-script: %s\n",
-                    program::printable("cannot write " + platform::quoted(call.screenTextFile) +
-                                       ": " + e.reason)
+                    program::printable(filled(_("cannot write the screen text %s: %s"),
+                                              {platform::quoted(call.screenTextFile), e.reason}))
                         .c_str());
                 return 1;
             }

@@ -41,11 +41,17 @@ cmake --build "$build" -j "${JOBS:-8}" --target digitrans_web_single
 # The site's icons are the desktop's (tools/make_icons.cpp), drawn by a
 # native build of that tool: the browser build cannot write PNG files.
 make_icons=$build/make-icons
-if [ ! -x "$make_icons" ] || [ -n "$(find tools/make_icons.cpp platform/common/app_icon.cpp \
-        platform/output -newer "$make_icons" 2>/dev/null)" ]; then
-    c++ -std=c++20 -O2 -I. -o "$make_icons" tools/make_icons.cpp platform/common/app_icon.cpp \
-        platform/output/file_output.cpp platform/output/temporary_files.cpp \
-        platform/output/png_encoder.cpp gfx/frame_rgb.cpp -lpng
+# Only what the tool needs of the native build: the icon, the file writer
+# and its messages (the catalogue's folder is of no use to it).
+icon_sources="tools/make_icons.cpp platform/common/app_icon.cpp platform/common/printable_text.cpp
+    platform/common/translation.cpp platform/output/file_output.cpp
+    platform/output/temporary_files.cpp platform/output/png_encoder.cpp gfx/frame_rgb.cpp
+    gfx/cp437.cpp"
+# shellcheck disable=SC2086 # one file name a word
+if [ ! -x "$make_icons" ] || [ -n "$(find $icon_sources -newer "$make_icons" 2>/dev/null)" ]; then
+    # shellcheck disable=SC2086
+    c++ -std=c++20 -O2 -I. -DDIGITRANS_LOCALE_FROM_BINDIR='"../share/locale"' -o "$make_icons" \
+        $icon_sources -lpng
 fi
 "$make_icons" "$build/icons" 192 512
 

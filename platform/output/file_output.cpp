@@ -12,14 +12,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/printable_text.h"
+#include "platform/common/translation.h"
+
 namespace output {
 
 namespace {
 
-FileError failure(const std::string& doing, int error, const std::filesystem::path& about,
+using platform::filled;
+
+// `doing` is a translated pattern with a place for the file's name
+// ("cannot write %s").
+FileError failure(const char* doing, int error, const std::filesystem::path& about,
                   std::string reason = {}) {
     if (reason.empty()) reason = std::strerror(error);
-    return FileError(doing + " '" + about.string() + "': " + reason, error, about, reason);
+    return FileError(filled(doing, {platform::quoted(about.string())}) + ": " + reason, error,
+                     about, reason);
 }
 
 // Why no file could be created in `folder`: the errno's own words mislead
@@ -27,14 +35,14 @@ FileError failure(const std::string& doing, int error, const std::filesystem::pa
 std::string creationFailure(int error, const std::filesystem::path& folder) {
     std::error_code ec;
     const auto status = std::filesystem::status(folder, ec);
-    const std::string name = "'" + folder.string() + "'";
+    const std::string name = platform::quoted(folder.string());
     if (error == ENOENT && !std::filesystem::exists(status))
-        return "the folder " + name + " does not exist";
+        return filled(_("the folder %s does not exist"), {name});
     if (error == ENOTDIR ||
         (std::filesystem::exists(status) && !std::filesystem::is_directory(status)))
-        return name + " is not a folder";
-    if (error == ENOENT) return "the folder " + name + " takes no new files";
-    return "cannot create a file in " + name + ": " + std::strerror(error);
+        return filled(_("%s is not a folder"), {name});
+    if (error == ENOENT) return filled(_("the folder %s takes no new files"), {name});
+    return filled(_("cannot create a file in %s: %s"), {name, std::strerror(error)});
 }
 
 // The file mode a newly created file gets under the process's umask.
@@ -55,7 +63,8 @@ int createBeside(const std::filesystem::path& target, std::filesystem::path& cre
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        throw failure("cannot create a file in", error, folder, creationFailure(error, folder));
+        throw failure(_("cannot create a file in %s"), error, folder,
+                      creationFailure(error, folder));
     }
     created = name.data();
     return fd;
@@ -65,7 +74,7 @@ void writeAll(int fd, std::string_view bytes, const std::filesystem::path& targe
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw failure("cannot write", errno, target);
+        if (n < 0) throw failure(_("cannot write %s"), errno, target);
         bytes.remove_prefix(std::size_t(n));
     }
 }
@@ -81,15 +90,15 @@ void finish(int fd, const std::filesystem::path& target,
         errno != EPERM) {
         const int error = errno;
         ::close(fd);
-        throw failure("cannot write", error, target);
+        throw failure(_("cannot write %s"), error, target);
     }
     const mode_t mode = kept ? static_cast<mode_t>(kept->mode) : newFileMode();
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
-        throw failure("cannot write", error, target);
+        throw failure(_("cannot write %s"), error, target);
     }
-    if (::close(fd) != 0) throw failure("cannot write", errno, target);
+    if (::close(fd) != 0) throw failure(_("cannot write %s"), errno, target);
 }
 
 // Whether others may put names into `folder`: it is sticky (as /tmp is),
@@ -100,12 +109,22 @@ bool sharedFolder(const std::filesystem::path& folder) {
     return (st.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0;
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISDIR(mode)) return "a folder";
-    return "no regular file";
+// Why a name that is no regular file is not written; whole sentences, as
+// the kind's article changes with the sentence in other languages.
+std::string notRegular(mode_t mode) {
+    if (S_ISFIFO(mode)) return _("it is a pipe, not a regular file");
+    if (S_ISSOCK(mode)) return _("it is a socket, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return _("it is a device, not a regular file");
+    if (S_ISDIR(mode)) return _("it is a folder, not a regular file");
+    return _("it is no regular file");
+}
+
+std::string linkToNotRegular(mode_t mode) {
+    if (S_ISFIFO(mode)) return _("it is a link to a pipe, not to a regular file");
+    if (S_ISSOCK(mode)) return _("it is a link to a socket, not to a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return _("it is a link to a device, not to a regular file");
+    if (S_ISDIR(mode)) return _("it is a link to a folder, not to a regular file");
+    return _("it is a link to something that is no regular file");
 }
 
 // Refuses a name that is, or links to, anything but a regular file, and a
@@ -115,24 +134,22 @@ std::optional<Permissions> checkReplaceable(const std::filesystem::path& file) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;  // the folder says more
-        throw failure("cannot write", errno, file);
+        throw failure(_("cannot write %s"), errno, file);
     }
     if (S_ISLNK(st.st_mode)) {
         const std::filesystem::path folder =
             file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
         if (st.st_uid != ::geteuid() && sharedFolder(folder))
-            throw failure("cannot write", EPERM, file,
-                          "it is a link another user made in a shared folder");
+            throw failure(_("cannot write %s"), EPERM, file,
+                          _("it is a link another user made in a shared folder"));
         struct stat target {};
         if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-            throw failure("cannot write", EINVAL, file,
-                          std::string("it is a link to ") + kindOf(target.st_mode) +
-                              ", not to a regular file");
+            throw failure(_("cannot write %s"), EINVAL, file, linkToNotRegular(target.st_mode));
         return std::nullopt;  // the link is replaced, a new file has a new file's mode
     }
     if (!S_ISREG(st.st_mode))
-        throw failure("cannot write", S_ISDIR(st.st_mode) ? EISDIR : EINVAL, file,
-                      std::string("it is ") + kindOf(st.st_mode) + ", not a regular file");
+        throw failure(_("cannot write %s"), S_ISDIR(st.st_mode) ? EISDIR : EINVAL, file,
+                      notRegular(st.st_mode));
     return Permissions{.mode = st.st_mode & 0777u, .group = st.st_gid};
 }
 
@@ -177,18 +194,18 @@ bool linkWithoutReplacing(TempFile& temp, const std::filesystem::path& target) {
     }
     if (errno == EEXIST) return false;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        throw failure("cannot write", errno, target);
+        throw failure(_("cannot write %s"), errno, target);
     // A file system that cannot rename without replacing may still link;
     // the temporary name goes away when `temp` does.
     if (::link(temp.path().c_str(), target.c_str()) == 0) return true;
     if (errno == EEXIST) return false;
     if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
-        throw failure("cannot write", errno, target);
+        throw failure(_("cannot write %s"), errno, target);
     // Neither (some removable media): the best left is to look first.
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(target, error))) return false;
     if (::rename(temp.path().c_str(), target.c_str()) != 0)
-        throw failure("cannot write", errno, target);
+        throw failure(_("cannot write %s"), errno, target);
     temp.keep();
     return true;
 }
@@ -196,7 +213,8 @@ bool linkWithoutReplacing(TempFile& temp, const std::filesystem::path& target) {
 }  // namespace
 
 FileReplacement::FileReplacement(std::filesystem::path file) : file_(std::move(file)) {
-    if (file_.empty()) throw failure("cannot write", ENOENT, file_, "the file name is empty");
+    if (file_.empty())
+        throw failure(_("cannot write %s"), ENOENT, file_, _("the file name is empty"));
     kept_ = checkReplaceable(file_);
     fd_ = createBeside(file_, temporary_);
     removal_ = std::make_unique<RemovedOnSignal>(temporary_);
@@ -228,10 +246,11 @@ void FileReplacement::commit() {
     if (::rename(temporary_.c_str(), file_.c_str()) != 0) {
         const int error = errno;
         if (error == EPERM || error == EACCES)
-            throw failure("cannot write", error, file_,
-                          std::string(std::strerror(error)) +
-                              " (another user's file or link in a shared folder is not replaced)");
-        throw failure("cannot write", error, file_);
+            throw failure(
+                _("cannot write %s"), error, file_,
+                filled(_("%s (another user's file or link in a shared folder is not replaced)"),
+                       {std::strerror(error)}));
+        throw failure(_("cannot write %s"), error, file_);
     }
     committed_ = true;
     removal_.reset();
@@ -256,16 +275,17 @@ std::filesystem::path writeNewFile(const std::filesystem::path& folder,
     for (int number = 1;; ++number) {
         const std::filesystem::path target = number == 1 ? first : folder / nameFor(number);
         if (linkWithoutReplacing(temp, target)) return target;
-        if (number == 9999) throw failure("cannot find a free name beside", EEXIST, first);
+        if (number == 9999) throw failure(_("cannot find a free name beside %s"), EEXIST, first);
     }
 }
 
 void writeNewFileNamed(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.empty()) throw failure("cannot write", ENOENT, file, "the file name is empty");
+    if (file.empty())
+        throw failure(_("cannot write %s"), ENOENT, file, _("the file name is empty"));
     TempFile temp(file);
     temp.write(bytes, file);
     if (!linkWithoutReplacing(temp, file))
-        throw failure("cannot write", EEXIST, file, "a file of that name exists already");
+        throw failure(_("cannot write %s"), EEXIST, file, _("a file of that name exists already"));
 }
 
 }  // namespace output

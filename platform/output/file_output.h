@@ -17,8 +17,9 @@
 namespace output {
 
 // What went wrong, with the errno that said so, the file it was about and
-// the cause in words ("the folder '/proc' takes no new files"), which is
-// more than the errno's text where that would mislead.
+// the cause in words in the terminal's language ("the folder '/proc' takes
+// no new files"), which is more than the errno's text where that would
+// mislead.
 struct FileError : std::runtime_error {
     FileError(const std::string& what, int errorNumber, std::filesystem::path about,
               std::string cause)

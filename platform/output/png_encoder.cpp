@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/frame_rgb.h"
+#include "platform/common/translation.h"
 
 namespace output {
 
@@ -53,7 +54,7 @@ RgbImage imageOfSurface(const gfx::Surface& surface, int scale) {
 std::vector<unsigned char> encodePng(const RgbImage& image) {
     if (image.width < 1 || image.height < 1 ||
         image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
-        throw PngError("the picture has no pixels");
+        throw PngError(_("the picture has no pixels"));
     std::vector<unsigned char> out;
     std::string message;
     const int channels = image.alpha ? 4 : 3;
@@ -64,11 +65,11 @@ std::vector<unsigned char> encodePng(const RgbImage& image) {
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, &info);
-        throw PngError("cannot start the PNG encoder");
+        throw PngError(_("cannot start the PNG encoder"));
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        throw PngError("cannot encode the PNG picture: " + message);
+        throw PngError(platform::filled(_("cannot encode the PNG picture: %s"), {message}));
     }
     png_set_write_fn(png, &out, appendBytes, noFlush);
     png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,

@@ -43,7 +43,7 @@ std::vector<std::string> displayDrivers() {
 void openVideo() {
     const std::vector<std::string> drivers = displayDrivers();
     if (drivers.empty())
-        throw DisplayError("cannot open a window: no display (DISPLAY is not set)");
+        throw DisplayError(_("cannot open a window: no display (DISPLAY is not set)"));
     std::string causes;
     for (const std::string& driver : drivers) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
@@ -51,13 +51,16 @@ void openVideo() {
         // The friendly line names the display, SDL's own text says why.
         const std::string reason = SDL_GetError();
         std::string cause = reason;
-        if (driver == "x11") cause = "cannot reach X display " + envOr("DISPLAY", "(not set)");
+        if (driver == "x11")
+            cause = platform::filled(_("cannot reach X display %s"),
+                                     {envOr("DISPLAY", _("(not set)"))});
         if (driver == "wayland")
-            cause = "cannot reach Wayland display " + envOr("WAYLAND_DISPLAY", "(not set)");
+            cause = platform::filled(_("cannot reach Wayland display %s"),
+                                     {envOr("WAYLAND_DISPLAY", _("(not set)"))});
         if (cause != reason && !reason.empty()) cause += " (" + reason + ")";
         causes += (causes.empty() ? "" : "; ") + cause;
     }
-    throw DisplayError("cannot open a window: " + causes);
+    throw DisplayError(platform::filled(_("cannot open a window: %s"), {causes}));
 }
 
 // The size of the window that opens: the largest the rule allows on the
@@ -125,7 +128,7 @@ SdlWindow::SdlWindow(int scale, bool fullScreen)
     if (!frame_) {
         const std::string cause = SDL_GetError();
         release();
-        throw DisplayError("cannot open a window: " + cause);
+        throw DisplayError(platform::filled(_("cannot open a window: %s"), {cause}));
     }
     SDL_SetWindowMinimumSize(window_, gfx::kWidth, gfx::kHeight);
     setIcon(window_);

@@ -1,5 +1,6 @@
 // The runner's terminal speaks German in a German locale and English in
-// the C locale: its help from the option tables and its refusals.
+// the C locale: its help from the option tables, its refusals and the file
+// writers' reasons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,17 @@ TEST(TerminalLanguage, RunnerSpeaksTheLocalesLanguage) {
          "digitrans-script: --round needs a round number from 0 to 9999, not 'x' "
          "(--help lists the options and tokens)\n"},
         {"--gap 1 --gap 2", 2, "--gap ist zweimal angegeben", "--gap is given twice"},
+        // The class table's part of the help.
+        {"--help", 0, "--class-results ORDNER fasst die Ergebnisdateien (*.json) in ORDNER",
+         "--class-results DIR puts the result files (*.json) in DIR"},
+        // A file writer's refusal, its reason within the runner's frame.
+        {"--png /nonexistent/x.png", 1,
+         "digitrans-script: das Bildschirmbild '/nonexistent/x.png' lässt sich nicht schreiben: "
+         "den Ordner '/nonexistent' gibt es nicht\n",
+         "digitrans-script: cannot write the screenshot '/nonexistent/x.png': the folder "
+         "'/nonexistent' does not exist\n"},
+        {"--png /dev/null", 1, "es ist eine Gerätedatei, keine reguläre Datei",
+         "it is a device, not a regular file"},
     };
     for (const Case& c : cases) {
         const CommandRun german = runner(testing_support::kGermanTerminal, c.arguments);

@@ -64,7 +64,7 @@ TEST(DesktopProgram, ABadCommandLineIsOneLineWithTheRealCauseAndStatusTwo) {
 }
 
 // German in a German locale, English in the C locale: the help, with the
-// rows of both option tables, and a refusal.
+// rows of both option tables, and refusals, the file writer's reason too.
 TEST(DesktopProgram, SpeaksTheLocalesLanguage) {
     if (const std::string why = testing_support::germanLocaleMissing(); !why.empty())
         GTEST_SKIP() << why;
@@ -83,6 +83,8 @@ TEST(DesktopProgram, SpeaksTheLocalesLanguage) {
     EXPECT_EQ(run("--scale 9", testing_support::kGermanTerminal).output,
               "digitrans: --scale braucht eine ganze Zahl von 1 bis 8, nicht '9' "
               "(digitrans --help nennt die Optionen)\n");
+    EXPECT_EQ(run("--picture-dir /etc/passwd", testing_support::kGermanTerminal).output,
+              "digitrans: --picture-dir: '/etc/passwd' ist kein Ordner\n");
 }
 
 TEST(DesktopProgram, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
