@@ -79,6 +79,7 @@ const char* const kUtf8Files[] = {
     "screens/screen_text.cpp",                  // the screen's text version for the browser page
     "lessons/lesson1/lesson1_description.h",    // lesson 1's pictures in words, likewise
     "lessons/lesson11/hamming_verdict.cpp",     // converted once, by cp437::fromUtf8
+    "lessons/lesson7/lesson7_description.cpp",  // lesson 7's diagrams in words, for the page
     "lessons/lesson8/path_description.cpp",     // lesson 8's signals in words, for the page
 };
 
