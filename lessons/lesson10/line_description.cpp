@@ -5,12 +5,6 @@
 
 namespace lesson10 {
 
-namespace {
-
-char levelSign(int level) { return level > 0 ? '+' : level < 0 ? '-' : '0'; }
-
-}  // namespace
-
 std::string describeLineDiagrams(const LineLesson& s) {
     std::string text = "Bitfolge ";
     for (std::size_t i = 0; i < s.bits.size(); ++i) {
@@ -25,11 +19,7 @@ std::string describeLineDiagrams(const LineLesson& s) {
         const screens::linecode::LineSignal line = shownLine(code, s);
         text += code == screens::linecode::kCodes.front() ? " " : "; ";
         text += cp437::toUtf8(screens::linecode::nameOf(code));
-        for (std::size_t bit = 0; bit < line.bitCount(); ++bit) {
-            text += ' ';
-            text += levelSign(line.level(bit, 0));
-            text += levelSign(line.level(bit, 1));
-        }
+        if (line.bitCount() > 0) text += " " + screens::linecode::halfBitLevels(line);
     }
     return text;
 }
