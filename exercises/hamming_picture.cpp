@@ -76,4 +76,22 @@ void drawHammingPicture(screens::App& app, const Task& task, bool withAnswer) {
     if (withAnswer) drawChecks(app, t, task);
 }
 
+std::string describeHammingPicture(const Task& task, bool withAnswer) {
+    const TaskData& d = task.data;
+    const bool codeWord = d.variant == Variant::HammingWord;
+    const unsigned word = codeWord ? hm::encode(static_cast<unsigned>(d.a)) : d.frame;
+    std::string text = std::string(codeWord ? "Codewort" : "empfangen") + ", Stellen 1 bis " +
+                       std::to_string(d.width) + ":";
+    for (int p = 1; p <= d.width; ++p) {
+        const bool empty = codeWord && !withAnswer && hm::isCheckPosition(p);
+        text += empty ? std::string(" leer") : hm::bitAt(word, p) != 0 ? " 1" : " 0";
+    }
+    if (codeWord || !withAnswer) return text;
+    const hm::Decoding dec =
+        d.variant == Variant::HammingExtended ? hm::decodeExtended(d.frame) : hm::decode(d.frame);
+    if (dec.correctedPosition != 0)
+        text += "; Stelle " + std::to_string(dec.correctedPosition) + " hervorgehoben";
+    return text;
+}
+
 }  // namespace exercises

@@ -3,11 +3,17 @@
 // bit's group with its ones and the bit the syndrome names.
 #pragma once
 
+#include <string>
+
 #include "exercises/task.h"
 #include "screens/app.h"
 
 namespace exercises {
 
 void drawHammingPicture(screens::App& app, const Task& task, bool withAnswer);
+
+// The word in words, position by position ("leer" for a check bit still to
+// be found), and the bit the syndrome names once the answer is shown.
+std::string describeHammingPicture(const Task& task, bool withAnswer);
 
 }  // namespace exercises

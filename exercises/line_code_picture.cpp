@@ -65,6 +65,21 @@ void drawLineCodePicture(screens::App& app, const Task& task, bool withAnswer) {
     }
 }
 
+std::string describeLineCodePicture(const Task& task, bool withAnswer) {
+    const TaskData& d = task.data;
+    const bool bitsGiven =
+        d.variant == Variant::IsIeeeManchester || d.variant == Variant::BitsToPulses;
+    std::string text;
+    if (bitsGiven || withAnswer) {
+        text = "Bits";
+        for (const int bit : lineBitsOf(d)) text += bit ? " 1" : " 0";
+        text += "; ";
+    }
+    if (d.variant == Variant::BitsToPulses && !withAnswer) return text + "Leitungssignal gesucht";
+    return text + "Leitungssignal, Pegel je halbes Bit (+ = +U, - = -U): " +
+           screens::linecode::halfBitLevels(lineSignalOf(d));
+}
+
 std::string_view lineCodeNote(const TaskData& d) {
     switch (d.variant) {
         case Variant::LineToBits:

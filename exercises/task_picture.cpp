@@ -182,60 +182,38 @@ void drawSerialFrame(screens::App& app, int x, int y, unsigned transmitted, unsi
 
 bool needsAsciiKey(const Task& task) { return task.data.variant == Variant::ErrorAndCharacter; }
 
-[[gnu::noinline]] void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer,
-                                       bool withAsciiKey) {
+namespace {
+
+// The right answer's digits for the places that wait for it.
+std::string answerDigits(const Task& task, bool withAnswer, int width) {
+    return withAnswer ? dualText(static_cast<unsigned long>(task.answer.value), width)
+                      : std::string();
+}
+
+// The row of places a task's picture shows; empty for a picture without one.
+std::vector<Place> placesOf(const Task& task, bool withAnswer) {
     const TaskData& d = task.data;
     const auto a = static_cast<unsigned long>(d.a);
-    // The right answer's digits for the places that wait for it.
-    const auto answerDigits = [&](int width) {
-        return withAnswer ? dualText(static_cast<unsigned long>(task.answer.value), width)
-                          : std::string();
-    };
     switch (d.variant) {
         case Variant::DecimalToDual:
-            drawPlaces(app, dualPlaces(d.width, answerDigits(d.width), false));
-            break;
-        case Variant::DualToDecimal:
-            drawPlaces(app, dualPlaces(d.width, dualText(a, d.width), false));
-            break;
+            return dualPlaces(d.width, answerDigits(task, withAnswer, d.width), false);
+        case Variant::DualToDecimal: return dualPlaces(d.width, dualText(a, d.width), false);
         case Variant::DecimalToHex:
-            drawPlaces(app,
-                       hexPlaces(task.answer.maxDigits,
-                                 withAnswer ? hexText(static_cast<unsigned long>(task.answer.value),
-                                                      task.answer.maxDigits)
-                                            : ""));
-            break;
+            return hexPlaces(task.answer.maxDigits,
+                             withAnswer ? hexText(static_cast<unsigned long>(task.answer.value),
+                                                  task.answer.maxDigits)
+                                        : "");
         case Variant::HexToDecimal: {
             const std::string hex = hexText(a);
-            drawPlaces(app, hexPlaces(static_cast<int>(hex.size()), hex));
-            break;
-        }
-        case Variant::Add:
-        case Variant::Subtract: {
-            const auto bits = [&](long v) {
-                return dualText(static_cast<unsigned long>(v) & ((1UL << d.width) - 1), d.width);
-            };
-            drawColumns(app, {bits(d.a), (d.variant == Variant::Add ? "+" : "-") + bits(d.b), "-",
-                              withAnswer && !task.answer.overflow
-                                  ? answerDigits(d.width)
-                                  : questionMarks(static_cast<std::size_t>(d.width))});
-            break;
+            return hexPlaces(static_cast<int>(hex.size()), hex);
         }
         case Variant::ValueToWord:
-            drawPlaces(app, dualPlaces(d.width, answerDigits(d.width), true));
-            break;
+            return dualPlaces(d.width, answerDigits(task, withAnswer, d.width), true);
         case Variant::WordToValue:
-            drawPlaces(app,
-                       dualPlaces(d.width, dualText(a & ((1UL << d.width) - 1), d.width), true));
-            break;
-        case Variant::Multiply:
-            drawColumns(app, {dualText(a) + " * " + dualText(static_cast<unsigned long>(d.b)), "-",
-                              withAnswer ? task.rightText : "?"});
-            break;
-        case Variant::Divide: break;
+            return dualPlaces(d.width, dualText(a & ((1UL << d.width) - 1), d.width), true);
         case Variant::CodeWord: {
             const auto& info = screens::codes::infoOf(d.code);
-            const std::string word = answerDigits(d.width);
+            const std::string word = answerDigits(task, withAnswer, d.width);
             std::vector<Place> places;
             for (int i = 0; i < d.width; ++i) {
                 const std::string weight =
@@ -246,16 +224,14 @@ bool needsAsciiKey(const Task& task) { return task.data.variant == Variant::Erro
                     {weight, word.empty() ? '\0' : word[static_cast<std::size_t>(i)],
                      i > 0 && i % 4 == 0 && d.code != screens::codes::Code::Gray ? 12 : 0});
             }
-            drawPlaces(app, places);
-            break;
+            return places;
         }
         case Variant::GrayToDual: {
             const std::string gray = dualText(a ^ (a >> 1), d.width);
             std::vector<Place> places;
             for (int i = 0; i < d.width; ++i)
                 places.push_back({"", gray[static_cast<std::size_t>(i)], 0});
-            drawPlaces(app, places);
-            break;
+            return places;
         }
         case Variant::ParityBit: {
             std::vector<Place> places;
@@ -263,9 +239,124 @@ bool needsAsciiKey(const Task& task) { return task.data.variant == Variant::Erro
             for (int i = 0; i < 7; ++i)
                 places.push_back({"D" + decimalText(6 - i), bits[static_cast<std::size_t>(i)], 0});
             places.push_back({"P", withAnswer ? task.rightText[0] : '\0', 12});
-            drawPlaces(app, places);
-            break;
+            return places;
         }
+        case Variant::SampleToWord: return dualPlaces(5, answerDigits(task, withAnswer, 5), true);
+        case Variant::CodeWordToSample: return dualPlaces(5, dualText(a & 0x1Fu, 5), true);
+        default: return {};
+    }
+}
+
+// The operands in columns ("-" for the rule under them, '?' for each
+// digit sought); empty for a picture without them.
+std::vector<std::string> columnsOf(const Task& task, bool withAnswer) {
+    const TaskData& d = task.data;
+    switch (d.variant) {
+        case Variant::Add:
+        case Variant::Subtract: {
+            const auto bits = [&](long v) {
+                return dualText(static_cast<unsigned long>(v) & ((1UL << d.width) - 1), d.width);
+            };
+            return {bits(d.a), (d.variant == Variant::Add ? "+" : "-") + bits(d.b), "-",
+                    withAnswer && !task.answer.overflow
+                        ? answerDigits(task, withAnswer, d.width)
+                        : questionMarks(static_cast<std::size_t>(d.width))};
+        }
+        case Variant::Multiply:
+            return {dualText(static_cast<unsigned long>(d.a)) + " * " +
+                        dualText(static_cast<unsigned long>(d.b)),
+                    "-", withAnswer ? task.rightText : "?"};
+        default: return {};
+    }
+}
+
+// The places in words: "4 Stellen unter 8, 4, 2, 1, noch leer",
+// "8 Stellen unter D6, ..., P: 1 0 1 1 0 0 1 leer", "3 Stellen: 1 1 0".
+std::string describePlaces(const std::vector<Place>& places) {
+    std::string labels, digits;
+    bool anyDigit = false;
+    for (const Place& p : places) {
+        if (!p.weight.empty()) labels += (labels.empty() ? "" : ", ") + p.weight;
+        digits += digits.empty() ? "" : " ";
+        digits += p.digit ? std::string(1, p.digit) : std::string("leer");
+        anyDigit = anyDigit || p.digit;
+    }
+    const std::string head = decimalText(static_cast<long>(places.size())) + " Stellen" +
+                             (labels.empty() ? "" : " unter " + labels);
+    return anyDigit ? head + ": " + digits : head + ", noch leer";
+}
+
+// "Untereinander 0101 und +0011, darunter das gesuchte Ergebnis";
+// "Oben 101 * 11, darunter das Ergebnis 1111".
+std::string describeColumns(const std::vector<std::string>& rows) {
+    std::string operands;
+    int count = 0;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        if (rows[i] == "-") continue;
+        operands += (operands.empty() ? "" : " und ") + rows[i];
+        ++count;
+    }
+    const std::string& result = rows.back();
+    const bool sought = result.find_first_not_of('?') == std::string::npos;
+    return (count == 1 ? "Oben " : "Untereinander ") + operands + ", darunter " +
+           (sought ? std::string("das gesuchte Ergebnis") : "das Ergebnis " + result);
+}
+
+// "Rahmen als Signal: Start 0, D0 1, ..., P 0, Stopp 1".
+std::string describeSerialFrame(unsigned transmitted) {
+    std::string text = "Rahmen als Signal: Start 0";
+    for (int i = 0; i < 8; ++i)
+        text += std::string(", ") + (i < 7 ? "D" + decimalText(i) : std::string("P")) + " " +
+                ((transmitted >> i) & 1u ? "1" : "0");
+    return text + ", Stopp 1";
+}
+
+}  // namespace
+
+std::string describeTaskPicture(const Task& task, bool withAnswer) {
+    const TaskData& d = task.data;
+    std::vector<std::string> parts;
+    if (const std::vector<Place> places = placesOf(task, withAnswer); !places.empty())
+        parts.push_back(describePlaces(places));
+    if (const std::vector<std::string> rows = columnsOf(task, withAnswer); !rows.empty())
+        parts.push_back(describeColumns(rows));
+    switch (d.variant) {
+        case Variant::ErrorDetected:
+        case Variant::ErrorAndCharacter: parts.push_back(describeSerialFrame(d.frame)); break;
+        case Variant::CodeWordToSample:
+            parts.push_back("darunter das Codewort als PCM-Rahmen");
+            break;
+        case Variant::LineToBits:
+        case Variant::IsIeeeManchester:
+        case Variant::BitsToPulses:
+        case Variant::ViolationBit:
+            parts.push_back(describeLineCodePicture(task, withAnswer));
+            break;
+        case Variant::HammingWord:
+        case Variant::HammingPosition:
+        case Variant::HammingData:
+        case Variant::HammingExtended:
+            parts.push_back(describeHammingPicture(task, withAnswer));
+            break;
+        case Variant::SineToWord:
+            parts.push_back("Analoges Signal mit 29 Abtastzeitpunkten, markiert: Abtastwert " +
+                            decimalText(d.sample) + " bei t = " + decimalText(22 * (d.sample - 1)));
+            break;
+        default: break;
+    }
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
+[[gnu::noinline]] void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer,
+                                       bool withAsciiKey) {
+    const TaskData& d = task.data;
+    if (const std::vector<Place> places = placesOf(task, withAnswer); !places.empty())
+        drawPlaces(app, places);
+    if (const std::vector<std::string> rows = columnsOf(task, withAnswer); !rows.empty())
+        drawColumns(app, rows);
+    switch (d.variant) {
         case Variant::ErrorDetected:
         case Variant::ErrorAndCharacter:
             app.m.drawText(kTop, 80, app.c.colLightBlue, 35, 0,
@@ -273,16 +364,7 @@ bool needsAsciiKey(const Task& task) { return task.data.variant == Variant::Erro
             drawSerialFrame(app, 60, kTop + 16, d.frame, 0);
             if (withAsciiKey && needsAsciiKey(task)) drawAsciiKey(app, 366, kTop - 4);
             break;
-        case Variant::LevelsForBits:
-        case Variant::BitsForLevels:
-        case Variant::SamplingEnough:
-        case Variant::DataRate:
-        case Variant::SignalToNoise: break;
-        case Variant::SampleToWord: drawPlaces(app, dualPlaces(5, answerDigits(5), true)); break;
-        case Variant::CodeWordToSample:
-            drawPlaces(app, dualPlaces(5, dualText(a & 0x1Fu, 5), true));
-            drawCodeWordPicture(app, d.a);
-            break;
+        case Variant::CodeWordToSample: drawCodeWordPicture(app, d.a); break;
         case Variant::SineToWord: drawSine(app, d); break;
         case Variant::LineToBits:
         case Variant::IsIeeeManchester:
@@ -292,9 +374,11 @@ bool needsAsciiKey(const Task& task) { return task.data.variant == Variant::Erro
         case Variant::HammingPosition:
         case Variant::HammingData:
         case Variant::HammingExtended: drawHammingPicture(app, task, withAnswer); break;
+        default: break;
     }
     const std::string_view note = taskNote(task);
     if (!note.empty()) drawNote(app, note);
+    app.m.noteScreen(gfx::ScreenNote::Description, describeTaskPicture(task, withAnswer));
 }
 
 std::vector<PlaceBox> codeWordPlaces(const Task& task) {

@@ -4,6 +4,7 @@
 // word and the sine of the PCM lesson.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,11 @@ namespace exercises {
 // (`withAsciiKey` false): a worksheet prints it once for all its tasks.
 void drawTaskPicture(screens::App& app, const Task& task, bool withAnswer = false,
                      bool withAsciiKey = true);
+
+// The picture in words, for the screen's text version: the places with
+// what stands in them, the operands in columns, the received frame, the
+// marked sample; empty where the picture says nothing the texts do not.
+std::string describeTaskPicture(const Task& task, bool withAnswer = false);
 
 // Whether the task's picture has the ASCII key beside it.
 bool needsAsciiKey(const Task& task);

@@ -160,4 +160,15 @@ std::string pulseText(const LineSignal& signal) {
     return text;
 }
 
+std::string halfBitLevels(const LineSignal& signal) {
+    const auto sign = [](int level) { return level > 0 ? '+' : level < 0 ? '-' : '0'; };
+    std::string text;
+    for (std::size_t i = 0; i < signal.bitCount(); ++i) {
+        if (i > 0) text += ' ';
+        text += sign(signal.level(i, 0));
+        text += sign(signal.level(i, 1));
+    }
+    return text;
+}
+
 }  // namespace screens::linecode

@@ -81,4 +81,8 @@ Reception receive(Code code, const LineSignal& line, int pulseBefore = kPulseBef
 // '+', '0' or '-' (the AMI and HDB3 pulses).
 std::string pulseText(const LineSignal& signal);
 
+// The two half-bit levels of every bit, the bits parted by blanks: '+',
+// '0' or '-' each ("++ 00 -+"), for the text version of the screens.
+std::string halfBitLevels(const LineSignal& signal);
+
 }  // namespace screens::linecode

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gfx/cp437.h"
+#include "lessons/lesson10/line_description.h"
 #include "lessons/lesson10/line_measures.h"
 #include "lessons/lesson10/line_verdict.h"
 #include "screens/screen_geometry.h"
@@ -101,9 +102,7 @@ void drawCode(screens::App& app, const LineLesson& s, int index) {
     screens::drawLineCodeAxes(m, axes, app.c.colWhite);
 
     const auto sent = screens::linecode::encode(code, s.bits);
-    const auto line = s.flipped >= 0 ? screens::linecode::withFlippedPulse(
-                                           code, sent, static_cast<std::size_t>(s.flipped))
-                                     : sent;
+    const auto line = shownLine(code, s);
     screens::drawLineCodeTrace(m, axes, line, colour, s.flipped, app.c.colRed);
     screens::drawLineCodeMarks(m, axes, line, app.c.colWhite);
 
@@ -131,6 +130,12 @@ screens::LineCodeAxes axesOf(int codeIndex, const LineLesson& s) {
             .bits = static_cast<int>(s.bits.size())};
 }
 
+screens::linecode::LineSignal shownLine(screens::linecode::Code code, const LineLesson& s) {
+    const auto sent = screens::linecode::encode(code, s.bits);
+    if (s.flipped < 0) return sent;
+    return screens::linecode::withFlippedPulse(code, sent, static_cast<std::size_t>(s.flipped));
+}
+
 void drawLineDiagrams(screens::App& app, const LineLesson& s) {
     app.m.line(1, 17, screens::kLastX - 1, kDiagramsBottom, app.c.colBackground,
                gfx::LineKind::FilledBox);
@@ -138,6 +143,7 @@ void drawLineDiagrams(screens::App& app, const LineLesson& s) {
     drawBitsRow(app, s);
     drawInputPanel(app, s);
     for (int i = 0; i < static_cast<int>(kCodes.size()); ++i) drawCode(app, s, i);
+    app.m.noteScreen(gfx::ScreenNote::Description, describeLineDiagrams(s));
 }
 
 }  // namespace lesson10

@@ -20,6 +20,10 @@ inline constexpr int kDiagramsBottom = kFirstDiagramTop + 5 * kDiagramHeight;  /
 
 screens::LineCodeAxes axesOf(int codeIndex, const LineLesson& s);
 
+// The line of a code as its diagram shows it: the pattern's signal, with
+// the received pulse of the flipped bit turned over.
+screens::linecode::LineSignal shownLine(screens::linecode::Code code, const LineLesson& s);
+
 // Clears the area above the notes and draws it anew for the state.
 void drawLineDiagrams(screens::App& app, const LineLesson& s);
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "lessons/lesson11/circles_description.h"
 #include "lessons/lesson11/lesson11_parts.h"
 #include "screens/hamming_code.h"
 
@@ -84,6 +85,7 @@ void drawCircles(screens::App& app, const HammingLesson& s) {
                    hm::bitAt(s.flipped, hm::kOverallPosition) ? c.colRed : c.colWhite, 35, 0,
                    "P (Stelle 8) = " + std::to_string(bit));
     }
+    m.noteScreen(gfx::ScreenNote::Description, describeCircles(s));
 }
 
 }  // namespace lesson11

@@ -151,6 +151,17 @@ void showComplement(Lesson4& l) {
     bitRow(l, 206, row.negative);
     if (row.carryIntoBit2) m.drawText(189, 594, l.c.colYellow, 32, 0, "1");
     if (row.carryIntoBit1) m.drawText(189, 609, l.c.colYellow, 32, 0, "1");
+    m.noteScreen(gfx::ScreenNote::Description, describeNegativePanel(l.negativeValue));
+}
+
+std::string describeNegativePanel(int negativeValue) {
+    const Complement& row = kComplements[-negativeValue - 1];
+    return "In der Spalte Signale zu jedem Codewert von +7 bis -7 sein Impulssignal, MSB links, "
+           "ein "
+           "Impuls je Bit 1; Zweierkomplement von " +
+           std::to_string(negativeValue) + ": positive Zahl " + std::string(row.positive) +
+           ", invertiert " + std::string(row.inverted) + ", +1 bei LSB, negative Zahl " +
+           std::string(row.negative);
 }
 
 void raiseNegative(Lesson4& l) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "lessons/lesson4/lesson4_state.h"
@@ -14,6 +15,11 @@ extern const std::array<std::string_view, 15> kCodePulseFigures;
 void showNegativePanel(Lesson4& l);
 void drawCodePulses(Lesson4& l);
 void showComplement(Lesson4& l);
+
+// The signals and the worked complement in words, for the screen's text
+// version: "... Zweierkomplement von -3: positive Zahl 0011, invertiert
+// 1100, +1 bei LSB, negative Zahl 1101".
+std::string describeNegativePanel(int negativeValue);
 
 void raiseNegative(Lesson4& l);
 void lowerNegative(Lesson4& l);

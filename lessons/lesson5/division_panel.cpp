@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "lessons/lesson5/division_steps.h"
+#include "lessons/lesson5/lesson5_description.h"
 #include "lessons/lesson5/lesson5_panels.h"
 #include "screens/lesson_ui.h"
 #include "screens/text_block.h"
@@ -131,7 +134,10 @@ void stepDivision(Lesson5& l) {
         m.drawText(s.arrowY, s.arrowX, l.c.colBrown, 32, 0, kFont32SmallArrowDown);
         dotted(l, s.lineX, 284, s.lineX, s.lineEndY, l.c.colBrown);
     }
+    // Digits of an earlier pass stay on the screen until RETURN clears them.
+    l.divisionStepsShown = std::max(l.divisionStepsShown, n);
     if (l.divisionStep > 1) --l.divisionStep;
+    noteLesson5(l);
 }
 
 void resetDivision(Lesson5& l) {
@@ -139,6 +145,8 @@ void resetDivision(Lesson5& l) {
     l.m.line(321, 282, 638, 462, l.c.colBackground, gfx::LineKind::FilledBox);
     instructionLines(l);
     l.divisionStep = 8;
+    l.divisionStepsShown = 0;
+    noteLesson5(l);
 }
 
 }  // namespace lesson5

@@ -15,6 +15,7 @@ struct Lesson5 : screens::LessonContext {
     int multiplicand = 0;
     int multiplier = 0;
     int divisionStep = 8;
+    int divisionStepsShown = 0;  // of division example 2, 0 .. 8
 };
 
 using screens::digits;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lessons/lesson5/column_multiplication.h"
+#include "lessons/lesson5/lesson5_description.h"
 #include "lessons/lesson5/lesson5_modes.h"
 #include "screens/mode_selection.h"
 #include "screens/screen_geometry.h"
@@ -122,6 +123,7 @@ bool runExample(Lesson5& l) {
 
     l.multiplicand = 0;
     l.multiplier = 0;
+    noteLesson5(l);
     m.line(5, 300, 318, 462, bg, gfx::LineKind::FilledBox);
     text(l, 5, 305, "Beispiel 3 :");
     text(l, 205, 420, "Welche Zahl 1 - 255");
@@ -137,6 +139,7 @@ bool runExample(Lesson5& l) {
 
     cm = multiplyInColumns(l.multiplicand, l.multiplier);
     drawProductRows(l, cm, l.multiplier * l.multiplicand);
+    noteLesson5(l);
 
     m.line(1, screens::kFooterInsideTop, 478, screens::kFooterInsideBottom, bg,
            gfx::LineKind::FilledBox);

@@ -1,5 +1,6 @@
 #include "lessons/lesson6/code_signals.h"
 
+#include "gfx/cp437.h"
 #include "gfx/figure.h"
 #include "screens/pulse_figure.h"
 
@@ -13,6 +14,17 @@ constexpr int kSignalX = 392;
 constexpr int kNoteX = 500;
 constexpr int kFirstBlockY = 36;
 constexpr int kBlockPitch = 42;
+
+// "Die Codewörter von 8 als Signale:", in code page 437.
+std::string signalsHeading(int value) {
+    return std::string("Die Codewörter von "_cp) + std::to_string(value) + " als Signale:";
+}
+
+std::string wordBits(unsigned word, int bitCount) {
+    std::string bits;
+    for (int i = bitCount - 1; i >= 0; --i) bits += (word >> i) & 1u ? '1' : '0';
+    return bits;
+}
 
 // One block from y0: weights at y0, the signal from y0 + 10 (high) to
 // y0 + 28 (base line), the bits at y0 + 30.
@@ -49,9 +61,7 @@ std::string changeNote(Code code, int value) {
 void showCodeSignals(Lesson6& lesson) {
     gfx::Machine& m = lesson.m;
     m.line(319, 18, 638, 246, lesson.c.colBackground, gfx::LineKind::FilledBox);
-    m.drawText(20, kLabelX, lesson.c.colWhite, 35, 0,
-               std::string("Die Codewörter von "_cp) + std::to_string(lesson.selectedRow) +
-                   " als Signale:");
+    m.drawText(20, kLabelX, lesson.c.colWhite, 35, 0, signalsHeading(lesson.selectedRow));
     int y0 = kFirstBlockY;
     for (Code code : kCodes) {
         const auto word = codeWord(code, lesson.selectedRow);
@@ -59,6 +69,21 @@ void showCodeSignals(Lesson6& lesson) {
         drawSignalBlock(lesson, code, *word, y0);
         y0 += kBlockPitch;
     }
+    m.noteScreen(gfx::ScreenNote::Description, describeCodeSignals(lesson.selectedRow));
+}
+
+std::string describeCodeSignals(int value) {
+    std::string text = cp437::toUtf8(signalsHeading(value));
+    bool first = true;
+    for (Code code : kCodes) {
+        const auto word = codeWord(code, value);
+        if (!word) continue;
+        const CodeInfo& info = infoOf(code);
+        text += first ? " " : ", ";
+        text += cp437::toUtf8(info.name) + " " + wordBits(*word, info.bitCount);
+        first = false;
+    }
+    return text + "; ein Impuls je Bit 1";
 }
 
 }  // namespace lesson6

@@ -17,6 +17,10 @@ std::string codeSignalFigure(Code code, int value);
 // "4 Bit anders als bei 7"; empty where the value before has no word.
 std::string changeNote(Code code, int value);
 
+// The signals in words, for the screen's text version: "Die Codewörter
+// von 8 als Signale: Dual 1000, ...; ein Impuls je Bit 1".
+std::string describeCodeSignals(int value);
+
 // Clears the half and draws the signals of lesson.selectedRow.
 void showCodeSignals(Lesson6& lesson);
 

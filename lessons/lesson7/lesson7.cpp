@@ -5,6 +5,7 @@
 #include "lessons/lesson7/controls.h"
 #include "lessons/lesson7/disturbances_text.h"
 #include "lessons/lesson7/footers.h"
+#include "lessons/lesson7/lesson7_description.h"
 #include "lessons/lesson7/principles_text.h"
 #include "lessons/lesson7/quantisation_diagram.h"
 #include "lessons/lesson7/sampling_diagram.h"
@@ -49,6 +50,11 @@ private:
         drawSamplingDiagram(app_, settings_);
         drawDisturbancesText(app_);
         drawQuantisationDiagram(app_, settings_);
+        noteDescription();
+    }
+
+    void noteDescription() {
+        m_.noteScreen(gfx::ScreenNote::Description, describeLesson7(settings_));
     }
 
     // Every accepted key is followed by a complete redraw of its diagram
@@ -119,6 +125,7 @@ private:
     }
 
     void redrawPendingDiagrams() {
+        if (!samplingPending_ && !quantisationPending_) return;
         if (samplingPending_) {
             samplingPending_ = false;
             drawSamplingDiagram(app_, settings_);
@@ -127,6 +134,7 @@ private:
             quantisationPending_ = false;
             drawQuantisationDiagram(app_, settings_);
         }
+        noteDescription();
     }
 
     screens::App& app_;

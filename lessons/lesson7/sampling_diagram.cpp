@@ -43,6 +43,10 @@ void showSamplingRate(screens::App& app, const Settings& settings) {
                    std::string("Tastpulsabstand = ") + spacingText);
 }
 
+int samplingPulseCount(const Settings& settings) {
+    return static_cast<int>((kRight - kLeft) / settings.sampleSpacing) + 1;
+}
+
 int pulseLevel(float v) { return kPamZero + static_cast<int>(std::floor(v)); }
 
 void drawSamplingPulse(screens::App& app, int x, float v) {

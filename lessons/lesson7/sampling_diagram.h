@@ -19,6 +19,10 @@ void showSamplingRate(screens::App& app, const Settings& settings);
 // after the diagram is complete.
 void drawSamplingDiagram(screens::App& app, const Settings& settings);
 
+// The sampling pulses the diagram draws: one at the start of the time axis
+// and one every settings.sampleSpacing pixels up to its end.
+int samplingPulseCount(const Settings& settings);
+
 // The row at which a pulse for signal value v ends (245 is the zero line):
 // v rounded down, so a pulse never falls short of the signal above the line.
 int pulseLevel(float v);

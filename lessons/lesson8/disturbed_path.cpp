@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gfx/figure.h"
+#include "lessons/lesson8/path_description.h"
 #include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_signals.h"
 #include "lessons/lesson8/path_values.h"
@@ -216,6 +217,7 @@ void drawDisturbedPath(Lesson8& l, const LineDisturbance& d, const DisturbedLine
     drawPathParameters(l, kParametersY);
     m.line(screens::kLastX, 20, screens::kLastX, 460, c.colWhite);
     m.line(0, 200, 0, 500, c.colWhite);
+    m.noteScreen(gfx::ScreenNote::Description, describeDisturbedLine(d, line));
 }
 
 void drawDisturbedPath(Lesson8& l, const LineDisturbance& d) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gfx/figure.h"
+#include "lessons/lesson8/path_description.h"
 #include "lessons/lesson8/path_signal.h"
 #include "lessons/lesson8/path_values.h"
 #include "screens/screen_geometry.h"
@@ -101,7 +102,7 @@ void drawStaircasePass(Lesson8& l) {
     gfx::Machine& m = l.m;
     const int delta = l.p.sampleInterval, magenta = l.c.colMagenta;
     float previous = 212;
-    for (int k = 0; static_cast<float>(k * delta) <= kAxisLength; ++k) {
+    for (int k = 0; k < sampleCount(l.p); ++k) {
         const float w = sampleValue(l.p, k);
         // An overdriven signal's stairs stop above the values below C.
         const float level = std::clamp(212 + w, static_cast<float>(kC.top), kStairsBottom);
@@ -126,7 +127,7 @@ void drawPathCodeWord(Lesson8& l, int value) {
 
 void drawSampleCode(Lesson8& l, int k, float w) {
     gfx::Machine& m = l.m;
-    const int x = k == 0 ? 336 : l.p.sampleInterval * k + kAxisX;
+    const int x = sampleCodeX(l.p, k);
     const float volts = sampleVolts(w);
     const QuantisedSample q = quantise(volts);
     m.draw(gfx::fig::colour(l.c.colYellow));
@@ -136,8 +137,20 @@ void drawSampleCode(Lesson8& l, int k, float w) {
     drawPathCodeWord(l, q.volts);
     // A code word that runs into the frame is cut there; its values would
     // have no room beside their neighbours and are left out with it.
-    if (x + kPulseAndWordWidth < kFrameRight) drawSampleValues(l, k, x, volts, q);
+    if (sampleValuesFit(x)) drawSampleValues(l, k, x, volts, q);
 }
+
+int sampleCount(const PathParameters& p) {
+    int k = 0;
+    while (static_cast<float>(k * p.sampleInterval) <= kAxisLength) ++k;
+    return k;
+}
+
+int sampleCodeX(const PathParameters& p, int k) {
+    return k == 0 ? 336 : p.sampleInterval * k + kAxisX;
+}
+
+bool sampleValuesFit(int x) { return x + kPulseAndWordWidth < kFrameRight; }
 
 void drawPathSignals(Lesson8& l) {
     gfx::Machine& m = l.m;
@@ -160,6 +173,7 @@ void drawPathSignals(Lesson8& l) {
     // left half needs no repair and stays as it was drawn.
     m.line(screens::kLastX, 20, screens::kLastX, 460, c.colWhite);
     m.line(0, 200, 0, 500, c.colWhite);
+    m.noteScreen(gfx::ScreenNote::Description, describePath(l.p));
 }
 
 }  // namespace lesson8

@@ -18,6 +18,13 @@ void drawInputAxes(Lesson8& l);
 // Synchronising pulse, code word and the two values of sample k (value w).
 void drawSampleCode(Lesson8& l, int k, float w);
 
+// The samples along the time axis (one every Δ from t = 0), where the
+// synchronising pulse of sample k starts, and whether the values of a
+// sample at x fit beside its code word (those at the frame are left out).
+int sampleCount(const PathParameters& p);
+int sampleCodeX(const PathParameters& p, int k);
+bool sampleValuesFit(int x);
+
 // The code word of value from the pen position; nothing outside -15..15.
 void drawPathCodeWord(Lesson8& l, int value);
 

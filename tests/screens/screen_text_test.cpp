@@ -146,13 +146,15 @@ TEST(ScreenText, ScreensSayWhatTheirDiagramsShowAndWhatTheirAnswerFieldAsks) {
         std::vector<std::string>{
             "D\tSinus 25 Vss, 5,5 kHz; 29 Abtastwerte; Codewort von Abtastwert 1: 0 0 0 0 0"});
     const std::vector<std::string> asked = itemsOf(documentAfter({"u", "4", "1", "0"}), 'N');
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_TRUE(asked[0].starts_with("Q\t")) << asked[0];
-    EXPECT_EQ(asked[1], "A\t10");
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(asked[0].starts_with("D\tUntereinander ")) << asked[0];
+    EXPECT_TRUE(asked[1].starts_with("Q\t")) << asked[1];
+    EXPECT_EQ(asked[2], "A\t10");
     const std::vector<std::string> judged = itemsOf(
         documentAfter({"u", "UP", "UP", "4", "0", "0", "0", "0", "0", "0", "0", "0", "RET"}), 'N');
-    ASSERT_EQ(judged.size(), 3u);
-    EXPECT_TRUE(judged[2].starts_with("V\tleider falsch, richtig: ")) << judged[2];
+    ASSERT_EQ(judged.size(), 4u);
+    EXPECT_TRUE(judged[0].starts_with("D\tUntereinander ")) << judged[0];
+    EXPECT_TRUE(judged[3].starts_with("V\tleider falsch, richtig: ")) << judged[3];
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ namespace testing_support {
 headless::ScriptResult runScreens(screens::Screen first, const std::vector<std::string>& tokens,
                                   double gapSeconds = 0.5);
 
+// The description of the diagrams that the screens noted last for the
+// screen's text version, after the same run as runScreens.
+std::string lastDescription(screens::Screen first, const std::vector<std::string>& tokens,
+                            double gapSeconds = 0.5);
+
 // The tokens of `before`, then those that type `line` (one character
 // each) and RETURN.
 inline std::vector<std::string> typedLine(std::string_view line,

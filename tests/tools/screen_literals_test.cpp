@@ -69,16 +69,18 @@ std::vector<Literal> literalsOf(const std::string& src) {
 // Files whose non-ASCII literals are meant as UTF-8: they never reach the
 // 640 x 480 screen, or only through cp437::fromUtf8 at run time.
 const char* const kUtf8Files[] = {
-    "exercises/worksheet.cpp",                // the printed worksheet's texts, written into a PDF
-    "exercises/worksheet.h",                  // the answer key's mark, printed
-    "exercises/paper_work.cpp",               // the worksheet's working areas, printed
-    "exercises/class_table.cpp",              // the class table, written as CSV and PDF
-    "app/class_results.cpp",                  // the class table's notes on the terminal
-    "app/result_file.cpp",                    // why a result file was skipped, in the class table
-    "app/web_class_table.cpp",                // the class table handed to the browser page
-    "screens/screen_text.cpp",                // the screen's text version for the browser page
-    "lessons/lesson1/lesson1_description.h",  // lesson 1's pictures in words, likewise
-    "lessons/lesson11/hamming_verdict.cpp",   // converted once, by cp437::fromUtf8
+    "exercises/worksheet.cpp",                  // the printed worksheet's texts, written into a PDF
+    "exercises/worksheet.h",                    // the answer key's mark, printed
+    "exercises/paper_work.cpp",                 // the worksheet's working areas, printed
+    "exercises/class_table.cpp",                // the class table, written as CSV and PDF
+    "app/class_results.cpp",                    // the class table's notes on the terminal
+    "app/result_file.cpp",                      // why a result file was skipped, in the class table
+    "app/web_class_table.cpp",                  // the class table handed to the browser page
+    "screens/screen_text.cpp",                  // the screen's text version for the browser page
+    "lessons/lesson1/lesson1_description.h",    // lesson 1's pictures in words, likewise
+    "lessons/lesson11/hamming_verdict.cpp",     // converted once, by cp437::fromUtf8
+    "lessons/lesson7/lesson7_description.cpp",  // lesson 7's diagrams in words, for the page
+    "lessons/lesson8/path_description.cpp",     // lesson 8's signals in words, for the page
 };
 
 TEST(ScreenLiterals, EveryNonAsciiTextIsConvertedToTheCodePage) {
