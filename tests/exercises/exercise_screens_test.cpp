@@ -16,19 +16,7 @@ namespace {
 
 using testing_support::timesDrawn;
 
-std::vector<std::string> keys(std::string_view text) {
-    std::vector<std::string> out;
-    std::string token;
-    for (char c : std::string(text) + " ") {
-        if (c != ' ') {
-            token += c;
-        } else if (!token.empty()) {
-            out.push_back(token);
-            token.clear();
-        }
-    }
-    return out;
-}
+std::vector<std::string> keys(std::string_view text) { return testing_support::tokensOf(text); }
 
 int tones(const gfx::Trace& trace) {
     return static_cast<int>(
