@@ -56,10 +56,13 @@ std::string printable(std::string_view text) {
 std::string quoted(std::string_view text) {
     constexpr std::size_t kMost = 80;
     std::size_t end = 0;
+    // Characters as printable() shows them: a byte that starts no character
+    // is one of its own (an escape), so that the quote stays short.
     for (std::size_t characters = 0; end < text.size() && characters < kMost; ++characters) {
         std::size_t next = end;
-        cp437::decodeUtf8(text, next);
-        end = next > end ? next : end + 1;
+        const char32_t cp = cp437::decodeUtf8(text, next);
+        const bool broken = cp == 0xFFFD && text.substr(end, next - end) != "\xEF\xBF\xBD";
+        end = next > end && !broken ? next : end + 1;
     }
     return "'" + std::string(text.substr(0, end)) + (end < text.size() ? "…" : "") + "'";
 }

@@ -25,6 +25,12 @@ TEST(PrintableText, ControlsAndBrokenUtf8AreEscapedAndLongTextsCut) {
     std::string umlauts;
     for (int i = 0; i < 81; ++i) umlauts += "ä";
     EXPECT_EQ(platform::quoted(umlauts), "'" + umlauts.substr(0, 160) + "…'");
+    // A broken sequence counts byte by byte, as it is shown: 80 escapes at
+    // most, not 80 sequences of three.
+    std::string surrogates;
+    for (int i = 0; i < 100; ++i) surrogates += "\xED\xBF\xBD";
+    EXPECT_EQ(platform::quoted(surrogates), "'" + surrogates.substr(0, 80) + "…'");
+    EXPECT_LE(platform::printable(platform::quoted(surrogates)).size(), 80u * 4 + 5);
 }
 
 }  // namespace
