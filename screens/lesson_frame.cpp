@@ -24,6 +24,13 @@ void drawLessonFrame(App& app, const LessonFrame& frame) {
     m.line(frame.dividerX, frame.dividerTop, frame.dividerX, 462, c.colWhite);
 }
 
+void drawRuledFrame(gfx::Machine& m, int colour, int ruleY) {
+    m.line(0, 0, kLastX, kLastY, colour, gfx::LineKind::Box);
+    m.line(0, 16, kLastX, 16, colour);
+    m.line(0, ruleY, kLastX, ruleY, colour);
+    m.line(0, kFooterRuleY, kLastX, kFooterRuleY, colour);
+}
+
 void drawVersionTag(App& app) {
     app.m.drawText(kFooterTextY, 555, app.c.colBlue, 31, 1, footerVersionTag);
 }

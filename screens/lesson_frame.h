@@ -37,6 +37,11 @@ void drawArithmeticScreen(App& app, std::string_view title, std::string_view lef
 // tag and the divider, in this order.
 void drawLessonFrame(App& app, const LessonFrame& frame);
 
+// The frame of a screen without title bars, whose diagrams need the
+// height: the outline, the rules under the title row (y 16) and over the
+// footer, and a rule across the screen at `ruleY`, all in `colour`.
+void drawRuledFrame(gfx::Machine& m, int colour, int ruleY);
+
 // footerVersionTag at the right end of the footer: (555, 466), font 31,
 // colBlue, spacing 1.
 void drawVersionTag(App& app);

@@ -5,6 +5,7 @@
 #include "screens/globals.h"
 #include "screens/glyphs.h"
 #include "screens/key_areas.h"
+#include "screens/lesson_frame.h"
 #include "screens/screen_geometry.h"
 
 namespace shell {
@@ -31,22 +32,13 @@ void drawFooterTexts(screens::App& app) {
     m.drawText(screens::kFooterTextY, 555, colour, 31, 1, screens::footerVersionTag);
 }
 
-// Drawn after the bars and texts, so the lines overwrite the bars' edges.
-void drawFrameLines(screens::App& app) {
-    gfx::Machine& m = app.m;
-    const int colour = app.c.colWhite;
-    m.line(0, 0, screens::kLastX, screens::kLastY, colour, gfx::LineKind::Box);
-    m.line(0, 16, screens::kLastX, 16, colour);
-    m.line(0, 341, screens::kLastX, 341, colour);
-    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kFooterRuleY, colour);
-}
-
 }  // namespace
 
 void drawMenuFrame(screens::App& app, std::string_view title, bool centred) {
     drawBars(app, title, centred);
     drawFooterTexts(app);
-    drawFrameLines(app);
+    // After the bars and texts, so that the lines overwrite the bars' edges.
+    screens::drawRuledFrame(app.m, app.c.colWhite, 341);
 }
 
 void drawMenuEntry(screens::App& app, const screens::MenuEntry& entry) {

@@ -11,10 +11,7 @@ namespace lesson10 {
 void drawLesson10Frame(screens::App& app) {
     gfx::Machine& m = app.m;
     const screens::ColourScheme& c = app.c;
-    m.line(0, 0, screens::kLastX, screens::kLastY, c.colWhite, gfx::LineKind::Box);
-    m.line(0, 16, screens::kLastX, 16, c.colWhite);
-    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kFooterRuleY, c.colWhite);
-    m.line(1, kDiagramsBottom + 1, screens::kLastX, kDiagramsBottom + 1, c.colWhite);
+    screens::drawRuledFrame(m, c.colWhite, kDiagramsBottom + 1);
     m.drawText(3, 70, c.colBlue, 31, 1,
                "         >>>>>       Leitungscodes: Bits auf der Leitung      <<<<< "_cp);
 }

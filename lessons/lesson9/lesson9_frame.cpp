@@ -12,10 +12,7 @@ void drawLesson9Frame(screens::App& app) {
     const screens::ColourScheme& c = app.c;
 
     // No filled title bar on this screen: the diagrams need the height.
-    m.line(0, 0, screens::kLastX, screens::kLastY, c.colWhite, gfx::LineKind::Box);
-    m.line(0, 16, screens::kLastX, 16, c.colWhite);
-    m.line(0, screens::kFooterRuleY, screens::kLastX, screens::kFooterRuleY, c.colWhite);
-    m.line(1, 322, screens::kLastX, 322, c.colWhite);
+    screens::drawRuledFrame(m, c.colWhite, 322);
 
     m.drawText(3, 70, c.colBlue, 31, 1,
                "         >>>>>       Digitalisierung eines analogen Signals      <<<<< "_cp);
